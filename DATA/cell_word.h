@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+class TVec;
+
+// One cell of a term: kind (bits 0-3), three counts (bits 4-15) and the
+// 1-based index of its interned text (bits 16-31, 0 = no text).
+using CellWord = std::uint32_t;
+
+enum TCellKind : std::uint32_t {
+  ckNone = 0,
+  ckWire = 1,
+  ckCross = 2,
+  ckFork = 3,
+  ckJoin = 4,
+  ckBang = 5,
+  ckNu = 6,
+  ckClose = 7,
+  ckBigK = 8,
+  ckSmallK = 9,
+  ckSmallL = 10,
+  ckBigL = 11,
+  ckBox = 12,
+  ckBlank = 13,
+  ckAtom = 14,
+  ckOmega = 15,
+};
+
+CellWord MakeCell(std::uint32_t kind, std::uint32_t count1 = 0, std::uint32_t count2 = 0,
+                  std::uint32_t count3 = 0);
+
+inline std::uint32_t CellKind(CellWord w) { return w & 0xF; }
+inline std::uint32_t CellCount1(CellWord w) { return (w >> 4) & 0xF; }
+inline std::uint32_t CellCount2(CellWord w) { return (w >> 8) & 0xF; }
+inline std::uint32_t CellCount3(CellWord w) { return (w >> 12) & 0xF; }
+inline std::uint32_t CellTextIndex(CellWord w) { return w >> 16; }
+
+std::int32_t LeftArity(CellWord w);
+std::int32_t RightArity(CellWord w);
+
+// Columns of single wires standing for one side of a cell, for the rules
+// that insert identity columns beside it.
+std::unique_ptr<TVec> LeftIdentityColumn(CellWord w);
+std::unique_ptr<TVec> RightIdentityColumn(CellWord w);
+
+// Layout fractions live in words of kind 0: numerator magnitude in bits
+// 4-16, its sign in bit 17, the denominator in bits 18-31.
+inline std::int32_t FractionNumerator(CellWord w) {
+  const auto magnitude = static_cast<std::int32_t>((w >> 4) & 0x1FFF);
+  return (w >> 17) & 1 ? -magnitude : magnitude;
+}
+inline std::int32_t FractionDenominator(CellWord w) { return static_cast<std::int32_t>(w >> 18); }

@@ -1,0 +1,44 @@
+#include "proof.h"
+
+#include "rule_catalogue.h"
+
+TProof::TProof() { steps_.push_back(std::make_unique<TStep>("dummy step at start of proof")); }
+
+TProof::~TProof() { DeleteAllSteps(); }
+
+void TProof::DeleteAllSteps() {
+  while (!steps_.empty()) steps_.pop_back();
+}
+
+TStep* TProof::Step(std::int32_t i) {
+  return i >= 0 && i < StepCount() ? steps_[static_cast<std::size_t>(i)].get() : nullptr;
+}
+
+const TStep* TProof::Step(std::int32_t i) const {
+  return i >= 0 && i < StepCount() ? steps_[static_cast<std::size_t>(i)].get() : nullptr;
+}
+
+void TProof::PushStep(std::unique_ptr<TStep> step) { steps_.push_back(std::move(step)); }
+
+std::unique_ptr<TStep> TProof::PopStep() {
+  if (steps_.empty()) return nullptr;
+  auto last = std::move(steps_.back());
+  steps_.pop_back();
+  return last;
+}
+
+void TProof::AddStep(std::int8_t rule, TRegion& region) {
+  TStep* source = LastStep();
+  if (!source) return;
+  source->region = region;
+  auto step = std::make_unique<TStep>("Adding step to proof");
+  step->grid->CopyFrom(*source->grid);
+  step->number = source->number + 1;
+  step->key = true;
+  source->key = RuleKeepsSourceShown(rule);
+  step->rule = rule;
+  step->comment = RuleName(rule);
+  step->grid->ApplyRule(rule, region);
+  step->region = region;
+  steps_.push_back(std::move(step));
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "region.h"
+#include "step.h"
+
+// Why a proof file could not be read, for the callers that report it.
+struct TLoadReport {
+  enum class Problem { kNone, kCannotOpen, kNoStepCount, kBadStepLine };
+  Problem problem = Problem::kNone;
+  int systemError = 0;        // errno when the file could not be opened
+  std::int32_t failedStep = -1;  // the step whose line was missing or bad
+};
+
+// A proof: its steps in order, step 0 first. Only LoadFromFile can leave a
+// proof without steps.
+class TProof {
+ public:
+  TProof();
+  TProof(const TProof&) = delete;
+  TProof& operator=(const TProof&) = delete;
+  virtual ~TProof();
+
+  std::int32_t StepCount() const { return static_cast<std::int32_t>(steps_.size()); }
+  TStep* Step(std::int32_t i);
+  const TStep* Step(std::int32_t i) const;
+  TStep* LastStep() { return Step(StepCount() - 1); }
+  void PushStep(std::unique_ptr<TStep> step);
+  std::unique_ptr<TStep> PopStep();
+
+  // Appends the step that the rule makes from the last step; the region
+  // comes back as the rule left it.
+  void AddStep(std::int8_t rule, TRegion& region);
+
+  bool SaveToFile(const std::string& path) const;
+  bool LoadFromFile(const std::string& path);
+  bool LoadFromFile(const std::string& path, TLoadReport& report);
+
+  // The file format itself, for callers that hold the bytes.
+  std::string ToFileText() const;
+  bool ReadFileText(std::string_view bytes, TLoadReport& report);
+
+ private:
+  void DeleteAllSteps();
+
+  std::vector<std::unique_ptr<TStep>> steps_;
+};

@@ -1,0 +1,178 @@
+// The ".eq" format: a step count line, then per step a numbers line, a
+// comment line and a term line.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+
+#include "proof.h"
+#include "proof_file_scan.h"
+
+namespace {
+
+// A comment is one line of the file; a line break inside it would shift
+// every later step, so it is written as a blank.
+std::string OneLine(const std::string& comment) {
+  std::string line = comment.substr(0, comment.find('\0'));
+  for (char& c : line)
+    if (c == '\r' || c == '\n') c = ' ';
+  return line;
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// The mode a new file gets from the user's umask.
+mode_t DefaultFileMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+// Writes the bytes to a new file beside the target and renames it over the
+// target, so that the old file stays whole until the new one is complete.
+bool ReplaceFileAtomically(const std::filesystem::path& path, const std::string& bytes) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path target = path;
+  if (fs::is_symlink(path, ec)) {
+    const fs::path resolved = fs::weakly_canonical(path, ec);
+    if (!ec) target = resolved;
+  }
+  struct stat old {};
+  const bool existed = ::stat(target.c_str(), &old) == 0;
+  if (existed && !S_ISREG(old.st_mode)) return false;
+
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) return false;
+  bool ok = WriteAll(fd, bytes);
+  ok = ok && ::fchmod(fd, existed ? (old.st_mode & 07777) : DefaultFileMode()) == 0;
+  ok = ok && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  // Make the rename itself durable; a failure here leaves a complete file.
+  if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY); dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return true;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& bytes, int& error) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    error = errno;
+    return false;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    error = S_ISDIR(info.st_mode) ? EISDIR : errno;
+    ::close(fd);
+    return false;
+  }
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = errno;
+      ::close(fd);
+      return false;
+    }
+    if (n == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return true;
+}
+
+}  // namespace
+
+std::string TProof::ToFileText() const {
+  std::string out = std::to_string(StepCount()) + "\r\n";
+  for (const auto& step : steps_) {
+    const TRegion& r = step->region;
+    out += std::to_string(step->key ? 1 : 0) + ",(" + std::to_string(r.firstCell) + "," +
+           std::to_string(r.endCell) + ")," + std::to_string(r.anchorEdge) + "," +
+           std::to_string(r.farEdge) + "," + std::to_string(step->rule) + "\r\n";
+    out += OneLine(step->comment) + "\r\n";
+    out += step->grid->ToText() + "\r\n";
+  }
+  return out;
+}
+
+bool TProof::SaveToFile(const std::string& path) const {
+  return !path.empty() && ReplaceFileAtomically(path, ToFileText());
+}
+
+bool TProof::ReadFileText(std::string_view bytes, TLoadReport& report) {
+  DeleteAllSteps();
+  report = TLoadReport{};
+  FileTextCursor in(bytes);
+  std::int32_t count = 0;
+  if (!in.ScanInteger(count)) {
+    in.SkipSpace();
+    if (in.AtEnd()) return true;  // an empty file holds no steps
+    report.problem = TLoadReport::Problem::kNoStepCount;
+    return false;
+  }
+  in.SkipSpace();
+  // Numbers a step line leaves out repeat the previous step's.
+  std::int32_t numbers[6] = {0, 0, 0, 0, 0, 0};
+  for (std::int32_t i = 0; i < count; ++i) {
+    std::string_view line;
+    if (!in.ReadLine(line) || ScanStepNumbers(line, numbers) == 0) {
+      report.problem = TLoadReport::Problem::kBadStepLine;
+      report.failedStep = i;
+      return false;
+    }
+    std::string_view comment, term;
+    if (!in.ReadLine(comment)) comment = {};
+    if (!in.ReadLine(term)) term = {};
+    while (!comment.empty() && (comment.back() == '\r' || comment.back() == '\n')) comment.remove_suffix(1);
+
+    auto step = std::make_unique<TStep>("loaded step " + std::to_string(i) + " from file");
+    step->grid = std::make_unique<TGrid>("new step loaded grid");
+    step->grid->Parse(term);
+    step->number = i;
+    step->key = numbers[0] != 0;
+    step->rule = static_cast<std::int8_t>(numbers[5]);
+    step->comment = std::string(comment);
+    step->region = TRegion{numbers[3], numbers[4], numbers[1], numbers[2]};
+    steps_.push_back(std::move(step));
+  }
+  return true;
+}
+
+bool TProof::LoadFromFile(const std::string& path) {
+  TLoadReport report;
+  return LoadFromFile(path, report);
+}
+
+bool TProof::LoadFromFile(const std::string& path, TLoadReport& report) {
+  DeleteAllSteps();
+  report = TLoadReport{};
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes, report.systemError)) {
+    report.problem = TLoadReport::Problem::kCannotOpen;
+    return false;
+  }
+  return ReadFileText(bytes, report);
+}

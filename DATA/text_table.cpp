@@ -1,0 +1,119 @@
+#include "text_table.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "grid.h"
+#include "model_events.h"
+
+namespace {
+std::unique_ptr<TextTable>& TableSlot() {
+  static std::unique_ptr<TextTable> table;
+  return table;
+}
+}  // namespace
+
+void CreateTextTable() { TableSlot() = std::make_unique<TextTable>(); }
+void FreeTextTable() { TableSlot().reset(); }
+
+TextTable& TheTextTable() {
+  if (!TableSlot()) CreateTextTable();
+  return *TableSlot();
+}
+
+TextTable* ExistingTextTable() { return TableSlot().get(); }
+
+std::uint32_t TextTable::Intern(std::string_view text) {
+  if (text.empty()) return 0;
+  if (auto found = indexOf_.find(text); found != indexOf_.end()) return found->second;
+  if (freeSlots_.empty() && entries_.size() >= kMaxEntries && reclaimMayHelp_) Reclaim();
+  if (freeSlots_.empty() && entries_.size() >= kMaxEntries) {
+    ReportModelEvent(ModelEvent::kTextTableFull);
+    return 0;
+  }
+  return Store(text);
+}
+
+std::uint32_t TextTable::Store(std::string_view text) {
+  auto owned = std::make_unique<const std::string>(text);
+  const std::string_view key = *owned;
+  std::uint32_t index;
+  if (!freeSlots_.empty()) {
+    index = freeSlots_.back();
+    freeSlots_.pop_back();
+    entries_[index - 1] = std::move(owned);
+  } else {
+    entries_.push_back(std::move(owned));
+    index = static_cast<std::uint32_t>(entries_.size());
+  }
+  indexOf_.emplace(key, index);
+  return index;
+}
+
+const std::string* TextTable::Text(std::uint32_t index) const {
+  if (index == 0 || index > entries_.size()) return nullptr;
+  return entries_[index - 1].get();
+}
+
+void TextTable::Reclaim() {
+  reclaimMayHelp_ = false;
+  std::vector<bool> used(entries_.size() + 1, false);
+  for (const TGrid* grid : liveGrids_) {
+    for (std::int32_t c = 0; c < grid->ColumnCount(); ++c) {
+      const TVec& column = *grid->Column(c);
+      for (std::int32_t i = 0; i < column.Count(); ++i) {
+        const std::uint32_t index = CellTextIndex(column.Get(i));
+        if (index < used.size()) used[index] = true;
+      }
+    }
+  }
+  for (std::uint32_t index = 1; index <= entries_.size(); ++index) {
+    auto& entry = entries_[index - 1];
+    if (used[index] || !entry) continue;
+    indexOf_.erase(*entry);
+    entry.reset();
+  }
+  freeSlots_.clear();
+  for (std::uint32_t index = static_cast<std::uint32_t>(entries_.size()); index >= 1; --index)
+    if (!entries_[index - 1]) freeSlots_.push_back(index);
+}
+
+std::string CellText(CellWord word) {
+  const TextTable* table = ExistingTextTable();
+  const std::string* text = table ? table->Text(CellTextIndex(word)) : nullptr;
+  return text ? *text : std::string();
+}
+
+CellWord InternCellText(CellWord word, std::string_view text) {
+  const std::uint32_t index = TheTextTable().Intern(text);
+  return (word & 0xFFFF) | (index << 16);
+}
+
+std::int32_t CellLineCount(CellWord word) {
+  const std::string text = CellText(word);
+  return static_cast<std::int32_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+std::string CellLine(CellWord word, std::int32_t n) {
+  if (n < 0) return {};
+  const std::string text = CellText(word);
+  std::size_t start = 0;
+  for (std::int32_t passed = 0; passed < n; ++passed) {
+    const std::size_t lf = text.find('\n', start);
+    if (lf == std::string::npos) return {};
+    start = lf + 1;
+  }
+  const std::size_t end = text.find('\n', start);
+  return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+CellWord SetCellLine(CellWord word, std::int32_t n, std::string_view text) {
+  if (n < 0) return word;
+  const std::int32_t lines = CellLineCount(word);
+  std::string joined;
+  for (std::int32_t i = 0; i < n; ++i) joined += CellLine(word, i) + '\n';
+  joined.append(text);
+  joined += '\n';
+  for (std::int32_t i = n + 1; i < lines; ++i) joined += CellLine(word, i) + '\n';
+  return InternCellText(word, joined);
+}

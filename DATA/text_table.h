@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "cell_word.h"
+
+class TGrid;
+
+// The process-wide table of interned cell texts. Entry i has text index
+// i + 1; equal texts share the first entry that holds them.
+//
+// A cell word has 16 bits for its index, so at most 65535 texts fit. When
+// the table is full, the texts that no live grid refers to any more are
+// reclaimed and their indices handed out again, lowest first. A text still
+// used by a grid keeps its index. If every entry is in use, the new text is
+// not stored, the cell gets no text, and kTextTableFull is reported; the
+// table is searched again only once some grid has dropped cells since.
+// Words held outside any grid across an interning may therefore lose their
+// text at a reclaim; the model keeps every word it needs inside grids.
+class TextTable {
+ public:
+  static constexpr std::uint32_t kMaxEntries = 0xFFFF;
+
+  // 0 for the empty text (and for a text that could not be stored).
+  std::uint32_t Intern(std::string_view text);
+  // The text of an index, or null when the index is 0 or names no entry.
+  // Valid until the next Intern.
+  const std::string* Text(std::uint32_t index) const;
+  std::uint32_t EntryCount() const { return static_cast<std::uint32_t>(entries_.size()); }
+
+  // Every grid registers itself so that a reclaim knows which texts live.
+  void AttachGrid(const TGrid* grid) { liveGrids_.insert(grid); }
+  void DetachGrid(const TGrid* grid) {
+    liveGrids_.erase(grid);
+    reclaimMayHelp_ = true;
+  }
+  // A grid dropped cells, so some texts may have no user any more.
+  void NoteCellsDropped() { reclaimMayHelp_ = true; }
+
+ private:
+  std::uint32_t Store(std::string_view text);
+  void Reclaim();
+
+  std::vector<std::unique_ptr<const std::string>> entries_;  // null: reclaimed slot
+  std::unordered_map<std::string_view, std::uint32_t> indexOf_;
+  std::vector<std::uint32_t> freeSlots_;  // reclaimed slots, highest first
+  std::unordered_set<const TGrid*> liveGrids_;
+  bool reclaimMayHelp_ = true;
+};
+
+void CreateTextTable();
+void FreeTextTable();
+// The table, created on first use if start-up has not created it.
+TextTable& TheTextTable();
+// The table if it exists; grids use it to deregister during shut-down.
+TextTable* ExistingTextTable();
+
+// The whole stored text of a cell, "" when it has none.
+std::string CellText(CellWord word);
+CellWord InternCellText(CellWord word, std::string_view text);
+
+// A cell's text is a list of LF-ended lines: line 0 the annotation, line 1
+// the label of an atom or a box.
+std::int32_t CellLineCount(CellWord word);
+std::string CellLine(CellWord word, std::int32_t n);
+CellWord SetCellLine(CellWord word, std::int32_t n, std::string_view text);
+
+inline std::string CellAnnotation(CellWord word) { return CellLine(word, 0); }
+inline CellWord SetCellAnnotation(CellWord word, std::string_view text) { return SetCellLine(word, 0, text); }
+inline std::string CellLabel(CellWord word) { return CellLine(word, 1); }
+inline CellWord SetCellLabel(CellWord word, std::string_view text) { return SetCellLine(word, 1, text); }

@@ -1,0 +1,29 @@
+#include "arguments.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <iostream>
+
+std::optional<TRegion> ParseRegionArgument(const std::string& text) {
+  std::int32_t fields[4];
+  const char* p = text.c_str();
+  for (int i = 0; i < 4; ++i) {
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(p, &end, 10);
+    if (end == p || errno == ERANGE || value < INT32_MIN || value > INT32_MAX) return std::nullopt;
+    fields[i] = static_cast<std::int32_t>(value);
+    p = end;
+    if (i < 3) {
+      if (*p != ',') return std::nullopt;
+      ++p;
+    }
+  }
+  if (*p != '\0') return std::nullopt;
+  return TRegion{fields[0], fields[1], fields[2], fields[3]};
+}
+
+int Fail(const std::string& message, int exitCode) {
+  std::cerr << "vantik2-cli: " << message << "\n";
+  return exitCode;
+}

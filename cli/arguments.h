@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "region.h"
+
+// What a command gets: its own arguments (after the command word), and
+// where to write its output and its one-line errors.
+struct CommandContext {
+  std::vector<std::string> args;
+  std::string program;
+};
+
+// "anchorEdge,farEdge,firstCell,endCell", four integers and nothing else.
+std::optional<TRegion> ParseRegionArgument(const std::string& text);
+// An exit code after writing "vantik2-cli: <message>" to standard error.
+int Fail(const std::string& message, int exitCode = 1);

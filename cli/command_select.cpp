@@ -1,0 +1,22 @@
+#include <iostream>
+
+#include "commands.h"
+#include "grid.h"
+
+int RunSelect(const CommandContext& context) {
+  if (context.args.size() != 2) return Fail("select takes a TERM and a REGION", 2);
+  const auto region = ParseRegionArgument(context.args[1]);
+  if (!region) return Fail("bad region \"" + context.args[1] + "\" (expected four integers a,b,c,d)", 2);
+  TGrid grid("command line term");
+  grid.Parse(context.args[0]);
+  const auto selection = grid.SelectionOf(*region);
+  if (!selection) {
+    std::cout << "none\n";
+    return 0;
+  }
+  std::cout << selection->firstColumn << ":";
+  for (std::int32_t i = 0; i < selection->Count(); ++i)
+    std::cout << " " << SpanFirst(selection->Get(i)) << ".." << SpanEnd(selection->Get(i));
+  std::cout << "\n";
+  return 0;
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "arguments.h"
+
+int RunNormalize(const CommandContext& context);
+int RunSelect(const CommandContext& context);
+int RunCheck(const CommandContext& context);

@@ -1,0 +1,49 @@
+// vantik2-cli: the batch front end of the engine.
+#include <cstring>
+#include <iostream>
+#include <string_view>
+
+#include "commands.h"
+#include "text_table.h"
+
+namespace {
+
+struct Command {
+  std::string_view name;
+  std::string_view usage;
+  int (*run)(const CommandContext&);
+};
+
+constexpr Command kCommands[] = {
+    {"normalize", "normalize TERM", RunNormalize},
+    {"select", "select TERM REGION", RunSelect},
+    {"check", "check FILE...", RunCheck},
+};
+
+int Usage() {
+  std::cerr << "usage:\n";
+  for (const Command& command : kCommands) std::cerr << "  vantik2-cli " << command.usage << "\n";
+  std::cerr << "A REGION is anchorEdge,farEdge,firstCell,endCell.\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return Usage();
+  const std::string_view name = argv[1];
+  if (name == "--help" || name == "-h") {
+    Usage();
+    return 0;
+  }
+  for (const Command& command : kCommands) {
+    if (command.name != name) continue;
+    CreateTextTable();
+    CommandContext context{{argv + 2, argv + argc}, argv[0]};
+    const int code = command.run(context);
+    FreeTextTable();
+    return code;
+  }
+  std::cerr << "vantik2-cli: unknown command \"" << name << "\"\n";
+  return Usage();
+}

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "grid.h"
+#include "text_table.h"
+
+namespace {
+
+// A column written as "kind(c1,c2,c3)label|..." to compare parses cell by cell.
+std::string Describe(const TGrid& grid) {
+  std::string out;
+  for (std::int32_t c = 0; c < grid.ColumnCount(); ++c) {
+    if (c) out += " / ";
+    const TVec& column = *grid.Column(c);
+    for (std::int32_t i = 0; i < column.Count(); ++i) {
+      const CellWord w = column.Get(i);
+      if (i) out += " ";
+      out += std::to_string(CellKind(w)) + "(" + std::to_string(CellCount1(w)) + "," +
+             std::to_string(CellCount2(w)) + "," + std::to_string(CellCount3(w)) + ")";
+      if (!CellLabel(w).empty()) out += "[" + CellLabel(w) + "]";
+      if (CellLineCount(w) > 0) out += "'" + CellAnnotation(w) + "'";
+    }
+  }
+  return out;
+}
+
+std::string Normalized(std::string_view text) {
+  TGrid grid("test");
+  grid.Parse(text);
+  return grid.ToText();
+}
+
+}  // namespace
+
+TEST(Notation, WorkedExamples) {
+  struct Case {
+    std::string text;
+    std::string columns;
+    std::string written;
+  };
+  const Case cases[] = {
+      {"<-.-[t].>-", "3(1,1,0) 1(1,1,0) / 1(1,1,0) 12(1,1,1)[t]'' / 4(1,1,0) 1(1,1,0)", "<-.-[t].>-"},
+      {"x12'swap'", "2(1,2,0)'swap'", "x12'swap'"},
+      {":21a:.K", "14(2,1,0)[a]'' / 8(1,1,0)", ":21a:.K"},
+      {"[f]213", "12(2,1,3)[f]''", "[f]213"},
+      {"-23", "1(2,1,0)", "-2"},
+      {")2", "7(2,0,0)", ")20"},
+      {"[]", "12(1,1,1)[_]''", "[_]"},
+      {"z", "14(1,1,1)[?]''", ":?:"},
+      {"x03", "1(3,3,0)", "-3"},
+      {"-..", "1(1,1,0) / ", "-."},
+      {"", "", ""},
+  };
+  for (const Case& c : cases) {
+    TGrid grid("test");
+    grid.Parse(c.text);
+    EXPECT_EQ(Describe(grid), c.columns) << c.text;
+    EXPECT_EQ(grid.ToText(), c.written) << c.text;
+  }
+}
+
+TEST(Notation, FirstExampleWiresMeet) {
+  TGrid grid("test");
+  grid.Parse("<-.-[t].>-");
+  ASSERT_EQ(grid.ColumnCount(), 3);
+  const std::int32_t arities[3][2] = {{2, 3}, {3, 3}, {3, 2}};
+  for (std::int32_t c = 0; c < 3; ++c) {
+    EXPECT_EQ(grid.LeftWireOffset(c, grid.Column(c)->Count()), arities[c][0]);
+    EXPECT_EQ(grid.RightWireOffset(c, grid.Column(c)->Count()), arities[c][1]);
+  }
+}
+
+TEST(Notation, EdgeCasesOfReading) {
+  struct Case {
+    std::string text;
+    std::string columns;
+  };
+  const Case cases[] = {
+      {"\r-", ""},
+      {std::string("-\r\n>"), "1(1,1,0)"},
+      {std::string("-\0>", 3), "1(1,1,0)"},
+      {"-.2-", "1(1,1,0) / 1(1,1,0)"},
+      {":a", "14(1,1,0)[a]''"},
+      {"[ab", "12(1,1,1)[ab]''"},
+      {"[ab\n]2", "12(1,1,1)[ab]''"},
+      {"x'it's'", "2(1,1,0)'it' 14(1,1,1)[?]''"},
+      {"-'abc", "1(1,1,0)'abc'"},
+      {"-'n'", "1(1,1,0)'n'"},
+      {"-''", "1(1,1,0)''"},
+      {"[2x]", "12(1,1,1)[x]''"},  // digits after "[" are counts and vanish
+      {"-1234", "1(1,1,0) 14(1,1,1)[?]''"},  // a fourth digit is the next glyph
+      {" ", "14(1,1,1)[?]''"},
+  };
+  for (const Case& c : cases) {
+    TGrid grid("test");
+    grid.Parse(c.text);
+    EXPECT_EQ(Describe(grid), c.columns) << "text: " << c.text;
+  }
+}
+
+TEST(Notation, EmptyGridsWriteNothing) {
+  TGrid dot("test");
+  dot.Parse(".");
+  EXPECT_EQ(dot.ColumnCount(), 1) << "only the last of the two columns is removed";
+  EXPECT_EQ(Normalized(""), "");
+  EXPECT_EQ(Normalized("."), "");
+  EXPECT_EQ(Normalized("\r-"), "");
+}
+
+TEST(Notation, TextWrittenByToTextReadsBackUnchanged) {
+  const char* terms[] = {
+      "<-.-[t].>-",          "x12'swap'.-3",        ":21a:.K23.L.k.l",   "[f]213.!2.)20",
+      "n3.w2.-'a b'.[g h]",  "_2.:?:.>3.<2",        "x99.-.K12'q'",      "..-",
+      "[x.y]'[z]'.:a b:",    "!.-.)10",             "-0.x10.:00e:",
+  };
+  for (const char* term : terms) {
+    const std::string once = Normalized(term);
+    EXPECT_EQ(Normalized(once), once) << term;
+  }
+}
+
+TEST(Notation, CopyFromGoesThroughTheNotation) {
+  TGrid source("source");
+  source.Parse("-23.[f]'n'.x");
+  TGrid copy("copy");
+  copy.Parse("<.>");
+  copy.CopyFrom(source);
+  EXPECT_EQ(copy.ToText(), "-2.[f]'n'.x");
+  EXPECT_EQ(copy.Cell(1, 0), source.Cell(1, 0)) << "equal texts share their entry";
+  EXPECT_EQ(copy.layoutCanvas, nullptr);
+}
+
+TEST(Notation, CountsOfTenAndMoreUseTwoDigits) {
+  TGrid grid("test");
+  grid.AppendColumn().Push(MakeCell(ckWire, 12, 1));
+  grid.Column(0)->Push(MakeCell(ckCross, 1, 11));
+  EXPECT_EQ(grid.ToText(), "-12x111");
+}

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "proof.h"
+
+TEST(Proof, ANewProofHasOneEmptyStep) {
+  TProof proof;
+  ASSERT_EQ(proof.StepCount(), 1);
+  const TStep& step = *proof.Step(0);
+  EXPECT_EQ(step.rule, 0);
+  EXPECT_EQ(step.comment, "");
+  EXPECT_FALSE(step.key);
+  EXPECT_EQ(step.region.anchorEdge, -1);
+  EXPECT_EQ(step.grid->ColumnCount(), 0);
+  EXPECT_EQ(step.undoCount, 1);
+  EXPECT_EQ(step.grid->name, "Step dummy step at start of proof has a startgrid");
+}
+
+TEST(Proof, AddStepCopiesTheLastTermAndRecordsTheRule) {
+  TProof proof;
+  proof.Step(0)->grid->Parse("<-.-[t].>-");
+  const TRegion selected{1, 2, 1, 2};
+  TRegion region = selected;
+  proof.AddStep(1, region);
+  ASSERT_EQ(proof.StepCount(), 2);
+  const TStep& first = *proof.Step(0);
+  const TStep& added = *proof.Step(1);
+  EXPECT_TRUE(first.key);
+  EXPECT_EQ(first.region, selected);
+  EXPECT_EQ(added.number, 1);
+  EXPECT_TRUE(added.key);
+  EXPECT_EQ(added.rule, 1);
+  EXPECT_EQ(added.comment, "Manual");
+  EXPECT_EQ(added.grid->ToText(), "<-.-[t].>-");
+  EXPECT_EQ(added.region, selected);
+  EXPECT_NE(added.grid.get(), first.grid.get());
+}
+
+TEST(Proof, TheRuleDecidesWhetherTheSourceStaysShown) {
+  struct Case {
+    std::int8_t rule;
+    bool sourceKey;
+    const char* comment;
+  };
+  for (const Case& c : {Case{3, false, "A1.  col = id.col"}, Case{2, false, "-"},
+                        Case{55, true, "B1. <.w- = -"}, Case{57, false, "B1. <.-w = -"}}) {
+    TProof proof;
+    proof.Step(0)->grid->Parse("-");
+    TRegion region{0, 1, 0, 1};
+    proof.AddStep(c.rule, region);
+    ASSERT_EQ(proof.StepCount(), 2);
+    EXPECT_EQ(proof.Step(0)->key, c.sourceKey) << int(c.rule);
+    EXPECT_EQ(proof.Step(1)->comment, c.comment);
+    EXPECT_EQ(proof.Step(1)->rule, c.rule);
+  }
+}
+
+TEST(Proof, StepsArePushedAndPoppedFromTheEnd) {
+  TProof proof;
+  TRegion none;
+  proof.AddStep(1, none);
+  proof.AddStep(1, none);
+  auto last = proof.PopStep();
+  ASSERT_TRUE(last);
+  EXPECT_EQ(last->number, 2);
+  EXPECT_EQ(proof.StepCount(), 2);
+  auto copy = last->Clone("copy");
+  proof.PushStep(std::move(last));
+  EXPECT_EQ(proof.StepCount(), 3);
+  EXPECT_EQ(copy->comment, "Manual");
+  EXPECT_EQ(copy->number, 2);
+}

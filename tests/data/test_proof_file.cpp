@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "proof.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ProofFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("vantik-proof-file-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override {
+    fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(folder_);
+  }
+  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+  std::string Write(const std::string& name, const std::string& bytes) const {
+    std::ofstream(Path(name), std::ios::binary) << bytes;
+    return Path(name);
+  }
+  static std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  fs::path folder_;
+};
+
+// The example proof: the starting term, its box selected, then "Manual".
+void BuildExample(TProof& proof) {
+  proof.Step(0)->grid->Parse("<-.-[t].>-");
+  TRegion region{1, 2, 1, 2};
+  proof.AddStep(1, region);
+}
+
+const char kExampleFile[] = "2\r\n1,(1,2),1,2,0\r\n\r\n<-.-[t].>-\r\n1,(1,2),1,2,1\r\nManual\r\n<-.-[t].>-\r\n";
+
+void ExpectSameSteps(const TProof& a, const TProof& b) {
+  ASSERT_EQ(a.StepCount(), b.StepCount());
+  for (std::int32_t i = 0; i < a.StepCount(); ++i) {
+    const TStep &x = *a.Step(i), &y = *b.Step(i);
+    EXPECT_EQ(x.key, y.key) << i;
+    EXPECT_EQ(x.region, y.region) << i;
+    EXPECT_EQ(x.rule, y.rule) << i;
+    EXPECT_EQ(x.comment, y.comment) << i;
+    EXPECT_EQ(x.grid->ToText(), y.grid->ToText()) << i;
+    EXPECT_EQ(y.number, i);
+  }
+}
+
+}  // namespace
+
+TEST_F(ProofFile, TheExampleIsWrittenByteForByte) {
+  TProof proof;
+  BuildExample(proof);
+  ASSERT_TRUE(proof.SaveToFile(Path("a.eq")));
+  EXPECT_EQ(Read(Path("a.eq")), kExampleFile);
+}
+
+TEST_F(ProofFile, SavedAndLoadedProofsAreIdentical) {
+  TProof proof;
+  BuildExample(proof);
+  TRegion region{0, 3, 0, 1};
+  proof.AddStep(40, region);
+  proof.LastStep()->comment = "  leading blanks stay";
+  proof.LastStep()->grid->Parse("x12'swap'.:21a:.[f]213");
+  ASSERT_TRUE(proof.SaveToFile(Path("b.eq")));
+
+  TProof loaded;
+  ASSERT_TRUE(loaded.LoadFromFile(Path("b.eq")));
+  ExpectSameSteps(proof, loaded);
+  EXPECT_EQ(loaded.Step(1)->name, "loaded step 1 from file");
+  EXPECT_EQ(loaded.Step(1)->grid->name, "new step loaded grid");
+  ASSERT_TRUE(loaded.SaveToFile(Path("c.eq")));
+  EXPECT_EQ(Read(Path("b.eq")), Read(Path("c.eq")));
+}
+
+TEST_F(ProofFile, LfOnlyFilesReadLikeCrLfFiles) {
+  std::string lf = kExampleFile;
+  for (std::size_t at; (at = lf.find('\r')) != std::string::npos;) lf.erase(at, 1);
+  TProof a, b, example;
+  BuildExample(example);
+  ASSERT_TRUE(a.LoadFromFile(Write("crlf.eq", kExampleFile)));
+  ASSERT_TRUE(b.LoadFromFile(Write("lf.eq", lf)));
+  ExpectSameSteps(example, a);
+  ExpectSameSteps(example, b);
+}
+
+TEST_F(ProofFile, ReadingFollowsTheFormat) {
+  static const char kWithNul[] = "1\n1,(0,1),0,1,0\nab\0cd\n-\0>\n";
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool ok;
+    std::int32_t steps;
+  };
+  const Case cases[] = {
+      {"empty file", "", true, 0},
+      {"blank file", " \r\n\r\n", true, 0},
+      {"zero steps", "0\r\n", true, 0},
+      {"negative count", "-4\n1,(0,0),-1,0,0\n\n-\n", true, 0},
+      {"no count", "steps\n", false, 0},
+      {"announces three, holds two", "3\n1,(0,1),0,1,0\n\n-\n0,(0,1),0,1,1\nManual\n-\n", false, 2},
+      {"empty comment", "1\n1,(0,1),0,1,0\n\n-\n", true, 1},
+      {"step line of blanks", "2\n1,(0,1),0,1,0\n\n-\n   \n", false, 1},
+      {"step line without a number", "1\nkey,(0,1)\n\n-\n", false, 0},
+      {"missing comment and term", "1\n1,(0,1),0,1,0", true, 1},
+      {"two billion steps announced", "2000000000\n1,(0,1),0,1,0\n\n-\n", false, 1},
+      {"NUL bytes", std::string(kWithNul, sizeof kWithNul - 1), true, 1},
+  };
+  for (const Case& c : cases) {
+    TProof proof;
+    EXPECT_EQ(proof.LoadFromFile(Write("case.eq", c.bytes)), c.ok) << c.name;
+    EXPECT_EQ(proof.StepCount(), c.steps) << c.name;
+  }
+}
+
+TEST_F(ProofFile, NumbersOfAStepLine) {
+  const std::string file =
+      "4\n"
+      "1,(2,3),4,5,6\nfirst\n-\n"
+      "0,(7,8)\n  second\r\r\n-.-\n"
+      "0x1,(010,-2),0X1f,+3,200\nthird\n<\n"
+      "9, (1,1),1,1,1\nfourth\n>\n";
+  TProof proof;
+  ASSERT_TRUE(proof.LoadFromFile(Write("numbers.eq", file)));
+  ASSERT_EQ(proof.StepCount(), 4);
+  struct Expected {
+    bool key;
+    TRegion region;
+    std::int8_t rule;
+    const char* comment;
+  };
+  const Expected expected[] = {
+      {true, {4, 5, 2, 3}, 6, "first"},
+      {false, {4, 5, 7, 8}, 6, "  second"},  // missing numbers repeat the previous step's
+      {true, {31, 3, 8, -2}, -56, "third"},   // octal, hexadecimal, 200 cut to 8 bits
+      {true, {31, 3, 8, -2}, -56, "fourth"},  // a blank stops the pattern after the key
+  };
+  for (std::int32_t i = 0; i < 4; ++i) {
+    const TStep& step = *proof.Step(i);
+    EXPECT_EQ(step.key, expected[i].key) << i;
+    EXPECT_EQ(step.region, expected[i].region) << i;
+    EXPECT_EQ(step.rule, expected[i].rule) << i;
+    EXPECT_EQ(step.comment, expected[i].comment) << i;
+    EXPECT_EQ(step.number, i);
+  }
+}
+
+TEST_F(ProofFile, LongLinesAreReadWhole) {
+  std::string term;
+  for (int i = 0; i < 500000; ++i) term += "-.";
+  term += "[" + std::string(3000, 'q') + "]";
+  const std::string comment(5000, 'c');
+  TProof proof;
+  proof.Step(0)->grid->Parse(term);
+  proof.Step(0)->comment = comment;
+  ASSERT_TRUE(proof.SaveToFile(Path("long.eq")));
+  TProof loaded;
+  ASSERT_TRUE(loaded.LoadFromFile(Path("long.eq")));
+  ASSERT_EQ(loaded.StepCount(), 1);
+  EXPECT_EQ(loaded.Step(0)->comment, comment);
+  EXPECT_EQ(loaded.Step(0)->grid->ColumnCount(), 500001);
+  EXPECT_EQ(loaded.Step(0)->grid->ToText(), proof.Step(0)->grid->ToText());
+}
+
+TEST_F(ProofFile, ACommentWithALineBreakCannotShiftTheSteps) {
+  TProof proof;
+  BuildExample(proof);
+  proof.LastStep()->comment = "two\r\nlines";
+  ASSERT_TRUE(proof.SaveToFile(Path("c.eq")));
+  TProof loaded;
+  ASSERT_TRUE(loaded.LoadFromFile(Path("c.eq")));
+  ASSERT_EQ(loaded.StepCount(), 2);
+  EXPECT_EQ(loaded.Step(1)->comment, "two  lines");
+  EXPECT_EQ(loaded.Step(1)->grid->ToText(), "<-.-[t].>-");
+}
+
+TEST_F(ProofFile, ReadOnlyFilesOpen) {
+  const std::string path = Write("ro.eq", kExampleFile);
+  fs::permissions(path, fs::perms::owner_read);
+  TProof proof;
+  EXPECT_TRUE(proof.LoadFromFile(path));
+  EXPECT_EQ(proof.StepCount(), 2);
+}
+
+TEST_F(ProofFile, FailuresToOpenAreReported) {
+  TProof proof;
+  TLoadReport report;
+  EXPECT_FALSE(proof.LoadFromFile(Path("missing.eq"), report));
+  EXPECT_EQ(report.problem, TLoadReport::Problem::kCannotOpen);
+  EXPECT_EQ(proof.StepCount(), 0);
+  EXPECT_FALSE(proof.LoadFromFile(folder_.string(), report)) << "a folder is not a proof";
+  EXPECT_EQ(report.problem, TLoadReport::Problem::kCannotOpen);
+}
+
+TEST_F(ProofFile, AFailedWriteLeavesTheOldFileWhole) {
+  const std::string path = Write("keep.eq", kExampleFile);
+  TProof proof;
+  BuildExample(proof);
+  proof.Step(0)->grid->Parse(std::string(4000, '-'));
+  // A file size limit makes the write fail the way a full disk does.
+  rlimit saved{};
+  ::getrlimit(RLIMIT_FSIZE, &saved);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 1000;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool saved_ok = proof.SaveToFile(path);
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(saved_ok);
+  EXPECT_EQ(Read(path), kExampleFile);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1) << "no temporary left";
+}
+
+TEST_F(ProofFile, SavingKeepsTheFilesModeAndFollowsLinks) {
+  const std::string path = Write("mode.eq", "junk");
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_symlink(path, Path("link.eq"));
+  TProof proof;
+  BuildExample(proof);
+  ASSERT_TRUE(proof.SaveToFile(Path("link.eq")));
+  EXPECT_TRUE(fs::is_symlink(Path("link.eq")));
+  EXPECT_EQ(Read(path), kExampleFile);
+  EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(ProofFile, SavingWhereNoFileCanBeMadeFails) {
+  TProof proof;
+  EXPECT_FALSE(proof.SaveToFile(Path("no/such/folder/x.eq")));
+  EXPECT_FALSE(proof.SaveToFile(""));
+  EXPECT_FALSE(proof.SaveToFile(folder_.string()));
+}

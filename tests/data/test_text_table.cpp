@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "grid.h"
+#include "model_events.h"
+#include "text_table.h"
+
+TEST(TextTable, EqualTextsShareTheFirstEntry) {
+  const CellWord a = InternCellText(MakeCell(ckAtom, 1, 1), "shared text");
+  const CellWord b = InternCellText(MakeCell(ckBox, 2, 1, 3), "shared text");
+  EXPECT_NE(CellTextIndex(a), 0u);
+  EXPECT_EQ(CellTextIndex(a), CellTextIndex(b));
+  EXPECT_EQ(b & 0xFFFF, MakeCell(ckBox, 2, 1, 3)) << "interning keeps the low half";
+  EXPECT_EQ(CellText(b), "shared text");
+  const CellWord other = InternCellText(a, "Shared text");
+  EXPECT_NE(CellTextIndex(other), CellTextIndex(a)) << "comparison is case-sensitive";
+}
+
+TEST(TextTable, InterningTheEmptyTextRemovesTheText) {
+  const CellWord w = InternCellText(MakeCell(ckAtom, 1, 1), "x");
+  const CellWord cleared = InternCellText(w, "");
+  EXPECT_EQ(CellTextIndex(cleared), 0u);
+  EXPECT_EQ(CellText(cleared), "");
+}
+
+TEST(TextTable, IndicesBeyondTheTableReadAsNoText) {
+  const CellWord w = MakeCell(ckAtom) | (0xFFFFu << 16);
+  EXPECT_EQ(CellText(w), "");
+  EXPECT_EQ(CellLineCount(w), 0);
+}
+
+TEST(TextTable, LinesOfACellText) {
+  const CellWord plain = MakeCell(ckBox, 1, 1, 1);
+  EXPECT_EQ(CellLine(plain, 0), "");
+  EXPECT_EQ(CellLine(plain, 5), "");
+
+  const CellWord labelled = SetCellLabel(plain, "f");
+  EXPECT_EQ(CellText(labelled), "\nf\n");
+  EXPECT_EQ(CellLineCount(labelled), 2);
+  EXPECT_EQ(CellAnnotation(labelled), "");
+  EXPECT_EQ(CellLabel(labelled), "f");
+  EXPECT_EQ(CellLine(labelled, 2), "");
+
+  const CellWord annotated = SetCellAnnotation(labelled, "note");
+  EXPECT_EQ(CellText(annotated), "note\nf\n");
+  EXPECT_EQ(CellLabel(annotated), "f");
+
+  const CellWord third = SetCellLine(plain, 3, "z");
+  EXPECT_EQ(CellText(third), "\n\n\nz\n");
+}
+
+namespace {
+
+// A fresh table for the tests that fill it, so that nothing else is reclaimed.
+class FullTextTable : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FreeTextTable();
+    CreateTextTable();
+    previous_ = SetModelEventHook([this](ModelEvent e) {
+      if (e == ModelEvent::kTextTableFull) ++fullReports_;
+    });
+  }
+  void TearDown() override {
+    SetModelEventHook(previous_);
+    FreeTextTable();
+    CreateTextTable();
+  }
+  // A one-column term of atoms labelled first, first + 1, ...
+  static std::string Atoms(int first, int count) {
+    std::string term;
+    for (int i = first; i < first + count; ++i) term += ":L" + std::to_string(i) + ":";
+    return term;
+  }
+  int fullReports_ = 0;
+  ModelEventHook previous_;
+};
+
+}  // namespace
+
+TEST_F(FullTextTable, ReclaimsTextsNoGridUsesAndKeepsLiveOnes) {
+  TGrid live("live");
+  live.Parse(":kept:.[box]'note'");
+  const std::string liveText = live.ToText();
+  {
+    TGrid transient("transient");
+    transient.Parse(Atoms(0, 70000));  // more live texts than fit
+  }
+  EXPECT_GT(fullReports_, 0) << "a grid holding more live texts than fit reports it";
+  fullReports_ = 0;
+
+  // With the transient grid gone its texts can be reclaimed.
+  TGrid next("next");
+  next.Parse(Atoms(100000, 200));
+  EXPECT_EQ(fullReports_, 0);
+  EXPECT_EQ(live.ToText(), liveText) << "texts of a live grid keep their index";
+  EXPECT_EQ(next.ToText(), Atoms(100000, 200));
+  EXPECT_LE(TheTextTable().EntryCount(), TextTable::kMaxEntries);
+}
+
+TEST_F(FullTextTable, ReusedIndicesNeverLeakAnotherCellsText) {
+  std::vector<std::unique_ptr<TGrid>> grids;
+  // Fill the table with texts held by live grids, one label per grid.
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 0; i < 30000; ++i) {
+      auto g = std::make_unique<TGrid>("g");
+      g->Parse(Atoms(round * 30000 + i, 1));
+      if (i % 2 == 0) grids.push_back(std::move(g));  // keep every other one
+    }
+  }
+  EXPECT_EQ(fullReports_, 0);
+  for (std::size_t k = 0; k < grids.size(); ++k) {
+    const int round = static_cast<int>(k / 15000), i = static_cast<int>(k % 15000) * 2;
+    ASSERT_EQ(grids[k]->ToText(), Atoms(round * 30000 + i, 1));
+  }
+}
