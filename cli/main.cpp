@@ -18,6 +18,12 @@ constexpr Command kCommands[] = {
     {"normalize", "normalize TERM", RunNormalize},
     {"select", "select TERM REGION", RunSelect},
     {"check", "check FILE...", RunCheck},
+    {"rules", "rules TERM REGION", RunRules},
+    {"apply", "apply TERM REGION RULE", RunApply},
+    {"layout", "layout TERM", RunLayout},
+    {"render", "render (FILE --step N | --term TERM) [--region REGION] [--spacing] -o OUT", RunRender},
+    {"print", "print FILE... -o OUT.pdf [--selection | --pages A-B] [--copies N] [--collate]", RunPrint},
+    {"axioms", "axioms FILE... [-o OUT.rtf]", RunAxioms},
 };
 
 int Usage() {

@@ -1,0 +1,3 @@
+#include "commands.h"
+
+int RunApply(const CommandContext&) { return Fail("apply is not available in this build yet"); }

@@ -1,0 +1,3 @@
+#include "commands.h"
+
+int RunAxioms(const CommandContext&) { return Fail("axioms is not available in this build yet"); }

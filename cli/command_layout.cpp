@@ -1,0 +1,3 @@
+#include "commands.h"
+
+int RunLayout(const CommandContext&) { return Fail("layout is not available in this build yet"); }

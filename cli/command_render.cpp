@@ -1,0 +1,3 @@
+#include "commands.h"
+
+int RunRender(const CommandContext&) { return Fail("render is not available in this build yet"); }

@@ -1,0 +1,3 @@
+#include "commands.h"
+
+int RunRules(const CommandContext&) { return Fail("rules is not available in this build yet"); }
