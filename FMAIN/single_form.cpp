@@ -146,7 +146,7 @@ void TSingleForm::BuildControls() {
   PopMen = new QMenu(this);
   PopMen->setObjectName(QStringLiteral("PopMen"));
 
-  paintCanvas_ = std::make_unique<TPaintCanvas>(PaintBox);
+  paintCanvas_ = std::make_unique<TQtCanvas>(PaintBox);
   PaintBox->onPaint = [this](QPainter& painter) { PaintBoxPaint(painter); };
   PaintBox->onMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
     PaintBoxMouseDown(b, m, x, y);
@@ -224,4 +224,4 @@ TGrid* TSingleForm::CurrentGrid() {
   return step ? step->grid.get() : nullptr;
 }
 
-TCanvas& TSingleForm::PaintCanvas() { return paintCanvas_->Canvas(); }
+TCanvas& TSingleForm::PaintCanvas() { return *paintCanvas_; }
