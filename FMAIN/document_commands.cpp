@@ -37,8 +37,8 @@ QString LoadFailureText(const QString& name, std::int32_t stepsRead) {
 
 void TSingleForm::UpdateCaption() {
   const QString caption = QStringLiteral("Vantik - ") + DocumentDisplayName(fileName_);
+  // The task bar shows the window's own title on the desktop.
   setWindowTitle(caption);
-  QApplication::setApplicationDisplayName(caption);
 }
 
 void TSingleForm::ReplaceProof(std::unique_ptr<TProof> proof) {
