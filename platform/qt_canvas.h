@@ -8,7 +8,8 @@
 #include <QImage>
 #include <QPoint>
 #include <QString>
-#include <optional>
+#include <map>
+#include <utility>
 
 #include "canvas.h"
 
@@ -33,6 +34,9 @@ class QPaintDevice;
 class TQtCanvas final : public TCanvas {
  public:
   explicit TQtCanvas(const QPaintDevice* metricsDevice = nullptr);
+  // A grid's layout cache names its canvas by address: no copies.
+  TQtCanvas(const TQtCanvas&) = delete;
+  TQtCanvas& operator=(const TQtCanvas&) = delete;
 
   // Drawing goes to this painter until the next call; null detaches.
   // Turns on antialiasing, which keeps every shape where it was: strokes
@@ -74,6 +78,7 @@ class TQtCanvas final : public TCanvas {
   int PixelSize();
   int CellHeightPixelSize(std::int32_t cellHeight);
   void FontChanged();
+  void DeviceChanged();
   void ApplyStroke();
   void DrawTextAt(const TRect& clip, std::int32_t x, std::int32_t y, std::string_view text, TColor color);
 
@@ -85,9 +90,18 @@ class TQtCanvas final : public TCanvas {
   QString fontName_ = QStringLiteral("Times New Roman");
   FontMeasure measure_ = FontMeasure::kPoints;
   std::int32_t fontValue_ = 8;
-  std::optional<QFont> font_;
-  std::optional<QFontMetrics> metrics_;
+  // Fonts and their metrics on the current device, by name and pixel size:
+  // the layout switches fonts for every labelled cell.
+  struct TFontEntry {
+    QFont font;
+    QFontMetrics metrics;
+  };
+  const TFontEntry& CurrentEntry();
+  std::map<std::pair<QString, int>, TFontEntry> fonts_;
+  const TFontEntry* current_ = nullptr;
   QHash<QPair<QString, std::int32_t>, int> cellHeightSizes_;
+  const QPaintDevice* cachedFor_ = nullptr;
+  int cachedDpi_ = 0;
 
   TColor fontColor_ = kBlack;
   TColor pen_ = kBlack;
