@@ -45,7 +45,7 @@ class TQtCanvas final : public TCanvas {
   QPainter* Painter() const { return painter_; }
   // The device measured on while no painter is set.
   void SetMetricsDevice(const QPaintDevice* device);
-  // Pen width in device pixels; the design draws every line one pixel wide.
+  // Pen width in device pixels; lines are one pixel wide unless set.
   void SetLineWidth(qreal pixels) { lineWidth_ = pixels; }
 
   // The font as it would be drawn now, and its metrics on the device.
