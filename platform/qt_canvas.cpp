@@ -13,6 +13,7 @@ constexpr int kScreenDotsPerMeter = 3780;  // 96 dpi
 // Shapes are drawn through pixel centres: the pixel (x, y) spans x .. x + 1.
 constexpr qreal kPixelCentre = 0.5;
 constexpr int kMaxPixelSize = 1 << 16;
+constexpr std::size_t kMaxRememberedWidths = 4096;
 
 QColor ToQColor(TColor c) { return QColor(c.red, c.green, c.blue); }
 
@@ -124,14 +125,14 @@ int TQtCanvas::PixelSize() {
   return static_cast<int>(std::clamp<long long>(pixels, 1, kMaxPixelSize));
 }
 
-const TQtCanvas::TFontEntry& TQtCanvas::CurrentEntry() {
+TQtCanvas::TFontEntry& TQtCanvas::CurrentEntry() {
   if (!current_) {
     const std::pair<QString, int> key(fontName_, PixelSize());
     auto found = fonts_.find(key);
     if (found == fonts_.end()) {
       QFont font(fontName_);
       font.setPixelSize(key.second);
-      found = fonts_.emplace(key, TFontEntry{font, QFontMetrics(font, Device())}).first;
+      found = fonts_.emplace(key, TFontEntry{font, QFontMetrics(font, Device()), {}}).first;
     }
     current_ = &found->second;
   }
@@ -142,7 +143,15 @@ QFont TQtCanvas::CurrentFont() { return CurrentEntry().font; }
 
 const QFontMetrics& TQtCanvas::CurrentMetrics() { return CurrentEntry().metrics; }
 
-std::int32_t TQtCanvas::TextWidth(std::string_view text) { return CurrentMetrics().horizontalAdvance(ToQString(text)); }
+std::int32_t TQtCanvas::TextWidth(std::string_view text) {
+  TFontEntry& entry = CurrentEntry();
+  std::string key(text);
+  if (const auto found = entry.widths.find(key); found != entry.widths.end()) return found->second;
+  if (entry.widths.size() >= kMaxRememberedWidths) entry.widths.clear();
+  const int width = entry.metrics.horizontalAdvance(ToQString(text));
+  entry.widths.emplace(std::move(key), width);
+  return width;
+}
 
 std::int32_t TQtCanvas::TextHeight(std::string_view) { return CurrentMetrics().height(); }
 

@@ -9,6 +9,8 @@
 #include <QPoint>
 #include <QString>
 #include <map>
+#include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "canvas.h"
@@ -95,10 +97,11 @@ class TQtCanvas final : public TCanvas {
   struct TFontEntry {
     QFont font;
     QFontMetrics metrics;
+    std::unordered_map<std::string, int> widths;  // hit-testing measures every label again
   };
-  const TFontEntry& CurrentEntry();
+  TFontEntry& CurrentEntry();
   std::map<std::pair<QString, int>, TFontEntry> fonts_;
-  const TFontEntry* current_ = nullptr;
+  TFontEntry* current_ = nullptr;
   QHash<QPair<QString, std::int32_t>, int> cellHeightSizes_;
   const QPaintDevice* cachedFor_ = nullptr;
   int cachedDpi_ = 0;
