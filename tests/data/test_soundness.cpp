@@ -132,7 +132,8 @@ TEST(Soundness, OfferedRulesKeepTheWiring) {
                   << ") gives " << f.result << ": " << f.fault;
   // The sample meets every rule that can be offered.
   for (std::int32_t rule = kFirstCatalogueRule; rule <= kLastCatalogueRule; ++rule) {
-    if (rule != 53 && rule != 54) EXPECT_TRUE(soundness.offered.count(rule)) << "rule " << rule << " never offered";
+    const bool offerable = rule != 53 && rule != 54;
+    EXPECT_EQ(soundness.offered.count(rule), offerable ? 1u : 0u) << "rule " << rule;
   }
   RecordProperty("terms", terms);
   RecordProperty("applications", static_cast<int>(soundness.applications));
