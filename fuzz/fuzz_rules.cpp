@@ -1,10 +1,14 @@
 // Any bytes as a term and a region: the applicability tests and every rule
 // they offer must stay inside the grid's memory. With VANTIK_FUZZ_SOUNDNESS
 // set, a rule that turns a term whose columns meet into one whose columns do
-// not, or that changes its outer arities, stops the run too.
+// not, or that changes its outer arities, stops the run too; the rules listed
+// in VANTIK_FUZZ_SKIP (numbers separated by commas) are then left out, so
+// that a known fault does not hide the others.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "grid.h"
@@ -40,11 +44,21 @@ bool SameOuterArities(const TGrid& a, const TGrid& b) {
          Total(a.Column(a.ColumnCount() - 1), RightArity) == Total(b.Column(b.ColumnCount() - 1), RightArity);
 }
 
+std::set<std::int32_t> SkippedRules() {
+  std::set<std::int32_t> skipped;
+  const char* list = std::getenv("VANTIK_FUZZ_SKIP");
+  std::istringstream in(list ? list : "");
+  for (std::string rule; std::getline(in, rule, ',');)
+    if (!rule.empty()) skipped.insert(std::atoi(rule.c_str()));
+  return skipped;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static bool tableReady = (CreateTextTable(), true);
   static const bool checkSoundness = std::getenv("VANTIK_FUZZ_SOUNDNESS") != nullptr;
+  static const std::set<std::int32_t> skipped = checkSoundness ? SkippedRules() : std::set<std::int32_t>{};
   (void)tableReady;
   const TRegion region{Take(data, size), Take(data, size), Take(data, size), Take(data, size)};
   TGrid term("fuzz");
@@ -56,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ApplicableRules(term, rules, region);
   for (std::int32_t i = 0; i < rules.Count(); ++i) {
     const auto rule = static_cast<std::int32_t>(rules.Get(i));
-    if (rule == kSeparatorRule) continue;
+    if (rule == kSeparatorRule || skipped.count(rule)) continue;
     TGrid result("fuzz result");
     result.CopyFrom(term);
     TRegion left = region;
