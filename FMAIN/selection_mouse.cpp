@@ -17,9 +17,10 @@ constexpr TColor kBackground = kWhite;
 }  // namespace
 
 // A white picture that measures text as the paint box does, so that it
-// matches the layout made there.
-QImage TSingleForm::BlankPicture(int width, int height) const {
-  QImage picture(width, height, QImage::Format_RGB32);
+// matches the layout made there; sharp on screens of any pixel ratio.
+QImage TSingleForm::BlankPicture(int width, int height, qreal pixelRatio) const {
+  QImage picture(qRound(width * pixelRatio), qRound(height * pixelRatio), QImage::Format_RGB32);
+  picture.setDevicePixelRatio(pixelRatio);
   picture.setDotsPerMeterX(qRound(PaintBox->logicalDpiX() / 0.0254));
   picture.setDotsPerMeterY(qRound(PaintBox->logicalDpiY() / 0.0254));
   picture.fill(Qt::white);
@@ -67,7 +68,7 @@ void TSingleForm::PaintBoxPaint(QPainter& painter) {
     return;
   }
   // The picture is drawn off-screen and copied in one go.
-  QImage bitmap = BlankPicture(rect->Width(), rect->Height());
+  QImage bitmap = BlankPicture(rect->Width(), rect->Height(), PaintBox->devicePixelRatioF());
   {
     QPainter offscreen(&bitmap);
     const TPainterTarget target(*paintCanvas_, offscreen);

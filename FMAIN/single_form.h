@@ -120,7 +120,7 @@ class TSingleForm : public QMainWindow {
   TRegion CurrentRegion();
   void InvalidateDrawing();
   void InvalidateDrawingErased();
-  QImage BlankPicture(int width, int height) const;
+  QImage BlankPicture(int width, int height, qreal pixelRatio = 1) const;
   void BuildRuleMenu();
   void RuleItemClick(std::int8_t rule);
 
