@@ -24,9 +24,10 @@ class TNoShell : public TShell {
   bool Open(const QString&, QString&) override { return true; }
 };
 
-// 200 columns: a fork, a box over a wire, a cross and a join, over and over.
+// 200 columns: a fork, a box, a cross and a join, over and over; a region
+// from the first fork traces through all of them.
 std::string TwoHundredColumns() {
-  static const char* kCycle[] = {"<", "[f]-", "x", ">"};
+  static const char* kCycle[] = {"<", "[f]", "x", ">"};
   std::string term;
   for (int c = 0; c < 200; ++c) {
     if (c) term += '.';
@@ -84,7 +85,8 @@ void BM_DragFrame(benchmark::State& state) {
     toFar = !toFar;
   }
   e.Mouse(QEvent::MouseButtonRelease, near, Qt::NoButton);
-  if (!e.editor.CurrentSelection()) state.SkipWithError("the drag selected nothing");
+  const TSelection* selection = e.editor.CurrentSelection();
+  if (!selection || selection->Count() != 97) state.SkipWithError("the drag did not trace to column 96");
 }
 BENCHMARK(BM_DragFrame)->Unit(benchmark::kMillisecond);
 
