@@ -9,7 +9,7 @@
 #include <QSvgGenerator>
 
 #include "paint_box.h"
-#include "paint_canvas.h"
+#include "painter_target.h"
 #include "single_form.h"
 
 namespace {

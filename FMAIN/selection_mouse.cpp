@@ -8,7 +8,7 @@
 #include <QPainter>
 
 #include "paint_box.h"
-#include "paint_canvas.h"
+#include "painter_target.h"
 #include "single_form.h"
 
 namespace {

@@ -17,7 +17,7 @@
 
 #include "dialogs.h"
 #include "paint_box.h"
-#include "paint_canvas.h"
+#include "painter_target.h"
 #include "settings.h"
 
 namespace {
