@@ -8,7 +8,7 @@
 // a Windows-1252 character, as older proof files were written.
 struct TRtfFont {
   std::string name = "MS Sans Serif";
-  int halfPoints = 16;
+  int halfPoints = 17;  // 11 pixels at 96 dots per inch
 };
 
 std::string RtfDocument(const std::vector<std::string>& lines, const TRtfFont& font = {});
