@@ -4,13 +4,14 @@
 #include <QMenu>
 
 #include "rule_catalogue.h"
-#include "rule_list.h"
+#include "rule_applicability.h"
 #include "single_form.h"
 
 void TSingleForm::BuildRuleMenu() {
   PopMen->clear();
   if (!atLastStep_) return;
-  const TVec rules = RuleListFor(*CurrentGrid(), CurrentRegion());
+  TVec rules;
+  ApplicableRules(*CurrentGrid(), rules, CurrentRegion());
   bool pending = false;
   for (std::int32_t i = 0; i < rules.Count(); ++i) {
     const auto rule = static_cast<std::int8_t>(rules.Get(i));

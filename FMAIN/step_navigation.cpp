@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include "model_event_presenter.h"
+#include "rule_applicability.h"
 #include "single_form.h"
 
 void TSingleForm::GoToStep(int index) {
@@ -40,7 +41,8 @@ void TSingleForm::GoToStep(int index) {
 // as no selection, without the model's beeps and messages.
 void TSingleForm::ShowStepRegion(TStep& step) {
   const TQuietModelEvents quiet;
-  if (!step.grid->PointsFromRegion(step.region, anchorPoint_, verticalPoint_, horizontalPoint_))
+  const bool fits = step.region.IsNone() || RegionSelectsCells(*step.grid, step.region);
+  if (!fits || !step.grid->PointsFromRegion(step.region, anchorPoint_, verticalPoint_, horizontalPoint_))
     anchorPoint_.column = -1;
   SetSelection(anchorPoint_, verticalPoint_, horizontalPoint_, false);
 }
