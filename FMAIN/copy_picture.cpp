@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QSvgGenerator>
 
+#include "paint_box.h"
 #include "paint_canvas.h"
 #include "single_form.h"
 
@@ -36,16 +37,15 @@ void TSingleForm::CopyPicture() {
     generator.setOutputDevice(&buffer);
     generator.setSize(QSize(W, H));
     generator.setViewBox(QRect(0, 0, W, H));
-    generator.setTitle(windowTitle());
+    generator.setResolution(PaintBox->logicalDpiY());
     QPainter painter(&generator);
-    TPaintCanvas::Target target(*paintCanvas_, painter);
+    const TPainterTarget target(*paintCanvas_, painter);
     grid->Draw(PaintCanvas(), rect, currentSelection_.get(), false);
   }
-  QImage image(W, H, QImage::Format_ARGB32);
-  image.fill(Qt::white);
+  QImage image = BlankPicture(W, H);
   {
     QPainter painter(&image);
-    TPaintCanvas::Target target(*paintCanvas_, painter);
+    const TPainterTarget target(*paintCanvas_, painter);
     grid->Draw(PaintCanvas(), rect, currentSelection_.get(), false);
   }
   auto* data = new QMimeData;

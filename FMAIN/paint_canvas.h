@@ -1,37 +1,21 @@
 #pragma once
 
-#include <memory>
+#include <QPainter>
 
-#include "canvas.h"
+#include "qt_canvas.h"
 
-class QPainter;
-class QWidget;
-
-// The paint box's one canvas. It lives as long as the paint box, so that
-// grids laid out on it keep their layout across repaints; each paint
-// points it at the painter of the moment.
-class TPaintCanvas {
+// Points a canvas at a painter for as long as this lives. The canvas stays
+// the paint box's own, so grids laid out on it keep their layout.
+class TPainterTarget {
  public:
-  explicit TPaintCanvas(QWidget* screen);
-  ~TPaintCanvas();
-  TPaintCanvas(const TPaintCanvas&) = delete;
-  TPaintCanvas& operator=(const TPaintCanvas&) = delete;
-
-  TCanvas& Canvas();
-
-  // Draws through painter while it lives; measuring goes on without one.
-  class Target {
-   public:
-    Target(TPaintCanvas& canvas, QPainter& painter);
-    ~Target();
-    Target(const Target&) = delete;
-    Target& operator=(const Target&) = delete;
-
-   private:
-    TPaintCanvas& canvas_;
-  };
+  TPainterTarget(TQtCanvas& canvas, QPainter& painter) : canvas_(canvas), previous_(canvas.Painter()) {
+    canvas_.SetPainter(&painter);
+  }
+  ~TPainterTarget() { canvas_.SetPainter(previous_); }
+  TPainterTarget(const TPainterTarget&) = delete;
+  TPainterTarget& operator=(const TPainterTarget&) = delete;
 
  private:
-  struct Impl;
-  std::unique_ptr<Impl> impl_;
+  TQtCanvas& canvas_;
+  QPainter* previous_;
 };

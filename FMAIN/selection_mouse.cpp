@@ -16,6 +16,16 @@ constexpr int kMaxPixelsPerUnit = 100;
 constexpr TColor kBackground = kWhite;
 }  // namespace
 
+// A white picture that measures text as the paint box does, so that it
+// matches the layout made there.
+QImage TSingleForm::BlankPicture(int width, int height) const {
+  QImage picture(width, height, QImage::Format_RGB32);
+  picture.setDotsPerMeterX(qRound(PaintBox->logicalDpiX() / 0.0254));
+  picture.setDotsPerMeterY(qRound(PaintBox->logicalDpiY() / 0.0254));
+  picture.fill(Qt::white);
+  return picture;
+}
+
 std::optional<TRect> TSingleForm::DrawingRect() {
   TGrid* grid = CurrentGrid();
   if (!grid) return std::nullopt;
@@ -48,7 +58,7 @@ void TSingleForm::PaintBoxPaint(QPainter& painter) {
   if (!rect || rect->Width() <= 0 || rect->Height() <= 0) return;
   TGrid& grid = *CurrentGrid();
   if (spacingView_) {
-    TPaintCanvas::Target target(*paintCanvas_, painter);
+    const TPainterTarget target(*paintCanvas_, painter);
     TCanvas& canvas = PaintCanvas();
     canvas.SetBrushColor(kBackground);
     canvas.SetPenColor(kBackground);
@@ -57,11 +67,10 @@ void TSingleForm::PaintBoxPaint(QPainter& painter) {
     return;
   }
   // The picture is drawn off-screen and copied in one go.
-  QImage bitmap(rect->Width(), rect->Height(), QImage::Format_RGB32);
-  bitmap.fill(Qt::white);
+  QImage bitmap = BlankPicture(rect->Width(), rect->Height());
   {
     QPainter offscreen(&bitmap);
-    TPaintCanvas::Target target(*paintCanvas_, offscreen);
+    const TPainterTarget target(*paintCanvas_, offscreen);
     grid.Draw(PaintCanvas(), {0, 0, rect->Width(), rect->Height()}, currentSelection_.get(), false);
   }
   painter.drawImage(rect->left, rect->top, bitmap);

@@ -42,9 +42,16 @@ TSingleForm::TSingleForm(TEditorServices services, const QStringList& arguments)
 }
 
 TSingleForm::~TSingleForm() {
-  // The paint box may still paint while its children go; it must not find a
-  // half-destroyed window.
+  // The controls outlive this part of the window while Qt takes them down;
+  // their events must not reach it any more.
+  disconnect(qApp, nullptr, this, nullptr);
+  for (QObject* watched : {static_cast<QObject*>(Panel), static_cast<QObject*>(Ed), static_cast<QObject*>(EdSel)})
+    watched->removeEventFilter(this);
   PaintBox->onPaint = nullptr;
+  PaintBox->onMouseDown = nullptr;
+  PaintBox->onMouseMove = nullptr;
+  PaintBox->onMouseUp = nullptr;
+  PaintBox->onWheel = nullptr;
 }
 
 void TSingleForm::BuildControls() {
@@ -139,7 +146,7 @@ void TSingleForm::BuildControls() {
   PopMen = new QMenu(this);
   PopMen->setObjectName(QStringLiteral("PopMen"));
 
-  paintCanvas_ = std::make_unique<TPaintCanvas>(PaintBox);
+  paintCanvas_ = std::make_unique<TQtCanvas>(PaintBox);
   PaintBox->onPaint = [this](QPainter& painter) { PaintBoxPaint(painter); };
   PaintBox->onMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
     PaintBoxMouseDown(b, m, x, y);
@@ -217,4 +224,4 @@ TGrid* TSingleForm::CurrentGrid() {
   return step ? step->grid.get() : nullptr;
 }
 
-TCanvas& TSingleForm::PaintCanvas() { return paintCanvas_->Canvas(); }
+TCanvas& TSingleForm::PaintCanvas() { return *paintCanvas_; }

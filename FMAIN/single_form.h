@@ -14,6 +14,7 @@
 
 class QAction;
 class QCheckBox;
+class QImage;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -22,7 +23,7 @@ class QPlainTextEdit;
 class QScrollBar;
 class TDialogs;
 class TPaintBox;
-class TPaintCanvas;
+class TQtCanvas;
 class TShell;
 
 // What the editor asks of the desktop: its dialogs, its shell, and the
@@ -119,6 +120,7 @@ class TSingleForm : public QMainWindow {
   TRegion CurrentRegion();
   void InvalidateDrawing();
   void InvalidateDrawingErased();
+  QImage BlankPicture(int width, int height) const;
   void BuildRuleMenu();
   void RuleItemClick(std::int8_t rule);
 
@@ -165,7 +167,7 @@ class TSingleForm : public QMainWindow {
   QPlainTextEdit* Ed = nullptr;
   QMenu* PopMen = nullptr;
   QScrollBar* navigator_ = nullptr;
-  std::unique_ptr<TPaintCanvas> paintCanvas_;
+  std::unique_ptr<TQtCanvas> paintCanvas_;
 
   QAction* fileNew_ = nullptr;
   QAction* fileOpen_ = nullptr;

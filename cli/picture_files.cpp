@@ -50,8 +50,10 @@ bool WriteSvg(const TPictureRequest& request, const std::string& path) {
   svg.setSize(QSize(request.width, request.height));
   svg.setViewBox(QRect(0, 0, request.width, request.height));
   svg.setResolution(kDotsPerInch);
+  // Qt writes the title and the description without escaping them, so
+  // the term stays out of them.
   svg.setTitle(QStringLiteral("Vantik2"));
-  svg.setDescription(QString::fromStdString(request.title));
+  svg.setDescription(QStringLiteral("A term drawn by Vantik2"));
   return PaintOn(svg, request);
 }
 

@@ -16,6 +16,8 @@
 #include "scripted_dialogs.h"
 #include "shell.h"
 
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
 // A shell that records what it was asked to open and answers as told.
 class TFakeShell : public TShell {
  public:
@@ -58,6 +60,8 @@ class EditorTest : public ::testing::Test {
   TSingleForm& Editor() { return *editor_; }
 
   QString PathOf(const QString& name) const { return folder_.filePath(name); }
+  // The folder of the test's files, with its trailing separator.
+  QString Folder() const { return folder_.path() + u'/'; }
   QString WriteFile(const QString& name, const QByteArray& bytes) const;
 
   QAction* Action(const char* name);

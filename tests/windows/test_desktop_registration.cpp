@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -21,8 +22,11 @@ QString ExecLine(const QString& entry) {
   return {};
 }
 
+// The source tree, two folders above this file.
 QString SourceFile(const char* relative) {
-  return Read(qEnvironmentVariable("VANTIK_SOURCE_DIR") + "/" + QString::fromLatin1(relative));
+  QDir root = QFileInfo(QString::fromUtf8(__FILE__)).dir();
+  root.cd("../..");
+  return Read(root.filePath(QString::fromLatin1(relative)));
 }
 }  // namespace
 

@@ -39,7 +39,7 @@ TEST_F(DocumentTest, SaveAsWritesTheProofAndNamesTheDocument) {
   EXPECT_EQ(editor.windowTitle(), "Vantik - b.proof");
   EXPECT_EQ(editor.FileName(), path);
   EXPECT_FALSE(editor.Modified());
-  EXPECT_EQ(Settings::InitialDir(), PathOf(""));
+  EXPECT_EQ(Settings::InitialDir(), Folder());
   const auto saved = ReadBack(path);
   ASSERT_EQ(saved->StepCount(), 2);
   EXPECT_EQ(saved->Step(0)->region, (TRegion{1, 2, 1, 2}));
@@ -65,7 +65,7 @@ TEST_F(DocumentTest, SaveAsProposesTheCurrentNameAndItsFolder) {
   EXPECT_FALSE(editor.SaveDocumentAs());
   ASSERT_EQ(dialogs.saveRequests.size(), 1u);
   EXPECT_EQ(dialogs.saveRequests[0].proposedName, path);
-  EXPECT_EQ(dialogs.saveRequests[0].folder, PathOf(""));
+  EXPECT_EQ(dialogs.saveRequests[0].folder, Folder());
 }
 
 TEST_F(DocumentTest, AFailedSaveSaysSoAndKeepsNameAndChanges) {
@@ -163,7 +163,7 @@ TEST_F(DocumentTest, OpenLoadsTheChosenFileAndStartsFromItsFolderNextTime) {
   EXPECT_FALSE(dialogs.openRequests[0].multiple);
   dialogs.openReplies.push_back({});
   editor.OpenDocument();
-  EXPECT_EQ(dialogs.openRequests[1].folder, PathOf(""));
+  EXPECT_EQ(dialogs.openRequests[1].folder, Folder());
 }
 
 TEST_F(DocumentTest, OpeningSeveralFilesHandsThemToTheCollection) {

@@ -81,7 +81,7 @@ TEST_F(EditorTest, WithoutACollectionWindowTheSwitchLeavesTheEditorShown) {
 TEST_F(EditorTest, TheRememberedFolderIsOfferedByBothDialogsAtTheNextStart) {
   const QString path = WriteFile("a.eq", kTwoSteps);
   Start({path});
-  EXPECT_EQ(Settings::InitialDir(), PathOf(""));
+  EXPECT_EQ(Settings::InitialDir(), Folder());
   TSingleForm& next = Start();
   dialogs.openReplies.push_back({});
   next.OpenDocument();
@@ -89,8 +89,8 @@ TEST_F(EditorTest, TheRememberedFolderIsOfferedByBothDialogsAtTheNextStart) {
   next.SaveDocumentAs();
   ASSERT_EQ(dialogs.openRequests.size(), 1u);
   ASSERT_EQ(dialogs.saveRequests.size(), 1u);
-  EXPECT_EQ(dialogs.openRequests[0].folder, PathOf(""));
-  EXPECT_EQ(dialogs.saveRequests[0].folder, PathOf(""));
+  EXPECT_EQ(dialogs.openRequests[0].folder, Folder());
+  EXPECT_EQ(dialogs.saveRequests[0].folder, Folder());
   EXPECT_EQ(dialogs.openRequests[0].filter, "Equations (*.eq)");
   EXPECT_EQ(dialogs.saveRequests[0].defaultSuffix, "eq");
 }
