@@ -25,6 +25,7 @@ TMultipleForm::TMultipleForm(QWidget* editor, TCollectionServices services,
   connect(fileList_, &QListWidget::itemSelectionChanged, this, &TMultipleForm::UpdateMenus);
   fileList_->onDragDrop = [this](const TMyDragObject& source, QPoint at) { FileListDragDrop(source, at); };
 
+  printing_ = std::make_unique<TWindowPrinting>(this, dialogs_, services.printDialogs);
   BuildMenus();
   openFolder_ = Settings::InitialDir();
   UpdateMenus();
@@ -94,5 +95,6 @@ void TMultipleForm::HelpAboutClick() {
   TAboutForm about(dialogs_, shell_, this);
   about.exec();
 }
-void TMultipleForm::FilePrintClick() {}
-void TMultipleForm::FilePrintSetupClick() {}
+void TMultipleForm::FilePrintClick() { printing_->PrintCollection(Entries()); }
+
+void TMultipleForm::FilePrintSetupClick() { printing_->PrintSetup(); }

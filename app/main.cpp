@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
     const std::unique_ptr<TPrintDialogs> printDialogs = MakeQtPrintDialogs();
     const TModelEventPresenter presenter(*dialogs, nullptr);
     try {
-      TSingleForm editor(TEditorServices{*dialogs, *shell, MakeCollectionWindowFactory({*dialogs, *shell, *printDialogs})},
+      TSingleForm editor(TEditorServices{*dialogs, *shell, MakeCollectionWindowFactory({*dialogs, *shell, *printDialogs}),
+                                         printDialogs.get()},
                          QApplication::arguments().mid(1));
       if (!editor.CollectionWindowShown()) editor.show();
       app.exec();
