@@ -1,7 +1,6 @@
 // Cut, Copy and Paste follow the focused control; with the drawing
 // focused, Copy copies the picture.
 #include <QAction>
-#include <QApplication>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -9,8 +8,9 @@
 #include "single_form.h"
 
 void TSingleForm::UpdateEditMenu() {
-  QWidget* focused = QApplication::focusWidget();
-  if (!focused) focused = focusWidget();
+  // The window's own focused control: while a message box is up, the
+  // application's focus lies in the box.
+  QWidget* focused = focusWidget();
   bool copy = false, cut = false, paste = false;
   QString copyCaption;
   if (focused == Panel) {
@@ -28,15 +28,15 @@ void TSingleForm::UpdateEditMenu() {
 }
 
 void TSingleForm::EditCutClick() {
-  if (QApplication::focusWidget() == Ed && !Ed->isReadOnly()) Ed->cut();
+  if (focusWidget() == Ed && !Ed->isReadOnly()) Ed->cut();
 }
 
 void TSingleForm::EditPasteClick() {
-  if (QApplication::focusWidget() == Ed && !Ed->isReadOnly()) Ed->paste();
+  if (focusWidget() == Ed && !Ed->isReadOnly()) Ed->paste();
 }
 
 void TSingleForm::EditCopyClick() {
-  QWidget* focused = QApplication::focusWidget();
+  QWidget* focused = focusWidget();
   if (focused == Panel)
     CopyPicture();
   else if (focused == EdSel)

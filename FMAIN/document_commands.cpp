@@ -37,8 +37,8 @@ QString LoadFailureText(const QString& name, std::int32_t stepsRead) {
 
 void TSingleForm::UpdateCaption() {
   const QString caption = QStringLiteral("Vantik - ") + DocumentDisplayName(fileName_);
+  // The task bar shows the window's own title on the desktop.
   setWindowTitle(caption);
-  QApplication::setApplicationDisplayName(caption);
 }
 
 void TSingleForm::ReplaceProof(std::unique_ptr<TProof> proof) {
@@ -58,6 +58,10 @@ bool TSingleForm::QueryCloseDocument() {
   if (answer == TAnswer::kCancel) return false;
   if (answer == TAnswer::kYes && !SaveDocument()) return false;
   lastFileName_ = fileName_;
+  // The undo entries belong to the proof that goes; on the empty one left
+  // behind they would undo or redo steps it never had.
+  ClearUndoList();
+  ClearRedoList();
   ReplaceProof(std::make_unique<TProof>());
   GoToStep(0);
   modified_ = false;

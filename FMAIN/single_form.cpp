@@ -67,6 +67,7 @@ void TSingleForm::BuildControls() {
 
   auto* contents = new QScrollArea(central);
   contents->setFrameShape(QFrame::NoFrame);
+  contents->setFocusPolicy(Qt::NoFocus);
   contents->setWidgetResizable(true);
   contents->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   contents->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -95,6 +96,7 @@ void TSingleForm::BuildControls() {
 
   navigator_ = new QScrollBar(Qt::Vertical, central);
   navigator_->setObjectName(QStringLiteral("StepNavigator"));
+  navigator_->setFocusPolicy(Qt::NoFocus);
   navigator_->setPageStep(1);
   navigator_->setSingleStep(1);
   navigator_->setToolTip(QStringLiteral("Steps of the proof"));

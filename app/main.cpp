@@ -32,8 +32,9 @@ void RegisterWithDesktop() {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("vantik2"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Vantik2"));
+  // "Vantik2" names the program until the editor sets its own caption; no
+  // display name is set, since Qt would append it to every window's title.
+  QApplication::setApplicationName(QStringLiteral("Vantik2"));
   QApplication::setDesktopFileName(QStringLiteral("vantik2"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/vantik2/icon.svg")));
 

@@ -13,6 +13,7 @@ constexpr int kScreenDotsPerMeter = 3780;  // 96 dpi
 // Shapes are drawn through pixel centres: the pixel (x, y) spans x .. x + 1.
 constexpr qreal kPixelCentre = 0.5;
 constexpr int kMaxPixelSize = 1 << 16;
+constexpr std::size_t kMaxRememberedWidths = 4096;
 
 QColor ToQColor(TColor c) { return QColor(c.red, c.green, c.blue); }
 
@@ -28,12 +29,12 @@ TQtCanvas::TQtCanvas(const QPaintDevice* metricsDevice)
     : metricsDevice_(metricsDevice), fallback_(1, 1, QImage::Format_ARGB32) {
   fallback_.setDotsPerMeterX(kScreenDotsPerMeter);
   fallback_.setDotsPerMeterY(kScreenDotsPerMeter);
+  DeviceChanged();
 }
 
 void TQtCanvas::SetPainter(QPainter* painter) {
   painter_ = painter;
-  cellHeightSizes_.clear();
-  FontChanged();
+  DeviceChanged();
   if (!painter_) return;
   painter_->setRenderHint(QPainter::Antialiasing, true);
   painter_->setRenderHint(QPainter::TextAntialiasing, true);
@@ -41,8 +42,7 @@ void TQtCanvas::SetPainter(QPainter* painter) {
 
 void TQtCanvas::SetMetricsDevice(const QPaintDevice* device) {
   metricsDevice_ = device;
-  cellHeightSizes_.clear();
-  FontChanged();
+  DeviceChanged();
 }
 
 const QPaintDevice* TQtCanvas::Device() const {
@@ -50,9 +50,17 @@ const QPaintDevice* TQtCanvas::Device() const {
   return metricsDevice_ ? metricsDevice_ : &fallback_;
 }
 
-void TQtCanvas::FontChanged() {
-  font_.reset();
-  metrics_.reset();
+void TQtCanvas::FontChanged() { current_ = nullptr; }
+
+// Metrics belong to a device; repainting the same one keeps them.
+void TQtCanvas::DeviceChanged() {
+  current_ = nullptr;
+  const int dpi = Device()->logicalDpiX() * 65536 + Device()->logicalDpiY();
+  if (Device() == cachedFor_ && dpi == cachedDpi_) return;
+  cachedFor_ = Device();
+  cachedDpi_ = dpi;
+  fonts_.clear();
+  cellHeightSizes_.clear();
 }
 
 void TQtCanvas::SetFontName(std::string_view name) {
@@ -117,21 +125,33 @@ int TQtCanvas::PixelSize() {
   return static_cast<int>(std::clamp<long long>(pixels, 1, kMaxPixelSize));
 }
 
-QFont TQtCanvas::CurrentFont() {
-  if (!font_) {
-    QFont font(fontName_);
-    font.setPixelSize(PixelSize());
-    font_ = font;
+TQtCanvas::TFontEntry& TQtCanvas::CurrentEntry() {
+  if (!current_) {
+    const std::pair<QString, int> key(fontName_, PixelSize());
+    auto found = fonts_.find(key);
+    if (found == fonts_.end()) {
+      QFont font(fontName_);
+      font.setPixelSize(key.second);
+      found = fonts_.emplace(key, TFontEntry{font, QFontMetrics(font, Device()), {}}).first;
+    }
+    current_ = &found->second;
   }
-  return *font_;
+  return *current_;
 }
 
-const QFontMetrics& TQtCanvas::CurrentMetrics() {
-  if (!metrics_) metrics_.emplace(CurrentFont(), Device());
-  return *metrics_;
-}
+QFont TQtCanvas::CurrentFont() { return CurrentEntry().font; }
 
-std::int32_t TQtCanvas::TextWidth(std::string_view text) { return CurrentMetrics().horizontalAdvance(ToQString(text)); }
+const QFontMetrics& TQtCanvas::CurrentMetrics() { return CurrentEntry().metrics; }
+
+std::int32_t TQtCanvas::TextWidth(std::string_view text) {
+  TFontEntry& entry = CurrentEntry();
+  std::string key(text);
+  if (const auto found = entry.widths.find(key); found != entry.widths.end()) return found->second;
+  if (entry.widths.size() >= kMaxRememberedWidths) entry.widths.clear();
+  const int width = entry.metrics.horizontalAdvance(ToQString(text));
+  entry.widths.emplace(std::move(key), width);
+  return width;
+}
 
 std::int32_t TQtCanvas::TextHeight(std::string_view) { return CurrentMetrics().height(); }
 
@@ -172,8 +192,9 @@ void TQtCanvas::FillRect(const TRect& rect) {
 }
 
 void TQtCanvas::DrawTextAt(const TRect& clip, std::int32_t x, std::int32_t y, std::string_view text, TColor color) {
-  const int ascent = CurrentMetrics().ascent();
-  const QFont font = CurrentFont();
+  const TFontEntry& entry = CurrentEntry();
+  const int ascent = entry.metrics.ascent();
+  const QFont& font = entry.font;
   painter_->save();
   painter_->setClipRect(ToQRect(clip), Qt::IntersectClip);
   painter_->setFont(font);

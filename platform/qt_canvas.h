@@ -8,7 +8,10 @@
 #include <QImage>
 #include <QPoint>
 #include <QString>
-#include <optional>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "canvas.h"
 
@@ -33,6 +36,9 @@ class QPaintDevice;
 class TQtCanvas final : public TCanvas {
  public:
   explicit TQtCanvas(const QPaintDevice* metricsDevice = nullptr);
+  // A grid's layout cache names its canvas by address: no copies.
+  TQtCanvas(const TQtCanvas&) = delete;
+  TQtCanvas& operator=(const TQtCanvas&) = delete;
 
   // Drawing goes to this painter until the next call; null detaches.
   // Turns on antialiasing, which keeps every shape where it was: strokes
@@ -41,7 +47,7 @@ class TQtCanvas final : public TCanvas {
   QPainter* Painter() const { return painter_; }
   // The device measured on while no painter is set.
   void SetMetricsDevice(const QPaintDevice* device);
-  // Pen width in device pixels; the design draws every line one pixel wide.
+  // Pen width in device pixels; lines are one pixel wide unless set.
   void SetLineWidth(qreal pixels) { lineWidth_ = pixels; }
 
   // The font as it would be drawn now, and its metrics on the device.
@@ -74,6 +80,7 @@ class TQtCanvas final : public TCanvas {
   int PixelSize();
   int CellHeightPixelSize(std::int32_t cellHeight);
   void FontChanged();
+  void DeviceChanged();
   void ApplyStroke();
   void DrawTextAt(const TRect& clip, std::int32_t x, std::int32_t y, std::string_view text, TColor color);
 
@@ -85,9 +92,19 @@ class TQtCanvas final : public TCanvas {
   QString fontName_ = QStringLiteral("Times New Roman");
   FontMeasure measure_ = FontMeasure::kPoints;
   std::int32_t fontValue_ = 8;
-  std::optional<QFont> font_;
-  std::optional<QFontMetrics> metrics_;
+  // Fonts and their metrics on the current device, by name and pixel size:
+  // the layout switches fonts for every labelled cell.
+  struct TFontEntry {
+    QFont font;
+    QFontMetrics metrics;
+    std::unordered_map<std::string, int> widths;  // hit-testing measures every label again
+  };
+  TFontEntry& CurrentEntry();
+  std::map<std::pair<QString, int>, TFontEntry> fonts_;
+  TFontEntry* current_ = nullptr;
   QHash<QPair<QString, std::int32_t>, int> cellHeightSizes_;
+  const QPaintDevice* cachedFor_ = nullptr;
+  int cachedDpi_ = 0;
 
   TColor fontColor_ = kBlack;
   TColor pen_ = kBlack;

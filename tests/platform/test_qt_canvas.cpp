@@ -37,7 +37,7 @@ QRect InkBounds(const QImage& image) {
 
 }  // namespace
 
-TEST(QtCanvas, FontsByTheDesignsNamesInPointsOfTheDevice) {
+TEST(QtCanvas, FontsByNameInPointsOfTheDevice) {
   TQtCanvas screen;
   screen.SetFont("Times New Roman", 7);
   EXPECT_EQ(screen.CurrentFont().pixelSize(), 9) << "7 points at 96 dpi, rounded";

@@ -138,6 +138,11 @@ TEST_F(DocumentTest, NoInTheCloseQueryOfOpenThenCancelLeavesAnEmptyUnnamedProof)
   EXPECT_EQ(Term(0), "");
   EXPECT_TRUE(editor.FileName().isEmpty());
   EXPECT_FALSE(editor.Modified());
+  // Nothing of the old proof can be undone or redone into the new one.
+  EXPECT_FALSE(Action("EditUndo")->isEnabled());
+  EXPECT_EQ(Action("EditUndo")->text(), "Undo");
+  Action("EditUndo")->trigger();
+  EXPECT_EQ(editor.Proof().StepCount(), 1);
 }
 
 TEST_F(DocumentTest, ClosingAnUnchangedDocumentAsksNothing) {

@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "editor_fixture.h"
+#include "proof_check.h"
 
 class RuleMenuTest : public EditorTest {
  protected:
@@ -155,4 +156,32 @@ TEST_F(RuleMenuTest, AStepFollowedByAHandMadeStepStoresADraggedRegionAsAChange) 
   EXPECT_TRUE(editor.Modified());
   RightClick(CellPoint(0, 0));
   EXPECT_TRUE(PopMen()->isEmpty());
+}
+
+TEST_F(RuleMenuTest, AProofMadeInTheWindowChecksClean) {
+  TSingleForm& editor = StartWith(kTwoWires);
+  Drag(CellPoint(0, 0), CellPoint(1, 0));
+  RightClick(CellPoint(0, 0));
+  ChooseRule("line.  -.- = <.>");
+  Press(Qt::LeftButton, CellPoint(0, 0));
+  RightClick(CellPoint(0, 0));
+  ChooseRule("A1.  col = col.id");
+  Press(Qt::LeftButton, CellPoint(0, 0));
+  RightClick(CellPoint(0, 0));
+  ChooseRule("Manual");
+  Ed()->setFocus();
+  Ed()->selectAll();
+  QTest::keyClicks(Ed(), "-");
+  const QString path = PathOf("made.eq");
+  dialogs.saveReplies.push_back(path);
+  ASSERT_TRUE(editor.SaveDocumentAs());
+
+  TProof saved;
+  ASSERT_TRUE(saved.LoadFromFile(path.toStdString()));
+  ASSERT_EQ(saved.StepCount(), 4);
+  const TProofCheck check = CheckProof(saved);
+  for (const TProofCheck::Failure& failure : check.failures)
+    ADD_FAILURE() << "step " << failure.step << ": " << failure.reason;
+  EXPECT_EQ(check.ruleSteps, 2);
+  EXPECT_EQ(check.handMadeSteps, std::vector<std::int32_t>{3});
 }

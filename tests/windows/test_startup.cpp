@@ -22,6 +22,9 @@ TEST_F(EditorTest, WithoutArgumentsShowsTheStartingTermSelectedForTyping) {
   EXPECT_EQ(Action("EditRedo")->text(), "Redo");
   EXPECT_FALSE(Action("EditRedo")->isEnabled());
   EXPECT_FALSE(Action("EditDelete")->isEnabled());
+  EXPECT_EQ(Action("EditCopy")->text(), "Copy");
+  EXPECT_TRUE(Action("EditCut")->isEnabled());
+  EXPECT_TRUE(Action("EditPaste")->isEnabled());
   EXPECT_TRUE(dialogs.asked.empty());
 }
 
