@@ -47,9 +47,9 @@ void TSingleForm::BuildMenus() {
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   helpAbout_ = AddEntry(help, QStringLiteral("&About..."), "HelpAbout");
 
-  // Printing arrives with the print window; exporting is not offered.
-  filePrint_->setEnabled(false);
-  filePrintSetup_->setEnabled(false);
+  // Exporting is not offered.
+  filePrint_->setEnabled(printing_ != nullptr);
+  filePrintSetup_->setEnabled(printing_ != nullptr);
   fileExport_->setEnabled(false);
   fileMultiple_->setEnabled(static_cast<bool>(collectionFactory_));
 
@@ -57,6 +57,8 @@ void TSingleForm::BuildMenus() {
   connect(fileOpen_, &QAction::triggered, this, [this] { OpenDocument(); });
   connect(fileSave_, &QAction::triggered, this, [this] { SaveDocument(); });
   connect(fileSaveAs_, &QAction::triggered, this, [this] { SaveDocumentAs(); });
+  connect(filePrint_, &QAction::triggered, this, [this] { FilePrintClick(); });
+  connect(filePrintSetup_, &QAction::triggered, this, [this] { FilePrintSetupClick(); });
   connect(fileMultiple_, &QAction::triggered, this, [this] { FileMultipleClick(); });
   connect(fileExit_, &QAction::triggered, this, [this] { FileExitClick(); });
   connect(editUndo_, &QAction::triggered, this, [this] { EditUndoClick(); });

@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include "FPRINT/window_printing.h"
 #include "dialogs.h"
 #include "paint_box.h"
 #include "painter_target.h"
@@ -27,6 +28,7 @@ constexpr int kMinimumContentWidth = 345;
 
 TSingleForm::TSingleForm(TEditorServices services, const QStringList& arguments)
     : dialogs_(services.dialogs), shell_(services.shell), collectionFactory_(std::move(services.collectionWindow)) {
+  if (services.printDialogs) printing_ = std::make_unique<TWindowPrinting>(this, dialogs_, *services.printDialogs);
   BuildControls();
   BuildMenus();
   ConnectFocusTracking();

@@ -23,8 +23,10 @@ class QPlainTextEdit;
 class QScrollBar;
 class TDialogs;
 class TPaintBox;
+class TPrintDialogs;
 class TQtCanvas;
 class TShell;
+class TWindowPrinting;
 
 // What the editor asks of the desktop: its dialogs, its shell, and the
 // collection window (none until that window exists in this build).
@@ -32,6 +34,8 @@ struct TEditorServices {
   TDialogs& dialogs;
   TShell& shell;
   TCollectionWindowFactory collectionWindow;
+  // The print dialogs; without them printing is not offered.
+  TPrintDialogs* printDialogs = nullptr;
 };
 
 // Scroll codes of the step navigator.
@@ -70,6 +74,8 @@ class TSingleForm : public QMainWindow {
   void UpdateCaption();
   void FileMultipleClick();
   void FileExitClick();
+  void FilePrintClick();
+  void FilePrintSetupClick();
   const QString& LastFileName() const { return lastFileName_; }
   // The collection window has taken the editor's turn on screen.
   bool CollectionWindowShown() const;
@@ -157,6 +163,7 @@ class TSingleForm : public QMainWindow {
   TShell& shell_;
   TCollectionWindowFactory collectionFactory_;
   std::unique_ptr<TCollectionWindow> collection_;
+  std::unique_ptr<TWindowPrinting> printing_;
 
   // Controls; Qt's parent-child tree owns them.
   TPaintBox* PaintBox = nullptr;

@@ -11,6 +11,8 @@
 #include "model_event_presenter.h"
 #include "shell.h"
 #include "FMAIN/single_form.h"
+#include "FMULT/collection_window_link.h"
+#include "print_dialogs.h"
 #include "text_table.h"
 
 namespace {
@@ -41,9 +43,12 @@ int main(int argc, char** argv) {
   {
     const std::unique_ptr<TDialogs> dialogs = MakeQtDialogs();
     const std::unique_ptr<TShell> shell = MakeDesktopShell();
+    const std::unique_ptr<TPrintDialogs> printDialogs = MakeQtPrintDialogs();
     const TModelEventPresenter presenter(*dialogs, nullptr);
     try {
-      TSingleForm editor(TEditorServices{*dialogs, *shell, {}}, QApplication::arguments().mid(1));
+      TSingleForm editor(TEditorServices{*dialogs, *shell, MakeCollectionWindowFactory({*dialogs, *shell, *printDialogs}),
+                                         printDialogs.get()},
+                         QApplication::arguments().mid(1));
       if (!editor.CollectionWindowShown()) editor.show();
       app.exec();
     } catch (const std::exception& error) {
