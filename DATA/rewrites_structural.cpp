@@ -136,12 +136,12 @@ std::vector<Cut> CutsOf(const TGrid& block) {
 // column then has its lower part above its upper part, and the last cross
 // moves the wires back.
 void RotateAtCut(TGrid& grid, Cut cut, const char* label) {
-  const TGrid& before = *grid.subGrid;
-  const std::int32_t n = before.ColumnCount();
-  const std::int32_t upper = before.LeftWireOffset(0, cut.top + 1);
-  const std::int32_t lower = TotalLeftArity(before, 0) - upper;
-  const std::int32_t upperR = before.RightWireOffset(n - 1, cut.bottom + 1);
-  const std::int32_t lowerR = TotalRightArity(before, n - 1) - upperR;
+  // Read before the insertions, which replace the sub-grid.
+  const std::int32_t n = grid.subGrid->ColumnCount();
+  const std::int32_t upper = grid.subGrid->LeftWireOffset(0, cut.top + 1);
+  const std::int32_t lower = TotalLeftArity(*grid.subGrid, 0) - upper;
+  const std::int32_t upperR = grid.subGrid->RightWireOffset(n - 1, cut.bottom + 1);
+  const std::int32_t lowerR = TotalRightArity(*grid.subGrid, n - 1) - upperR;
   grid.InsertIdentityAfter();
   grid.InsertIdentityBefore();
   if (!HasSelectedBlock(grid)) return;
