@@ -1,0 +1,46 @@
+#pragma once
+
+// What the rewrites share: the cells they build, sums over the columns of
+// a selected block, and the pieces they assemble replacement columns from.
+#include <cstdint>
+#include <initializer_list>
+
+#include "cell_word.h"
+
+class TGrid;
+class TVec;
+
+// True while a rule has a traced selection and its sub-grid to work on.
+bool HasSelectedBlock(const TGrid& grid);
+
+// Cells a rewrite builds: no text, the counts not named here 0. A cross
+// with an empty bundle comes out as a plain bundle of wires.
+inline CellWord MakeWire(std::int32_t n) { return MakeCell(ckWire, static_cast<std::uint32_t>(n)); }
+inline CellWord MakeCross(std::int32_t p, std::int32_t q) {
+  return MakeCell(ckCross, static_cast<std::uint32_t>(p), static_cast<std::uint32_t>(q));
+}
+inline CellWord MakeFork(std::int32_t n) { return MakeCell(ckFork, static_cast<std::uint32_t>(n)); }
+inline CellWord MakeJoin(std::int32_t n) { return MakeCell(ckJoin, static_cast<std::uint32_t>(n)); }
+inline CellWord MakeNu(std::int32_t n) { return MakeCell(ckNu, static_cast<std::uint32_t>(n)); }
+inline CellWord MakeOmega(std::int32_t n) { return MakeCell(ckOmega, static_cast<std::uint32_t>(n)); }
+
+// Sums over one column of a grid; a missing column counts as empty.
+std::int32_t CellCount(const TGrid& grid, std::int32_t column);
+std::int32_t TotalLeftArity(const TGrid& grid, std::int32_t column);
+std::int32_t TotalRightArity(const TGrid& grid, std::int32_t column);
+// Every cell a ckWire or a ckBlank: a column that only passes wires on.
+bool IsIdentityColumn(const TGrid& grid, std::int32_t column);
+
+// Pieces of replacement columns.
+TVec& AddColumn(TGrid& replacement, std::initializer_list<CellWord> cells = {});
+void PushWires(TVec& column, std::int32_t count);
+void PushCopies(TVec& column, std::int32_t count, CellWord cell);
+// Cells first to end - 1 of a grid column, clipped to the column.
+void PushCells(TVec& column, const TGrid& grid, std::int32_t from, std::int32_t first,
+               std::int32_t end);
+// Cells first to the end of a grid column, then cells 0 to first - 1: the
+// lower block of the column moved above the upper one.
+void PushRotated(TVec& column, const TGrid& grid, std::int32_t from, std::int32_t first);
+// The identity columns of every cell of a grid column, top to bottom.
+void PushLeftIdentity(TVec& column, const TGrid& grid, std::int32_t from);
+void PushRightIdentity(TVec& column, const TGrid& grid, std::int32_t from);

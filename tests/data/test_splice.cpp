@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "grid.h"
+
+namespace {
+
+std::string Show(const TRegion& r) {
+  return std::to_string(r.anchorEdge) + "," + std::to_string(r.farEdge) + "," +
+         std::to_string(r.firstCell) + "," + std::to_string(r.endCell);
+}
+
+// The term with the region's selection replaced by the given columns, each
+// written in the notation ("" for an empty column), and the region left.
+struct Spliced {
+  std::string term;
+  std::string region;
+};
+
+Spliced Splice(const char* term, TRegion region, const std::vector<const char*>& columns) {
+  TGrid grid("test");
+  grid.Parse(term);
+  grid.region = region;
+  grid.RefreshSelection();
+  TGrid replacement("replacement");
+  for (const char* text : columns) {
+    TGrid one("one column");
+    one.Parse(text);
+    TVec& column = replacement.AppendColumn();
+    if (one.Column(0)) column = *one.Column(0);
+  }
+  grid.ReplaceSelection(replacement);
+  const TRegion left = grid.region.anchorEdge == -1 ? TRegion{} : grid.region;
+  return {grid.ToText(), Show(left)};
+}
+
+struct Applied {
+  std::string term;
+  std::string region;
+};
+
+Applied Apply(const char* term, TRegion region, std::int32_t rule) {
+  TGrid grid("test");
+  grid.Parse(term);
+  grid.ApplyRule(rule, region);
+  if (region.anchorEdge == -1) region = TRegion{};
+  return {grid.ToText(), Show(region)};
+}
+
+const char* const kNone = "-1,0,0,0";
+
+}  // namespace
+
+TEST(Splice, PutsEachReplacementColumnInPlaceOfItsSpan) {
+  struct Case {
+    const char* term;
+    TRegion region;
+    std::vector<const char*> replacement;
+    const char* result;
+    const char* regionLeft;
+  };
+  const Case cases[] = {
+      // A rightwards region keeps its anchor and first cell and covers
+      // what replacement column 0 put there.
+      {"-.-", {0, 2, 0, 1}, {"<", ">"}, "<.>", "0,2,0,1"},
+      {"-.-", {0, 2, 0, 1}, {"<-", ">"}, "<-.>", "0,2,0,2"},
+      {"x.--.x", {1, 2, 0, 2}, {"x"}, "x.x.x", "1,2,0,1"},
+      // Only the selected cells change, whatever stands around them.
+      {"-<.-x", {0, 2, 1, 2}, {"-2", "x-"}, "--2.-x-", "0,2,1,2"},
+      // An empty replacement column removes the cells without substitute;
+      // a column left empty goes, and the region loses it.
+      {"n-.w-", {0, 2, 0, 1}, {"", ""}, "-.-", kNone},
+      {"n.w", {0, 2, 0, 1}, {"", ""}, "", kNone},
+      {"-.-.-", {0, 3, 0, 1}, {"-", "", "-"}, "-.-", "0,2,0,1"},
+      // A leftwards region always ends as none.
+      {"-.-", {2, 0, 0, 1}, {"<", ">"}, "<.>", kNone},
+      // Columns beyond the selection's are ignored.
+      {"-.-", {0, 1, 0, 1}, {"<", ">"}, "<.-", "0,1,0,1"},
+  };
+  for (const Case& c : cases) {
+    const Spliced s = Splice(c.term, c.region, c.replacement);
+    EXPECT_EQ(s.term, c.result) << c.term;
+    EXPECT_EQ(s.region, c.regionLeft) << c.term;
+  }
+}
+
+// A replacement that falls short of the selection, or a span beyond the
+// end of its column, must not reach outside either grid.
+TEST(Splice, StaysInsideShortReplacementsAndColumns) {
+  struct Case {
+    const char* term;
+    TRegion region;
+    std::vector<const char*> replacement;
+    const char* result;
+  };
+  const Case cases[] = {
+      {"-.-", {0, 2, 0, 1}, {"<"}, "<"},         // nothing for column 1: its cell goes
+      {"-.-", {0, 2, 0, 1}, {}, ""},             // no columns at all
+      {"-.-", {0, 1, 5, 6}, {"<"}, "-<.-"},      // the span lies past the end
+      {"--", {0, 1, 1, 4}, {"x"}, "-x"},         // the span reaches past the end
+      {"-.-", {1, 1, 0, 1}, {"<"}, "-.-"},       // an empty selection
+  };
+  for (const Case& c : cases) EXPECT_EQ(Splice(c.term, c.region, c.replacement).term, c.result) << c.term;
+}
+
+TEST(Splice, WithoutSelectionChangesNothing) {
+  TGrid grid("test");
+  grid.Parse("<.--");
+  grid.region = {2, 0, 0, 1};  // runs into the middle of the fork
+  grid.RefreshSelection();
+  ASSERT_EQ(grid.selection, nullptr);
+  TGrid replacement("replacement");
+  replacement.Parse("x.x");
+  grid.ReplaceSelection(replacement);
+  EXPECT_EQ(grid.ToText(), "<.--");
+}
+
+TEST(ColumnOperations, InsertAndDeleteIdentityColumns) {
+  struct Case {
+    const char* term;
+    TRegion region;
+    std::int32_t rule;
+    const char* result;
+    const char* regionLeft;
+  };
+  const Case cases[] = {
+      // The identity column copies the whole neighbouring side, and the
+      // region grows by it, anchored on the side it came from.
+      {"<", {0, 1, 0, 1}, 3, "-.<", "2,0,0,1"},
+      {"<", {1, 0, 0, 1}, 3, "-.<", "2,0,0,1"},
+      {"<", {0, 1, 0, 1}, 4, "<.--", "0,2,0,1"},
+      {"<", {1, 0, 0, 1}, 4, "<.--", "0,2,0,1"},
+      {"-<.-x", {0, 2, 1, 2}, 3, "--.-<.-x", "3,0,1,2"},
+      {"-<.-x", {2, 0, 1, 2}, 3, "--.-<.-x", "3,0,1,2"},
+      {"-<.-x", {0, 2, 1, 2}, 4, "-<.-x.---", "0,3,1,2"},
+      {"-<.-x", {2, 0, 1, 2}, 4, "-<.-x.---", "0,3,1,2"},
+      {"-<.-x", {1, 2, 1, 2}, 3, "-<.---.-x", "3,1,1,2"},
+      // Bang box lines and K brackets pass through as blanks, k and l.
+      {"!2", {0, 1, 0, 1}, 4, "!2._2--", "0,2,0,1"},
+      {"!.)", {1, 2, 0, 1}, 3, "!._-.)", "3,1,0,1"},
+      {"K12", {0, 1, 0, 1}, 4, "K12.k--l", "0,2,0,1"},
+      // Deleting identity columns leaves no region.
+      {"<.--.>", {1, 2, 0, 2}, 5, "<.>", kNone},
+      {"<.--.--.>", {3, 1, 0, 1}, 5, "<.>", kNone},
+      {"!._-._-.)", {1, 3, 0, 1}, 5, "!.)", kNone},
+  };
+  for (const Case& c : cases) {
+    const Applied a = Apply(c.term, c.region, c.rule);
+    EXPECT_EQ(a.term, c.result) << c.term << " rule " << c.rule;
+    EXPECT_EQ(a.region, c.regionLeft) << c.term << " rule " << c.rule;
+  }
+}
+
+TEST(ColumnOperations, DeletingTheInsertedColumnGivesTheTermBack) {
+  for (const char* term : {"<", "x12.[f]211", "!2.[g]_2"}) {
+    TGrid grid("test");
+    grid.Parse(term);
+    TRegion region{0, 1, 0, 1};
+    grid.ApplyRule(4, region);
+    TRegion inserted{2, 1, 0, 1};
+    grid.ApplyRule(5, inserted);
+    EXPECT_EQ(grid.ToText(), term);
+  }
+}
+
+// An empty selection at an edge of the term has a column on one side only;
+// the identity column is built from that one, so the wires still meet.
+TEST(ColumnOperations, AnEmptySelectionAtTheOuterEdgeCopiesTheOnlyNeighbour) {
+  struct Case {
+    const char* term;
+    TRegion region;
+    std::int32_t rule;
+    const char* result;
+    const char* regionLeft;
+  };
+  const Case cases[] = {
+      {"<", {1, 1, 0, 1}, 3, "<.--", "2,1,0,1"},
+      {"<", {1, 1, 0, 1}, 4, "<.--", "1,2,0,1"},
+      {"<", {0, 0, 0, 1}, 3, "-.<", "1,0,0,1"},
+      {"<", {0, 0, 0, 1}, 4, "-.<", "0,1,0,1"},
+      {"", {0, 0, 0, 0}, 3, "", "0,0,0,0"},
+      {"", {0, 0, 0, 0}, 4, "", "0,0,0,0"},
+  };
+  for (const Case& c : cases) {
+    const Applied a = Apply(c.term, c.region, c.rule);
+    EXPECT_EQ(a.term, c.result) << c.term << " rule " << c.rule;
+    EXPECT_EQ(a.region, c.regionLeft) << c.term << " rule " << c.rule;
+  }
+}
+
+// Rewrites that add plain columns as a step work on the block they had
+// selected and the new columns beside it, wherever the region now starts.
+TEST(ColumnOperations, TheSelectionKeepsTheBlockAndTakesInTheNewColumn) {
+  struct Case {
+    const char* term;
+    TRegion region;
+    const char* block;
+  };
+  const Case cases[] = {
+      {"wn", {0, 1, 0, 2}, "-.wn.-"},          // an omega on the upper edge
+      {"-.n-.x", {2, 0, 0, 2}, "-.-.n-.--"},  // a nu on the upper edge
+      {"[f].x", {0, 2, 0, 1}, "--.[f].x.--"},
+  };
+  for (const Case& c : cases) {
+    TGrid grid("test");
+    grid.Parse(c.term);
+    grid.region = c.region;
+    grid.RefreshSelection();
+    grid.InsertIdentityAfter();
+    grid.InsertIdentityBefore();
+    ASSERT_NE(grid.subGrid, nullptr) << c.term;
+    EXPECT_EQ(grid.subGrid->ToText(), c.block) << c.term;
+  }
+}
