@@ -111,7 +111,10 @@ class TGrid {
   void AddNuJoinAbove();
   void AddNuJoinBelow();
   void RemoveNuOmega();
-  // Rewrites of bang boxes (rewrites_bang.cpp).
+  // Rewrites of bang boxes (rewrites_bang*.cpp).
+  // Rules 4 and 3 as a step; the selection becomes exactly the selected
+  // cells and the inserted cells beside them.
+  bool InsertPlainColumnsAround();
   void EncloseInBang();
   void WidenBang();
   void NarrowBang();
