@@ -83,7 +83,10 @@ CellWord ReadCell(char glyph, ByteReader& in) {
   }
 }
 
-void AppendCount(std::string& out, std::uint32_t count) { out += std::to_string(count); }
+void AppendCount(std::string& out, std::uint32_t count) {
+  if (count >= 10) out += '1';
+  out += static_cast<char>('0' + count % 10);
+}
 
 }  // namespace
 
@@ -114,10 +117,11 @@ void TGrid::Parse(std::string_view text) {
   layoutCanvas = nullptr;
 }
 
-std::string CellToText(CellWord word) {
+namespace {
+
+void AppendCellText(std::string& out, CellWord word) {
   const std::uint32_t c1 = CellCount1(word), c2 = CellCount2(word), c3 = CellCount3(word);
   const bool bothOne = c1 == 1 && c2 == 1;
-  std::string out;
   auto single = [&](char glyph) {
     out += glyph;
     if (c1 != 1) AppendCount(out, c1);
@@ -144,7 +148,7 @@ std::string CellToText(CellWord word) {
     case ckBigL: pair('L', !bothOne); break;
     case ckBox:
       out += '[';
-      out += CellLabel(word);
+      out += CellLineView(word, 1);
       out += ']';
       if (!(bothOne && c3 == 1)) {
         AppendCount(out, c1);
@@ -155,17 +159,24 @@ std::string CellToText(CellWord word) {
     case ckBlank: single('_'); break;
     case ckAtom:
       pair(':', !bothOne);
-      out += CellLabel(word);
+      out += CellLineView(word, 1);
       out += ':';
       break;
     case ckOmega: single('w'); break;
   }
-  const std::string annotation = CellAnnotation(word);
+  const std::string_view annotation = CellLineView(word, 0);
   if (!annotation.empty()) {
     out += '\'';
     out += annotation;
     out += '\'';
   }
+}
+
+}  // namespace
+
+std::string CellToText(CellWord word) {
+  std::string out;
+  AppendCellText(out, word);
   return out;
 }
 
@@ -174,7 +185,7 @@ std::string TGrid::ToText() const {
   for (std::int32_t c = 0; c < ColumnCount(); ++c) {
     if (c > 0) out += '.';
     const TVec& column = *Column(c);
-    for (std::int32_t i = 0; i < column.Count(); ++i) out += CellToText(column.Get(i));
+    for (std::int32_t i = 0; i < column.Count(); ++i) AppendCellText(out, column.Get(i));
   }
   return out;
 }

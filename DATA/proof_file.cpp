@@ -13,12 +13,12 @@
 
 namespace {
 
-// A comment is one line of the file; a line break inside it would shift
+// A comment is one line of the file; a line feed inside it would shift
 // every later step, so it is written as a blank.
 std::string OneLine(const std::string& comment) {
   std::string line = comment.substr(0, comment.find('\0'));
   for (char& c : line)
-    if (c == '\r' || c == '\n') c = ' ';
+    if (c == '\n') c = ' ';
   return line;
 }
 

@@ -14,6 +14,8 @@ std::unique_ptr<TextTable>& TableSlot() {
 }  // namespace
 
 void CreateTextTable() { TableSlot() = std::make_unique<TextTable>(); }
+
+TextTable::TextTable() { indexOf_.reserve(kMaxEntries); }
 void FreeTextTable() { TableSlot().reset(); }
 
 TextTable& TheTextTable() {
@@ -78,11 +80,13 @@ void TextTable::Reclaim() {
     if (!entries_[index - 1]) freeSlots_.push_back(index);
 }
 
-std::string CellText(CellWord word) {
+std::string_view CellTextView(CellWord word) {
   const TextTable* table = ExistingTextTable();
   const std::string* text = table ? table->Text(CellTextIndex(word)) : nullptr;
-  return text ? *text : std::string();
+  return text ? std::string_view(*text) : std::string_view();
 }
+
+std::string CellText(CellWord word) { return std::string(CellTextView(word)); }
 
 CellWord InternCellText(CellWord word, std::string_view text) {
   const std::uint32_t index = TheTextTable().Intern(text);
@@ -90,30 +94,38 @@ CellWord InternCellText(CellWord word, std::string_view text) {
 }
 
 std::int32_t CellLineCount(CellWord word) {
-  const std::string text = CellText(word);
+  const std::string_view text = CellTextView(word);
   return static_cast<std::int32_t>(std::count(text.begin(), text.end(), '\n'));
 }
 
-std::string CellLine(CellWord word, std::int32_t n) {
+std::string_view CellLineView(CellWord word, std::int32_t n) {
   if (n < 0) return {};
-  const std::string text = CellText(word);
+  const std::string_view text = CellTextView(word);
   std::size_t start = 0;
   for (std::int32_t passed = 0; passed < n; ++passed) {
     const std::size_t lf = text.find('\n', start);
-    if (lf == std::string::npos) return {};
+    if (lf == std::string_view::npos) return {};
     start = lf + 1;
   }
   const std::size_t end = text.find('\n', start);
-  return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+  return text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
 }
+
+std::string CellLine(CellWord word, std::int32_t n) { return std::string(CellLineView(word, n)); }
 
 CellWord SetCellLine(CellWord word, std::int32_t n, std::string_view text) {
   if (n < 0) return word;
   const std::int32_t lines = CellLineCount(word);
   std::string joined;
-  for (std::int32_t i = 0; i < n; ++i) joined += CellLine(word, i) + '\n';
+  for (std::int32_t i = 0; i < n; ++i) {
+    joined.append(CellLineView(word, i));
+    joined += '\n';
+  }
   joined.append(text);
   joined += '\n';
-  for (std::int32_t i = n + 1; i < lines; ++i) joined += CellLine(word, i) + '\n';
+  for (std::int32_t i = n + 1; i < lines; ++i) {
+    joined.append(CellLineView(word, i));
+    joined += '\n';
+  }
   return InternCellText(word, joined);
 }

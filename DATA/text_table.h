@@ -26,6 +26,7 @@ class TGrid;
 class TextTable {
  public:
   static constexpr std::uint32_t kMaxEntries = 0xFFFF;
+  TextTable();
 
   // 0 for the empty text (and for a text that could not be stored).
   std::uint32_t Intern(std::string_view text);
@@ -63,12 +64,16 @@ TextTable* ExistingTextTable();
 
 // The whole stored text of a cell, "" when it has none.
 std::string CellText(CellWord word);
+// The same without a copy; valid until the next text is interned.
+std::string_view CellTextView(CellWord word);
 CellWord InternCellText(CellWord word, std::string_view text);
 
 // A cell's text is a list of LF-ended lines: line 0 the annotation, line 1
 // the label of an atom or a box.
 std::int32_t CellLineCount(CellWord word);
 std::string CellLine(CellWord word, std::int32_t n);
+// Line n without a copy; valid until the next text is interned.
+std::string_view CellLineView(CellWord word, std::int32_t n);
 CellWord SetCellLine(CellWord word, std::int32_t n, std::string_view text);
 
 inline std::string CellAnnotation(CellWord word) { return CellLine(word, 0); }

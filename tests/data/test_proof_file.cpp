@@ -180,12 +180,12 @@ TEST_F(ProofFile, LongLinesAreReadWhole) {
 TEST_F(ProofFile, ACommentWithALineBreakCannotShiftTheSteps) {
   TProof proof;
   BuildExample(proof);
-  proof.LastStep()->comment = "two\r\nlines";
+  proof.LastStep()->comment = "two\nlines";
   ASSERT_TRUE(proof.SaveToFile(Path("c.eq")));
   TProof loaded;
   ASSERT_TRUE(loaded.LoadFromFile(Path("c.eq")));
   ASSERT_EQ(loaded.StepCount(), 2);
-  EXPECT_EQ(loaded.Step(1)->comment, "two  lines");
+  EXPECT_EQ(loaded.Step(1)->comment, "two lines");
   EXPECT_EQ(loaded.Step(1)->grid->ToText(), "<-.-[t].>-");
 }
 

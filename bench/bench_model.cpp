@@ -1,0 +1,132 @@
+// The notation, the text table and proof files at the sizes of big proofs.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "grid.h"
+#include "proof.h"
+#include "text_table.h"
+
+namespace {
+
+// 2,000 cells in 250 columns of 8, every kind of glyph, labels and notes.
+std::string BigTerm(int columns) {
+  static const char* kColumns[] = {"-x12'a'<>-2[f]213", ":21a:-2n2w2-", "!2-2)2-<>", "K12k--l-L12-"};
+  std::string term;
+  for (int c = 0; c < columns; ++c) {
+    if (c) term += '.';
+    term += kColumns[c % 4];
+    term += "-:b" + std::to_string(c % 17) + ":";
+  }
+  return term;
+}
+
+void BM_ParseAndWriteBack(benchmark::State& state) {
+  CreateTextTable();
+  const std::string term = BigTerm(250);
+  TGrid grid("bench");
+  std::size_t cells = 0;
+  for (auto _ : state) {
+    grid.Parse(term);
+    benchmark::DoNotOptimize(grid.ToText());
+  }
+  for (std::int32_t c = 0; c < grid.ColumnCount(); ++c) cells += static_cast<std::size_t>(grid.Column(c)->Count());
+  state.counters["cells"] = static_cast<double>(cells);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * term.size()));
+  FreeTextTable();
+}
+BENCHMARK(BM_ParseAndWriteBack);
+
+// The floor: one pass over the same bytes, looking at each.
+void BM_ByteScanFloor(benchmark::State& state) {
+  const std::string term = BigTerm(250);
+  for (auto _ : state) {
+    std::size_t columns = 0;
+    for (char c : term) columns += c == '.';
+    benchmark::DoNotOptimize(columns);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * term.size()));
+}
+BENCHMARK(BM_ByteScanFloor);
+
+std::vector<std::string> Labels(std::int64_t n) {
+  std::vector<std::string> labels;
+  for (std::int64_t i = 0; i < n; ++i) labels.push_back("\nlabel " + std::to_string(i) + "\n");
+  return labels;
+}
+
+void BM_InternDistinctTexts(benchmark::State& state) {
+  const auto labels = Labels(state.range(0));
+  for (auto _ : state) {
+    TextTable table;
+    for (const std::string& label : labels) benchmark::DoNotOptimize(table.Intern(label));
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_InternDistinctTexts)->Arg(1024)->Arg(8192)->Arg(65535);
+
+// The table as first designed: a linear search of every entry.
+void BM_InternLinearScan(benchmark::State& state) {
+  const auto labels = Labels(state.range(0));
+  for (auto _ : state) {
+    std::vector<std::string> table;
+    for (const std::string& label : labels) {
+      std::size_t index = 0;
+      while (index < table.size() && table[index] != label) ++index;
+      if (index == table.size()) table.push_back(label);
+      benchmark::DoNotOptimize(index);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_InternLinearScan)->Arg(1024)->Arg(8192)->Arg(65535)->Iterations(1);
+
+std::string ProofPath() {
+  return (std::filesystem::temp_directory_path() / ("vantik-bench-" + std::to_string(::getpid()) + ".eq")).string();
+}
+
+// 10,000 steps of 50 cells each.
+void FillProof(TProof& proof) {
+  const std::string term = BigTerm(6).substr(0, 0) + "-x12'a'<>-2[f]213.:21a:-2n2w2-.!2-2)2-<>.K12k--l-L12-.-:b1:-2[g]";
+  proof.Step(0)->grid->Parse(term);
+  for (int i = 1; i < 10000; ++i) {
+    TRegion region{0, 1, 0, 1};
+    proof.AddStep(1, region);
+  }
+}
+
+void BM_SaveProof(benchmark::State& state) {
+  CreateTextTable();
+  TProof proof;
+  FillProof(proof);
+  const std::string path = ProofPath();
+  for (auto _ : state) benchmark::DoNotOptimize(proof.SaveToFile(path));
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
+  std::filesystem::remove(path);
+  FreeTextTable();
+}
+BENCHMARK(BM_SaveProof)->Unit(benchmark::kMillisecond);
+
+void BM_LoadProof(benchmark::State& state) {
+  CreateTextTable();
+  const std::string path = ProofPath();
+  {
+    TProof proof;
+    FillProof(proof);
+    proof.SaveToFile(path);
+  }
+  for (auto _ : state) {
+    TProof proof;
+    benchmark::DoNotOptimize(proof.LoadFromFile(path));
+  }
+  std::filesystem::remove(path);
+  FreeTextTable();
+}
+BENCHMARK(BM_LoadProof)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,26 @@
+// Any bytes as a proof file: reading must fail cleanly or succeed, and what
+// was read must save and read back to the same steps.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "proof.h"
+#include "text_table.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static bool tableReady = (CreateTextTable(), true);
+  (void)tableReady;
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  TProof proof;
+  TLoadReport report;
+  if (!proof.ReadFileText(bytes, report)) return 0;
+
+  TProof reread;
+  if (!reread.ReadFileText(proof.ToFileText(), report)) __builtin_trap();
+  if (reread.StepCount() != proof.StepCount()) __builtin_trap();
+  for (std::int32_t i = 0; i < proof.StepCount(); ++i) {
+    const TStep &a = *proof.Step(i), &b = *reread.Step(i);
+    if (a.key != b.key || a.rule != b.rule || !(a.region == b.region) || a.comment != b.comment) __builtin_trap();
+  }
+  return 0;
+}
