@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+#include "grid.h"
+#include "region.h"
+#include "tvec.h"
+
+// Appends the rules whose left-hand side matches the region of the grid, in
+// menu order: the groups separated by the marker 2, "Manual" (1) last.
+//
+// A region that selects no cell of the grid (it does not trace, names columns
+// or cells the grid does not have, or covers no column) gets only "Manual":
+// every other rule rewrites the selected cells, so none of them is sound there.
+void ApplicableRules(const TGrid& grid, TVec& rules, const TRegion& region);
+
+// Whether ApplicableRules offers the rule for the region; the separator
+// marker is never a rule that can be chosen.
+bool RuleIsOffered(const TGrid& grid, std::int32_t rule, const TRegion& region);

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+
+#include "grid.h"
+#include "region.h"
+#include "tvec.h"
+
+// The selected block as the applicability tests see it: the grid, the traced
+// selection and the selected cells copied into a grid of their own, one
+// column per selected column. Cells past a column's end read as 0 (ckNone),
+// which fails every kind test.
+class TSelectedBlock {
+ public:
+  TSelectedBlock(const TGrid& grid, const TSelection& selection, const TGrid& cells);
+
+  const TGrid& grid;
+  const TSelection& selection;
+  const TGrid& cells;
+  // No bang-box marker line and no k/l boundary crosses the block's edge.
+  bool leftEdgePlain = true;
+  bool rightEdgePlain = true;
+
+  std::int32_t Columns() const { return cells.ColumnCount(); }
+  std::int32_t Last() const { return Columns() - 1; }
+  std::int32_t CellCount(std::int32_t column) const;
+  CellWord Cell(std::int32_t column, std::int32_t index) const { return cells.Cell(column, index); }
+  bool Is(std::int32_t column, std::int32_t index, std::uint32_t kind) const {
+    return CellKind(Cell(column, index)) == kind;
+  }
+  std::int32_t Count1(std::int32_t column, std::int32_t index) const {
+    return static_cast<std::int32_t>(CellCount1(Cell(column, index)));
+  }
+  std::int32_t Count2(std::int32_t column, std::int32_t index) const {
+    return static_cast<std::int32_t>(CellCount2(Cell(column, index)));
+  }
+  std::int32_t LeftOf(std::int32_t column, std::int32_t index) const { return LeftArity(Cell(column, index)); }
+  std::int32_t RightOf(std::int32_t column, std::int32_t index) const { return RightArity(Cell(column, index)); }
+
+  static constexpr std::int32_t kToEnd = std::numeric_limits<std::int32_t>::max();
+  // Total arity of the cells from index `from` up to (not including) `to`.
+  std::int32_t LeftTotal(std::int32_t column, std::int32_t from = 0, std::int32_t to = kToEnd) const;
+  std::int32_t RightTotal(std::int32_t column, std::int32_t from = 0, std::int32_t to = kToEnd) const;
+  // Every cell from `from` up to `to` is of the kind (true for no cells).
+  bool AllAre(std::int32_t column, std::uint32_t kind, std::int32_t from = 0, std::int32_t to = kToEnd) const;
+  // Every cell from `from` on is a ckWire, and together they carry `wires`.
+  bool WiresFrom(std::int32_t column, std::int32_t from, std::int32_t wires) const {
+    return AllAre(column, ckWire, from) && LeftTotal(column, from) == wires;
+  }
+  // The first cell of the kind in the column, or -1.
+  std::int32_t Find(std::int32_t column, std::uint32_t kind) const;
+};
+
+// One test of the applicability table: appends the rules it passes.
+using RuleTest = void (*)(const TSelectedBlock& block, TVec& rules);
+
+// Columns, identity moves, crosses and cuts: rules 5 to 23.
+void OfferColumnDeletion(const TSelectedBlock& block, TVec& rules);
+void OfferIdentityToFront(const TSelectedBlock& block, TVec& rules);
+void OfferIdentityToBack(const TSelectedBlock& block, TVec& rules);
+void OfferCrossRight(const TSelectedBlock& block, TVec& rules);
+void OfferCrossLeft(const TSelectedBlock& block, TVec& rules);
+void OfferCrossSplits(const TSelectedBlock& block, TVec& rules);
+void OfferCrossMerges(const TSelectedBlock& block, TVec& rules);
+void OfferBraids(const TSelectedBlock& block, TVec& rules);
+void OfferCrossCancel(const TSelectedBlock& block, TVec& rules);
+void OfferCrossPair(const TSelectedBlock& block, TVec& rules);
+void OfferWireAbsorption(const TSelectedBlock& block, TVec& rules);
+void OfferBlockRotations(const TSelectedBlock& block, TVec& rules);
+void OfferOuterCrossRemoval(const TSelectedBlock& block, TVec& rules);
+
+// Forks, joins, nu and omega: rules 24 to 39, 49, 50 and 55 to 63.
+void OfferForkCellSwaps(const TSelectedBlock& block, TVec& rules);
+void OfferJoinCellSwaps(const TSelectedBlock& block, TVec& rules);
+void OfferForkJoinToJoinFork(const TSelectedBlock& block, TVec& rules);
+void OfferJoinForkToPairs(const TSelectedBlock& block, TVec& rules);
+void OfferForkOmegaAbove(const TSelectedBlock& block, TVec& rules);
+void OfferForkOmegaBelow(const TSelectedBlock& block, TVec& rules);
+void OfferNuJoinBelow(const TSelectedBlock& block, TVec& rules);
+void OfferNuJoinAbove(const TSelectedBlock& block, TVec& rules);
+void OfferWireToForkOrJoin(const TSelectedBlock& block, TVec& rules);
+void OfferCrossDrops(const TSelectedBlock& block, TVec& rules);
+void OfferCrossAfterFork(const TSelectedBlock& block, TVec& rules);
+void OfferCrossBeforeJoin(const TSelectedBlock& block, TVec& rules);
+void OfferJoinExpansion(const TSelectedBlock& block, TVec& rules);
+void OfferForkExpansion(const TSelectedBlock& block, TVec& rules);
+void OfferForkCollapse(const TSelectedBlock& block, TVec& rules);
+void OfferJoinCollapse(const TSelectedBlock& block, TVec& rules);
+void OfferForkJoinRemoval(const TSelectedBlock& block, TVec& rules);
+void OfferForkJoinIntroduction(const TSelectedBlock& block, TVec& rules);
+void OfferNuOmegaRemoval(const TSelectedBlock& block, TVec& rules);
+
+// Bang boxes: rules 40 to 48, 51 and 52.
+void OfferBangResize(const TSelectedBlock& block, TVec& rules);
+void OfferEnclosure(const TSelectedBlock& block, TVec& rules);
+void OfferBangCrossRemoval(const TSelectedBlock& block, TVec& rules);
+void OfferBangCrossIntroduction(const TSelectedBlock& block, TVec& rules);
+void OfferBangExtension(const TSelectedBlock& block, TVec& rules);
+void OfferBangRetraction(const TSelectedBlock& block, TVec& rules);
+void OfferNestedBangCrossing(const TSelectedBlock& block, TVec& rules);
+void OfferBangJoinForkRemoval(const TSelectedBlock& block, TVec& rules);
+void OfferBangJoinForkIntroduction(const TSelectedBlock& block, TVec& rules);

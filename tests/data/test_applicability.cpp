@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "grid.h"
+#include "rule_applicability.h"
+#include "rule_catalogue.h"
+
+namespace {
+
+std::string Listed(const TVec& rules) {
+  std::string out;
+  for (std::int32_t i = 0; i < rules.Count(); ++i) out += (i ? "," : "") + std::to_string(rules.Get(i));
+  return out;
+}
+
+std::string Offered(const char* term, TRegion region) {
+  TGrid grid("test");
+  grid.Parse(term);
+  TVec rules;
+  ApplicableRules(grid, rules, region);
+  return Listed(rules);
+}
+
+bool Offers(const char* term, TRegion region, std::int32_t rule) {
+  TGrid grid("test");
+  grid.Parse(term);
+  return RuleIsOffered(grid, rule, region);
+}
+
+std::string Describe(const char* term, TRegion r) {
+  return std::string(term) + " (" + std::to_string(r.anchorEdge) + "," + std::to_string(r.farEdge) + "," +
+         std::to_string(r.firstCell) + "," + std::to_string(r.endCell) + ")";
+}
+
+}  // namespace
+
+TEST(Applicability, MenusComeInTableOrder) {
+  struct Case {
+    const char* term;
+    TRegion region;
+    const char* rules;
+  };
+  const Case cases[] = {
+      {"x22", {0, 1, 0, 1}, "3,4,2,10,11,2,2,40,2,2,1"},
+      {"<.>", {0, 2, 0, 1}, "3,4,2,2,2,40,2,49,2,1"},
+      {"<.>", {2, 0, 0, 1}, "3,4,2,2,2,40,2,49,2,1"},  // the same block dragged leftwards
+      // A marker in column 0: only the tests that do not need plain edges run.
+      {"!._-.)", {1, 2, 0, 2}, "3,4,5,2,2,2,2,2,1"},
+      {"-.-", {0, 2, 0, 1}, "3,4,2,6,7,2,59,60,61,62,2,40,2,50,52,2,1"},
+      {"-", {0, 1, 0, 1}, "3,4,2,2,2,40,44,2,52,2,1"},
+      {"[f][g][h]", {0, 1, 0, 3}, "3,4,2,21,22,2,2,40,2,2,1"},
+      {"[f][g]", {0, 1, 0, 2}, "3,4,2,20,2,2,40,2,2,1"},
+      {"x-.-x", {0, 2, 0, 2}, "3,4,2,12,2,2,40,2,2,1"},
+      {"-x.x-", {0, 2, 0, 2}, "3,4,2,13,2,2,40,2,2,1"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Offered(c.term, c.region), c.rules) << Describe(c.term, c.region);
+}
+
+TEST(Applicability, TheMenuOfACrossReadsAsTheCatalogueNamesIt) {
+  TGrid grid("test");
+  grid.Parse("x22");
+  TVec rules;
+  ApplicableRules(grid, rules, {0, 1, 0, 1});
+  std::string menu;
+  for (std::int32_t i = 0; i < rules.Count(); ++i) menu += RuleName(static_cast<std::int32_t>(rules.Get(i))) + "|";
+  EXPECT_EQ(menu, "A1.  col = id.col|A1.  col = col.id|-|B5.  x = x-.-x|B5.  x = -x.x-|-|-|r0.  T = !-T|-|-|Manual|");
+}
+
+// Each rule on a block of its left-hand side, and on a near miss.
+TEST(Applicability, EachRuleMatchesItsLeftHandSide) {
+  struct Case {
+    const char* term;
+    TRegion region;
+    std::int32_t rule;
+    bool offered;
+  };
+  const Case cases[] = {
+      {"<", {0, 1, 0, 1}, 3, true},
+      {"<", {0, 1, 0, 1}, 4, true},
+      {"---.-[f].---", {2, 3, 0, 3}, 5, true},
+      {"---.-[f].---", {1, 2, 0, 1}, 5, false},  // the rest of the column is not a wire
+      {"-.-", {0, 1, 0, 1}, 5, true},
+      {"-", {0, 1, 0, 1}, 5, false},
+      {"[f].--", {0, 2, 0, 1}, 6, true},
+      {"[f].[g]", {0, 2, 0, 1}, 6, false},
+      {"--.[f]", {0, 2, 0, 2}, 7, true},
+      {"x22.[f][g]", {0, 2, 0, 1}, 8, true},
+      {"x.[f]", {0, 2, 0, 1}, 8, false},  // the lower wire runs into the box
+      {"[f][g].x22", {2, 0, 0, 1}, 9, true},
+      {"x12", {0, 1, 0, 1}, 10, true},
+      {"x21", {0, 1, 0, 1}, 10, false},
+      {"x21", {0, 1, 0, 1}, 11, true},
+      {"-x.x-.-x", {0, 3, 0, 2}, 14, true},
+      {"-x.x-.-x", {0, 3, 0, 2}, 15, false},
+      {"x-.-x.x-", {0, 3, 0, 2}, 15, true},
+      {"x.x", {0, 2, 0, 1}, 16, true},
+      {"x12.x12", {0, 2, 0, 1}, 16, false},
+      {"x12.x21", {0, 2, 0, 1}, 16, true},
+      {"--.--", {0, 2, 0, 2}, 17, true},
+      {"x-.x-", {0, 2, 0, 2}, 18, true},
+      {"-x.-x", {0, 2, 0, 2}, 19, true},
+      {"-x.-x", {0, 2, 0, 2}, 18, false},
+      {"x22.[f][g].x22", {0, 3, 0, 1}, 23, true},
+      {"x22.[f][g].x13", {0, 3, 0, 1}, 23, false},
+      {"<.-<", {0, 2, 0, 1}, 24, true},
+      {"<.<-", {0, 2, 0, 1}, 25, true},
+      {"<.<-", {0, 2, 0, 1}, 24, false},
+      {"->.>", {0, 2, 0, 2}, 26, true},
+      {">-.>", {0, 2, 0, 2}, 27, true},
+      {"<-.->", {0, 2, 0, 2}, 28, true},
+      {"-<.>-", {0, 2, 0, 2}, 29, true},
+      {"<-.->", {0, 2, 0, 2}, 29, false},
+      {">.<", {0, 2, 0, 1}, 30, true},
+      {">.<", {0, 2, 0, 1}, 31, true},
+      {">2.<", {0, 2, 0, 1}, 30, false},
+      {"<.x", {0, 2, 0, 1}, 32, true},
+      {"x.>", {0, 2, 0, 1}, 33, true},
+      {"<.--", {0, 2, 0, 1}, 34, true},
+      {"--.>", {2, 0, 0, 1}, 35, true},
+      {">2", {0, 1, 0, 1}, 36, true},
+      {">", {0, 1, 0, 1}, 36, false},
+      {"<2", {0, 1, 0, 1}, 37, true},
+      {"<<.-x-", {0, 2, 0, 2}, 38, true},
+      {"<<.x--", {0, 2, 0, 2}, 38, false},
+      {"-x-.>>", {0, 2, 0, 3}, 39, true},
+      {"-", {0, 1, 0, 1}, 40, true},
+      {"!._-.)", {0, 3, 0, 1}, 41, true},
+      {"!._-.)", {0, 3, 0, 1}, 42, true},
+      {"!._2-.)", {0, 3, 0, 1}, 41, false},  // the marker is of another box
+      {"!-._x.)-", {0, 3, 0, 2}, 43, true},
+      {"!-._x12.)-", {0, 3, 0, 2}, 43, false},
+      {"-", {0, 1, 0, 1}, 44, true},
+      {"-!.-_-.-)", {0, 3, 0, 2}, 45, true},
+      {"!-.-_-.-)", {0, 3, 0, 2}, 45, false},  // no wires above the box
+      {"!-._x._--._x.)-", {0, 5, 0, 2}, 46, true},
+      {"!-._!--._)--.)-", {0, 4, 0, 2}, 47, true},
+      {"!-._!--._)--.)-", {0, 4, 0, 2}, 48, false},
+      {"!-._!--.__x-.__x-._)--.)-", {0, 6, 0, 2}, 47, true},
+      {"!-._!--.__x-.__x-._)--.)-", {0, 6, 0, 2}, 48, true},
+      {"<.>", {0, 2, 0, 1}, 49, true},
+      {"<2.>", {0, 2, 0, 1}, 49, false},
+      {"-.-", {0, 2, 0, 1}, 50, true},
+      {"--.-2", {0, 2, 0, 2}, 50, true},
+      {"!-._>._<.)-", {0, 4, 0, 2}, 51, true},
+      {"-", {0, 1, 0, 1}, 52, true},
+      {"<.w-", {0, 2, 0, 1}, 55, true},
+      {"n-.>", {0, 2, 0, 2}, 56, true},
+      {"<.-w", {0, 2, 0, 1}, 57, true},
+      {"<.-w", {0, 2, 0, 1}, 55, false},
+      {"-n.>", {0, 2, 0, 2}, 58, true},
+      {"-.-", {0, 2, 0, 1}, 59, true},
+      {"-.-2", {0, 2, 0, 1}, 59, false},
+      {"n.w", {0, 2, 0, 1}, 63, true},
+      {"n2.w", {0, 2, 0, 1}, 63, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Offers(c.term, c.region, c.rule), c.offered) << "rule " << c.rule << " on " << Describe(c.term, c.region);
+}
+
+// Blocks on which the rewrite of a rule would break the wiring or drop
+// cells, although they have the outline of its left-hand side.
+TEST(Applicability, RulesAreNotOfferedWhereTheirRewriteWouldBreakTheTerm) {
+  struct Case {
+    const char* term;
+    TRegion region;
+    std::int32_t rule;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"-.-", {0, 2, 0, 1}, 5, "deleting every column leaves a term without wires"},
+      {"x>.-x", {0, 2, 0, 2}, 12, "the join below the cross would be merged into it"},
+      {"-0x-2.-x-.--x", {0, 3, 0, 3}, 12, "the empty wire on top hides the cross from the merge"},
+      {"<<.-x-n", {0, 2, 0, 2}, 38, "the nu below the crosses would be lost"},
+      {"-x-w.>>", {0, 2, 0, 4}, 39, "the omega below the crosses would be lost"},
+      {"!-._[f]112._x-.)--", {0, 4, 0, 2}, 46, "the box is not a cross and would be lost"},
+      {"!0.)0", {0, 2, 0, 1}, 42, "a box of size 0 cannot narrow"},
+  };
+  for (const Case& c : cases)
+    EXPECT_FALSE(Offers(c.term, c.region, c.rule)) << "rule " << c.rule << " on " << Describe(c.term, c.region) << ": "
+                                                   << c.why;
+  EXPECT_TRUE(Offers("!0.)0", {0, 2, 0, 1}, 41));
+  EXPECT_TRUE(Offers("-.-.-", {0, 2, 0, 1}, 5));
+}
+
+TEST(Applicability, ABoxOfTheLargestSizeCannotWiden) {
+  TGrid grid("test");
+  grid.AppendColumn().Push(MakeCell(ckBang, 15));
+  grid.AppendColumn().Push(MakeCell(ckClose, 15));
+  EXPECT_FALSE(RuleIsOffered(grid, 41, {0, 2, 0, 1}));
+  EXPECT_TRUE(RuleIsOffered(grid, 42, {0, 2, 0, 1}));
+}
+
+TEST(Applicability, RegionsThatSelectNoCellsOfferOnlyManual) {
+  struct Case {
+    const char* term;
+    TRegion region;
+  };
+  const Case cases[] = {
+      {"<.--", {2, 0, 0, 1}},   // cuts through the fork's right side
+      {"-.-", {-1, 0, 0, 1}},   // no region
+      {"-.-", {0, 9, 0, 1}},    // columns the term does not have
+      {"-.-", {9, 0, 0, 1}},
+      {"-.-", {1, 1, 0, 1}},    // no column
+      {"-.-", {0, 1, 5, 6}},    // a cell past the column's end
+      {"-.-", {0, 1, 0, 2}},
+      {"--.--", {0, 2, 1, 1}},  // no cell of the anchor column
+      {"", {0, 1, 0, 1}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Offered(c.term, c.region), "1") << Describe(c.term, c.region);
+}
+
+TEST(Applicability, TheSeparatorIsNeverARuleToChoose) {
+  EXPECT_FALSE(Offers("x22", {0, 1, 0, 1}, kSeparatorRule));
+  EXPECT_TRUE(Offers("x22", {0, 1, 0, 1}, kManualRule));
+  EXPECT_FALSE(Offers("x22", {0, 1, 0, 1}, 12));
+}
+
+// Every menu starts with the column insertions, has the separator in its
+// five places, ends with "Manual", never lists the surround rules, and
+// leaves the term as it was.
+TEST(Applicability, EveryMenuHasTheFixedFrame) {
+  const char* terms[] = {"<-.-[t].>-", "!-._!--.__x-.__x-._)--.)-", "x22.[f][g].x22", "<<.-x-", "n-.>.w",
+                         "K12.k-l.L12", "!-._>._<.)-", "-'a'.:b:'c'"};
+  for (const char* term : terms) {
+    TGrid grid("test");
+    grid.Parse(term);
+    const std::string before = grid.ToText();
+    for (std::int32_t a = 0; a <= grid.ColumnCount(); ++a)
+      for (std::int32_t f = 0; f <= grid.ColumnCount(); ++f) {
+        if (a == f) continue;
+        const std::int32_t anchor = a < f ? a : a - 1;
+        for (std::int32_t first = 0; first < grid.Column(anchor)->Count(); ++first)
+          for (std::int32_t end = first + 1; end <= grid.Column(anchor)->Count(); ++end) {
+            const TRegion region{a, f, first, end};
+            TVec rules;
+            ApplicableRules(grid, rules, region);
+            const std::string list = Listed(rules);
+            if (!grid.SelectionOf(region)) {
+              EXPECT_EQ(list, "1") << Describe(term, region);
+              continue;
+            }
+            EXPECT_EQ(list.rfind("3,4,", 0), 0u) << Describe(term, region);
+            EXPECT_TRUE(list.ends_with(",2,1")) << Describe(term, region);
+            std::int32_t separators = 0;
+            for (std::int32_t i = 0; i < rules.Count(); ++i) {
+              const auto rule = static_cast<std::int32_t>(rules.Get(i));
+              separators += rule == kSeparatorRule;
+              EXPECT_TRUE(rule != 0 && rule != 53 && rule != 54) << Describe(term, region);
+            }
+            EXPECT_EQ(separators, 5) << Describe(term, region) << ": " << list;
+          }
+      }
+    EXPECT_EQ(grid.ToText(), before);
+  }
+}
