@@ -112,9 +112,10 @@ class TGrid {
   void AddNuJoinBelow();
   void RemoveNuOmega();
   // Rewrites of bang boxes (rewrites_bang*.cpp).
-  // Rules 4 and 3 as a step; the selection becomes exactly the selected
-  // cells and the inserted cells beside them.
-  bool InsertPlainColumnsAround();
+  // Rule 4 `after` times, then rule 3 when `before` is set, as steps; the
+  // selection stays exactly the selected cells and the inserted cells
+  // beside them. False when a column could not be inserted.
+  bool InsertPlainColumnsBeside(std::int32_t after, bool before);
   void EncloseInBang();
   void WidenBang();
   void NarrowBang();

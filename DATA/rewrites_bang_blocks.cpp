@@ -42,7 +42,7 @@ void TGrid::ExtendBangOverBlock() {
   }
   PushWires(AddColumn(replacement, {MakeBlank(size), MakeCross(above, size)}), below);
   PushWires(AddColumn(replacement, {MakeClose(size)}), below + above);
-  if (InsertPlainColumnsAround()) ReplaceSelection(replacement);
+  if (InsertPlainColumnsBeside(1, true)) ReplaceSelection(replacement);
 }
 
 // !x.ST.x = S!T, on the shape rule 45 makes: the box's marker tops every

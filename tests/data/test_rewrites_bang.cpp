@@ -5,6 +5,7 @@
 #include "grid.h"
 #include "proof.h"
 #include "rewrite_helpers.h"
+#include "rule_applicability.h"
 
 namespace {
 
@@ -110,15 +111,16 @@ TEST(BangRewrites, MoveABlockIntoABoxAndOutAgain) {
 
 TEST(BangRewrites, ExchangeTheNestingOfTwoBoxes) {
   const RewriteCase cases[] = {
-      // !!T = !!xTx on two boxes of one wire around nothing, and back.
-      {"!._!-._)-.)", {0, 4, 0, 1}, 47, "!._!-.__x.__x._)-.)", kNoRegion},
-      {"!._!-.__x.__x._)-.)", {0, 6, 0, 1}, 48, "!._!-._)-.)", kNoRegion},
+      // !!T = !!xTx on two boxes of one wire beside one passing wire, and back.
+      {"!-._!--._)--.)-", {0, 4, 0, 2}, 47, "!-._!--.__x-.__x-._)--.)-", kNoRegion},
+      {"!-._!--.__x-.__x-._)--.)-", {0, 6, 0, 2}, 48, "-.!-._!--._)--.)-.-", {0, 6, 0, 1}},
       // Boxes of sizes 1 and 2 around a box [f], with a wire beside them.
       {"!-._!2--.__2[f]--._)20--.)-", {0, 5, 0, 2}, 47,
        "!2-._2!---._2_x12-._2_[f]--._2_x21-._2)---.)20-", kNoRegion},
       {"!2-._2!---._2_x12-._2_[f]--._2_x21-._2)---.)20-", {0, 7, 0, 2}, 48,
        "-.!-._!2--.__2[f]--._)20--.)-.-", {0, 7, 0, 1}},
       // Dragged leftwards from the outer close: the same rewrite.
+      {"!-._!--._)--.)-", {4, 0, 0, 2}, 47, "!-._!--.__x-.__x-._)--.)-", kNoRegion},
       {"!-._!2--.__2[f]--._)20--.)-", {5, 0, 0, 2}, 47,
        "!2-._2!---._2_x12-._2_[f]--._2_x21-._2)---.)20-", kNoRegion},
   };
@@ -126,16 +128,91 @@ TEST(BangRewrites, ExchangeTheNestingOfTwoBoxes) {
 }
 
 // The plain columns inserted beside the block take exactly the cells beside
-// it, even where a trace from the block's other end would pass over a cell
-// with no wire on that side (an omega or a close at the top of a span, or a
-// block with no wires on its right), or a region was dragged leftwards.
+// it, even where tracing the widened region again would pass over a cell
+// with no wire on the side it crosses: an omega or a close at the top of a
+// span or a block with no wires on its right (traced leftwards), a bang or a
+// nu at the top of a span (traced rightwards, for a region dragged leftwards).
 TEST(BangRewrites, CellsWithoutWiresOnOneSideStayInTheBlock) {
   const RewriteCase cases[] = {
       {"w", {0, 1, 0, 1}, 40, "!-._-w.)", kNoRegion},
       {"--.w-", {0, 2, 0, 2}, 40, "!--._---._-w-.)-", kNoRegion},
       {"-.n-", {2, 0, 0, 2}, 40, "!-._--._-n-.)--", kNoRegion},
+      {"-.!-.)-", {3, 0, 0, 2}, 40, "!-._--._-!-._-)-.)-", kNoRegion},
+      {"-.-n", {2, 0, 0, 1}, 52, "!-._>n._<-.)--", {0, 4, 0, 2}},
       {"-0", {0, 1, 0, 1}, 44, "!0._0-0.)00", kNoRegion},
       {"-!.w_-.)", {0, 3, 0, 2}, 45, "!-._x._w-._-.)", kNoRegion},
   };
   for (const RewriteCase& c : cases) ExpectRewrite(c);
+}
+
+namespace {
+
+bool IsBangRule(std::int32_t rule) { return (rule >= 40 && rule <= 48) || rule == 51 || rule == 52; }
+
+// Every region of the term, both ways, with every run of anchor cells.
+template <typename Visit>
+void ForEachRegion(const TGrid& grid, Visit visit) {
+  const std::int32_t columns = grid.ColumnCount();
+  for (std::int32_t anchor = 0; anchor <= columns; ++anchor)
+    for (std::int32_t far = 0; far <= columns; ++far) {
+      if (anchor == far) continue;
+      const std::int32_t cells = CellCount(grid, anchor < far ? anchor : anchor - 1);
+      for (std::int32_t first = 0; first < cells; ++first)
+        for (std::int32_t end = first + 1; end <= cells; ++end) visit(TRegion{anchor, far, first, end});
+    }
+}
+
+// Applies every bang rule offered anywhere in the term and checks that the
+// result is wired as the term was and reads back as written. The results of
+// rules 45 and 47 are checked in turn, so that their inverses meet the
+// shapes they make. Returns how many rewrites were checked.
+int CheckOfferedBangRules(const std::string& term, int depth) {
+  TGrid grid("sweep");
+  grid.Parse(term);
+  const Wiring before = WiringOf(grid);
+  EXPECT_TRUE(before.meets) << term;
+  int checked = 0;
+  ForEachRegion(grid, [&](const TRegion& region) {
+    TVec rules;
+    ApplicableRules(grid, rules, region);
+    for (std::int32_t i = 0; i < rules.Count(); ++i) {
+      const auto rule = static_cast<std::int32_t>(rules.Get(i));
+      if (!IsBangRule(rule)) continue;
+      TGrid result("result");
+      result.CopyFrom(grid);
+      TRegion left = region;
+      result.ApplyRule(rule, left);
+      const std::string text = result.ToText();
+      TGrid reread("reread");
+      reread.Parse(text);
+      ++checked;
+      EXPECT_EQ(WiringOf(result), before)
+          << "rule " << rule << " on " << term << " at " << RegionText(region) << " gave " << text;
+      EXPECT_EQ(reread.ToText(), text) << "rule " << rule << " on " << term << " at " << RegionText(region);
+      if (depth > 0 && (rule == 45 || rule == 47)) checked += CheckOfferedBangRules(text, depth - 1);
+    }
+  });
+  return checked;
+}
+
+}  // namespace
+
+TEST(BangRewrites, EveryOfferedBangRuleKeepsTheTermWired) {
+  const char* terms[] = {
+      "-.-n",                          // a nu beside the lower edge
+      "-.!-.)-",                       // a bang at the top of a later column
+      "-!.w_-.)",                      // an omega above a box's marker
+      "-!.-_nw.-)",                    // a nu and an omega inside a box
+      "--!.[g]_-.--)",                 // a box S above a box
+      "-!.-_!0-.-_)00-.-)",            // a closed box at the top of a box's contents
+      "!-._>._<.)-",                   // a box around a join and a fork
+      "!2--._2x22.)20--",              // a box crossed with passing wires
+      "-!2.-_2--.-)2",                 // a box of size 2 below a wire
+      "!-._!2--.__2[f]--._)20--.)-",   // two nested boxes around a box
+      "!._!-.__!--.__)--._)-.)",       // three nested boxes
+      "[f]100.!-._!--._)--.)-.[g]100",    // nested boxes between other cells
+  };
+  int checked = 0;
+  for (const char* term : terms) checked += CheckOfferedBangRules(term, 1);
+  EXPECT_GT(checked, 0);
 }
