@@ -158,6 +158,11 @@ void ApplicableRules(const TGrid& grid, TVec& rules, const TRegion& region) {
     if (plain || !row.needsPlainEdges) row.offer(block, rules);
 }
 
+bool RegionSelectsCells(const TGrid& grid, const TRegion& region) {
+  const std::unique_ptr<TSelection> selection = grid.SelectionOf(region);
+  return selection && SelectsCells(grid, region, *selection);
+}
+
 bool RuleIsOffered(const TGrid& grid, std::int32_t rule, const TRegion& region) {
   if (rule == kSeparatorRule) return false;
   TVec rules;

@@ -14,6 +14,10 @@
 // every other rule rewrites the selected cells, so none of them is sound there.
 void ApplicableRules(const TGrid& grid, TVec& rules, const TRegion& region);
 
+// Whether the region traces and selects cells the grid has, in one column
+// at least: the regions on which rules other than "Manual" are tested.
+bool RegionSelectsCells(const TGrid& grid, const TRegion& region);
+
 // Whether ApplicableRules offers the rule for the region; the separator
 // marker is never a rule that can be chosen.
 bool RuleIsOffered(const TGrid& grid, std::int32_t rule, const TRegion& region);

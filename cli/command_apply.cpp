@@ -1,3 +1,42 @@
-#include "commands.h"
+#include <cerrno>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
 
-int RunApply(const CommandContext&) { return Fail("apply is not available in this build yet"); }
+#include "commands.h"
+#include "grid.h"
+#include "rule_applicability.h"
+#include "rule_catalogue.h"
+
+namespace {
+
+std::optional<std::int32_t> ParseRule(const std::string& text) {
+  char* end = nullptr;
+  errno = 0;
+  const long value = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || *end != '\0' || errno == ERANGE || value < -128 || value > 127) return std::nullopt;
+  return static_cast<std::int32_t>(value);
+}
+
+}  // namespace
+
+// Applies a rule as the editor does: to a copy of the term made through the
+// notation, and only where the rule menu would offer it.
+int RunApply(const CommandContext& context) {
+  if (context.args.size() != 3) return Fail("apply takes a TERM, a REGION and a RULE", 2);
+  const auto region = ParseRegionArgument(context.args[1]);
+  if (!region) return Fail("bad region \"" + context.args[1] + "\" (expected four integers a,b,c,d)", 2);
+  const auto rule = ParseRule(context.args[2]);
+  if (!rule) return Fail("bad rule \"" + context.args[2] + "\" (expected a rule number)", 2);
+  TGrid source("command line term");
+  source.Parse(context.args[0]);
+  if (!RuleIsOffered(source, *rule, *region))
+    return Fail("rule " + std::to_string(*rule) + " \"" + RuleName(*rule) + "\" is not offered for this region");
+  TGrid result("applied rule");
+  result.CopyFrom(source);
+  TRegion left = *region;
+  result.ApplyRule(*rule, left);
+  std::cout << result.ToText() << "\n"
+            << left.anchorEdge << "," << left.farEdge << "," << left.firstCell << "," << left.endCell << "\n";
+  return 0;
+}

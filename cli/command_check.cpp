@@ -3,6 +3,7 @@
 
 #include "commands.h"
 #include "proof.h"
+#include "proof_check.h"
 #include "rule_catalogue.h"
 
 namespace {
@@ -15,6 +16,22 @@ std::string ReadProblem(const TLoadReport& report) {
     case TLoadReport::Problem::kNone: break;
   }
   return "unknown problem";
+}
+
+// The failures and hand-made steps in step order, then the summary line.
+void Report(const std::string& file, const TProof& proof, const TProofCheck& check) {
+  auto failure = check.failures.begin();
+  auto handMade = check.handMadeSteps.begin();
+  for (std::int32_t i = 0; i < proof.StepCount(); ++i) {
+    for (; failure != check.failures.end() && failure->step == i; ++failure)
+      std::cout << file << ":" << i << ": " << failure->reason << "\n";
+    if (handMade != check.handMadeSteps.end() && *handMade == i) {
+      std::cout << file << ":" << i << ": hand-made: " << proof.Step(i)->comment << "\n";
+      ++handMade;
+    }
+  }
+  std::cout << file << ": " << proof.StepCount() << " steps, " << check.ruleSteps << " rule steps, "
+            << check.handMadeSteps.size() << " hand-made, " << check.failures.size() << " failing\n";
 }
 
 }  // namespace
@@ -33,18 +50,9 @@ int RunCheck(const CommandContext& context) {
       worst = 2;
       continue;
     }
-    int ruleSteps = 0, handMade = 0;
-    for (std::int32_t i = 1; i < proof.StepCount(); ++i) {
-      const TStep& step = *proof.Step(i);
-      if (step.rule == kManualRule) {
-        ++handMade;
-        std::cout << file << ":" << i << ": hand-made: " << step.comment << "\n";
-      } else {
-        ++ruleSteps;
-      }
-    }
-    std::cout << file << ": " << proof.StepCount() << " steps, " << ruleSteps << " rule steps, "
-              << handMade << " hand-made\n";
+    const TProofCheck check = CheckProof(proof);
+    Report(file, proof, check);
+    if (!check.Holds() && worst == 0) worst = 1;
   }
   return worst;
 }

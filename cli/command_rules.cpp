@@ -1,3 +1,21 @@
-#include "commands.h"
+#include <iostream>
 
-int RunRules(const CommandContext&) { return Fail("rules is not available in this build yet"); }
+#include "commands.h"
+#include "grid.h"
+#include "rule_applicability.h"
+#include "rule_catalogue.h"
+
+int RunRules(const CommandContext& context) {
+  if (context.args.size() != 2) return Fail("rules takes a TERM and a REGION", 2);
+  const auto region = ParseRegionArgument(context.args[1]);
+  if (!region) return Fail("bad region \"" + context.args[1] + "\" (expected four integers a,b,c,d)", 2);
+  TGrid grid("command line term");
+  grid.Parse(context.args[0]);
+  TVec rules;
+  ApplicableRules(grid, rules, *region);
+  for (std::int32_t i = 0; i < rules.Count(); ++i) {
+    const auto rule = static_cast<std::int32_t>(rules.Get(i));
+    std::cout << rule << "\t" << RuleName(rule) << "\n";
+  }
+  return 0;
+}

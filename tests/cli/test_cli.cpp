@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "grid.h"
+#include "proof.h"
+
 namespace {
 
 struct CliRun {
@@ -38,6 +41,23 @@ CliRun Cli(const std::vector<std::string>& args) {
   run.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
   std::filesystem::remove(errFile);
   return run;
+}
+
+std::string TempFolder() {
+  const std::string folder = std::filesystem::temp_directory_path() / ("vantik-cli-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+// What the engine itself makes of a rule: the term and region apply prints.
+std::string Applied(const char* term, TRegion region, std::int32_t rule) {
+  TGrid source("expected");
+  source.Parse(term);
+  TGrid result("expected");
+  result.CopyFrom(source);
+  result.ApplyRule(rule, region);
+  return result.ToText() + "\n" + std::to_string(region.anchorEdge) + "," + std::to_string(region.farEdge) + "," +
+         std::to_string(region.firstCell) + "," + std::to_string(region.endCell) + "\n";
 }
 
 }  // namespace
@@ -108,4 +128,91 @@ TEST(Cli, CheckReportsFilesThatCannotBeRead) {
   EXPECT_EQ(run.code, 2);
   EXPECT_NE(run.out.find(bad + ":1: cannot be read"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("missing.eq: cannot be read: No such file or directory"), std::string::npos) << run.out;
+}
+
+TEST(Cli, RulesListsTheMenuWithSeparators) {
+  const CliRun run = Cli({"rules", "x22", "0,1,0,1"});
+  EXPECT_EQ(run.code, 0);
+  EXPECT_EQ(run.out,
+            "3\tA1.  col = id.col\n4\tA1.  col = col.id\n2\t-\n10\tB5.  x = x-.-x\n11\tB5.  x = -x.x-\n2\t-\n"
+            "2\t-\n40\tr0.  T = !-T\n2\t-\n2\t-\n1\tManual\n");
+  EXPECT_EQ(Cli({"rules", "<.--", "2,0,0,1"}).out, "1\tManual\n");  // the region does not trace
+  EXPECT_EQ(Cli({"rules", "-", "0,3,0,1"}).out, "1\tManual\n");
+  for (const auto& call : std::vector<std::vector<std::string>>{{"rules", "x22"}, {"rules", "x22", "0,1"}}) {
+    const CliRun bad = Cli(call);
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_FALSE(bad.err.empty());
+  }
+}
+
+TEST(Cli, ApplyPrintsTheRewrittenTermAndTheRegionLeft) {
+  struct Case {
+    const char* term;
+    const char* region;
+    TRegion parsed;
+    const char* rule;
+  };
+  const Case cases[] = {
+      {"<-.-[t].>-", "1,2,1,2", {1, 2, 1, 2}, "1"},
+      {"-", "0,1,0,1", {0, 1, 0, 1}, "40"},
+      {"<.>", "2,0,0,1", {2, 0, 0, 1}, "49"},
+      {"x22", "0,1,0,1", {0, 1, 0, 1}, "10"},
+      {"<.--", "2,0,0,1", {2, 0, 0, 1}, "1"},  // Manual needs no region
+  };
+  for (const Case& c : cases) {
+    const CliRun run = Cli({"apply", c.term, c.region, c.rule});
+    EXPECT_EQ(run.code, 0) << c.term << " " << c.rule << ": " << run.err;
+    EXPECT_EQ(run.out, Applied(c.term, c.parsed, std::stoi(c.rule))) << c.term << " " << c.rule;
+  }
+  EXPECT_EQ(Cli({"apply", "<-.-[t].>-", "1,2,1,2", "1"}).out, "<-.-[t].>-\n1,2,1,2\n");
+}
+
+TEST(Cli, ApplyRefusesARuleTheMenuWouldNotOffer) {
+  const std::vector<std::vector<std::string>> refused = {
+      {"apply", "x22", "0,1,0,1", "12"}, {"apply", "x22", "0,1,0,1", "2"},  {"apply", "x22", "0,1,0,1", "53"},
+      {"apply", "x22", "0,1,0,1", "0"},  {"apply", "x22", "0,1,0,1", "99"}, {"apply", "<.--", "2,0,0,1", "3"},
+  };
+  for (const auto& call : refused) {
+    const CliRun run = Cli(call);
+    EXPECT_EQ(run.code, 1) << call[3];
+    EXPECT_TRUE(run.out.empty()) << call[3];
+    EXPECT_NE(run.err.find("is not offered"), std::string::npos) << run.err;
+  }
+  for (const char* rule : {"x", "3x", "", "1000"}) {
+    const CliRun run = Cli({"apply", "x22", "0,1,0,1", rule});
+    EXPECT_EQ(run.code, 2) << rule;
+    EXPECT_FALSE(run.err.empty());
+  }
+}
+
+TEST(Cli, CheckReportsStepsThatDoNotFollow) {
+  const std::string folder = TempFolder();
+  TProof proof;
+  proof.Step(0)->grid->Parse("<.>");
+  TRegion region{0, 2, 0, 1};
+  proof.AddStep(49, region);
+  region = {0, 1, 0, 1};
+  proof.AddStep(1, region);
+  proof.LastStep()->grid->Parse("-.-");
+  proof.LastStep()->comment = "by hand";
+  region = {0, 2, 0, 1};
+  proof.AddStep(50, region);
+  const std::string good = folder + "/good.eq", bad = folder + "/bad.eq";
+  ASSERT_TRUE(proof.SaveToFile(good));
+  proof.LastStep()->grid->Parse("<.<");
+  ASSERT_TRUE(proof.SaveToFile(bad));
+
+  const CliRun passing = Cli({"check", good});
+  EXPECT_EQ(passing.code, 0) << passing.out;
+  EXPECT_EQ(passing.out, good + ":2: hand-made: by hand\n" + good + ": 4 steps, 2 rule steps, 1 hand-made, 0 failing\n");
+
+  const CliRun failing = Cli({"check", good, bad});
+  EXPECT_EQ(failing.code, 1);
+  EXPECT_NE(failing.out.find(bad + ":3: rule 50 \"line.  -.- = <.>\" gives "), std::string::npos) << failing.out;
+  EXPECT_NE(failing.out.find(", not <.<\n"), std::string::npos) << failing.out;
+  EXPECT_NE(failing.out.find(bad + ": 4 steps, 2 rule steps, 1 hand-made, 1 failing\n"), std::string::npos);
+
+  const CliRun unreadable = Cli({"check", bad, folder + "/missing.eq"});
+  EXPECT_EQ(unreadable.code, 2);
+  std::filesystem::remove_all(folder);
 }

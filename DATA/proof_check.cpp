@@ -1,0 +1,61 @@
+// Re-deriving a proof from its first term, step by step.
+#include "proof_check.h"
+
+#include "rule_applicability.h"
+#include "rule_catalogue.h"
+
+namespace {
+
+std::string RegionText(const TRegion& r) {
+  return std::to_string(r.anchorEdge) + "," + std::to_string(r.farEdge) + "," + std::to_string(r.firstCell) + "," +
+         std::to_string(r.endCell);
+}
+
+std::string RuleText(std::int32_t rule) { return "rule " + std::to_string(rule) + " \"" + RuleName(rule) + "\""; }
+
+// Why a rule step does not follow from the step before it; empty when it does.
+std::string RederivationProblem(const TStep& previous, std::int32_t previousIndex, const TStep& step) {
+  const std::int32_t rule = step.rule;
+  if (rule == kNoRule) return "no rule made this step, and only the first step may start the proof";
+  if (rule == kSeparatorRule || rule == 53 || rule == 54) return RuleText(rule) + " is never offered";
+  if (rule < kFirstCatalogueRule || rule > kLastCatalogueRule)
+    return "rule " + std::to_string(rule) + " is not a rule of the catalogue";
+  const TGrid& source = *previous.grid;
+  const TRegion& region = previous.region;
+  if (!RegionSelectsCells(source, region))
+    return "the region " + RegionText(region) + " stored with step " + std::to_string(previousIndex) +
+           " selects no cells of its term";
+  if (!RuleIsOffered(source, rule, region))
+    return RuleText(rule) + " does not apply to the region " + RegionText(region) + " of the step before";
+  TGrid result("re-derived step");
+  result.CopyFrom(source);
+  TRegion left = region;
+  result.ApplyRule(rule, left);
+  const std::string derived = result.ToText(), stored = step.grid->ToText();
+  if (derived != stored) return RuleText(rule) + " gives " + derived + ", not " + stored;
+  return {};
+}
+
+}  // namespace
+
+TProofCheck CheckProof(const TProof& proof) {
+  TProofCheck check;
+  if (proof.StepCount() > 0) {
+    const std::int32_t rule = proof.Step(0)->rule;
+    if (rule == kManualRule)
+      check.handMadeSteps.push_back(0);
+    else if (rule != kNoRule)
+      check.failures.push_back({0, RuleText(rule) + " names no step before the first to come from"});
+  }
+  for (std::int32_t i = 1; i < proof.StepCount(); ++i) {
+    const TStep& step = *proof.Step(i);
+    if (step.rule == kManualRule) {
+      check.handMadeSteps.push_back(i);
+      continue;
+    }
+    ++check.ruleSteps;
+    std::string problem = RederivationProblem(*proof.Step(i - 1), i - 1, step);
+    if (!problem.empty()) check.failures.push_back({i, std::move(problem)});
+  }
+  return check;
+}

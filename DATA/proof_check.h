@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "proof.h"
+
+// What re-deriving a proof found: every step that does not follow from the
+// step before it, and the hand-made steps the proof rests on.
+struct TProofCheck {
+  struct Failure {
+    std::int32_t step;
+    std::string reason;
+  };
+  std::vector<Failure> failures;
+  std::vector<std::int32_t> handMadeSteps;
+  std::int32_t ruleSteps = 0;
+
+  bool Holds() const { return failures.empty(); }
+};
+
+// Re-derives every rule step from the previous step's term and stored
+// region: the region must select cells, the rule must be offered there, and
+// applying it must give exactly the step's term. Step 0 with no rule is the
+// start; "Manual" steps are listed, not checked.
+TProofCheck CheckProof(const TProof& proof);

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "proof.h"
+#include "proof_check.h"
+
+namespace {
+
+// A proof of <.> made as the editor makes it: each rule applied to the
+// last term through AddStep, with a hand-made step between.
+std::unique_ptr<TProof> MadeProof() {
+  auto proof = std::make_unique<TProof>();
+  proof->Step(0)->grid->Parse("<.>");
+  TRegion region{0, 2, 0, 1};
+  proof->AddStep(49, region);  // line.  <.> = -.-
+  region = {0, 1, 0, 1};
+  proof->AddStep(1, region);
+  proof->LastStep()->grid->Parse("-.-");
+  region = {0, 2, 0, 1};
+  proof->AddStep(50, region);  // line.  -.- = <.>
+  region = {0, 1, 0, 1};
+  proof->AddStep(3, region);  // A1.  col = id.col
+  return proof;
+}
+
+std::string Failures(const TProofCheck& check) {
+  std::string out;
+  for (const auto& f : check.failures) out += std::to_string(f.step) + ": " + f.reason + "\n";
+  return out;
+}
+
+}  // namespace
+
+TEST(ProofCheck, AProofMadeByItsRulesChecks) {
+  const auto proof = MadeProof();
+  const TProofCheck check = CheckProof(*proof);
+  EXPECT_TRUE(check.Holds()) << Failures(check);
+  EXPECT_EQ(check.ruleSteps, 3);
+  EXPECT_EQ(check.handMadeSteps, std::vector<std::int32_t>{2});
+}
+
+TEST(ProofCheck, ItStillChecksAfterASaveAndLoad) {
+  const auto made = MadeProof();
+  TProof loaded;
+  TLoadReport report;
+  ASSERT_TRUE(loaded.ReadFileText(made->ToFileText(), report));
+  const TProofCheck check = CheckProof(loaded);
+  EXPECT_TRUE(check.Holds()) << Failures(check);
+  EXPECT_EQ(check.ruleSteps, 3);
+}
+
+TEST(ProofCheck, AStepThatDoesNotFollowFailsWithItsReason) {
+  struct Case {
+    const char* what;
+    void (*spoil)(TProof&);
+    std::int32_t step;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"another term", [](TProof& p) { p.Step(4)->grid->Parse("<.>.-"); }, 4, "gives "},
+      {"a rule that does not apply", [](TProof& p) { p.Step(3)->rule = 49; }, 3, "does not apply to the region 0,2,0,1"},
+      {"a region outside the term", [](TProof& p) { p.Step(0)->region = {0, 7, 0, 1}; }, 1,
+       "the region 0,7,0,1 stored with step 0 selects no cells"},
+      {"a region past the cells", [](TProof& p) { p.Step(2)->region = {0, 2, 0, 3}; }, 3, "selects no cells"},
+      {"the separator", [](TProof& p) { p.Step(1)->rule = 2; }, 1, "rule 2 \"-\" is never offered"},
+      {"a surround rule", [](TProof& p) { p.Step(1)->rule = 53; }, 1, "rule 53 \"surround.  Ka = <Kxax>\" is never offered"},
+      {"an unlisted rule", [](TProof& p) { p.Step(1)->rule = -56; }, 1, "rule -56 is not a rule of the catalogue"},
+      {"no rule", [](TProof& p) { p.Step(1)->rule = 0; }, 1, "only the first step may start the proof"},
+      {"a first step made by a rule", [](TProof& p) { p.Step(0)->rule = 40; }, 0, "names no step before the first"},
+  };
+  for (const Case& c : cases) {
+    const auto proof = MadeProof();
+    c.spoil(*proof);
+    const TProofCheck check = CheckProof(*proof);
+    ASSERT_EQ(check.failures.size(), 1u) << c.what << "\n" << Failures(check);
+    EXPECT_EQ(check.failures[0].step, c.step) << c.what;
+    EXPECT_NE(check.failures[0].reason.find(c.reason), std::string::npos) << c.what << ": " << check.failures[0].reason;
+  }
+}
+
+TEST(ProofCheck, HandMadeStepsAreListedNotChecked) {
+  TProof proof;
+  proof.Step(0)->grid->Parse("-");
+  TRegion region{0, 1, 0, 1};
+  proof.AddStep(1, region);
+  proof.LastStep()->grid->Parse("[anything]");
+  proof.Step(0)->rule = 1;
+  const TProofCheck check = CheckProof(proof);
+  EXPECT_TRUE(check.Holds()) << Failures(check);
+  EXPECT_EQ(check.handMadeSteps, (std::vector<std::int32_t>{0, 1}));
+  EXPECT_EQ(check.ruleSteps, 0);
+}
+
+TEST(ProofCheck, AProofWithoutStepsHoldsTrivially) {
+  TProof proof;
+  proof.PopStep();
+  const TProofCheck check = CheckProof(proof);
+  EXPECT_TRUE(check.Holds());
+  EXPECT_EQ(check.ruleSteps, 0);
+  EXPECT_TRUE(check.handMadeSteps.empty());
+}
