@@ -41,9 +41,20 @@ bool SelectsCells(const TGrid& grid, const TRegion& region, const TSelection& se
   return true;
 }
 
-void OfferColumnInsertions(const TSelectedBlock&, TVec& rules) {
+// Behind the term's last column, a column of no wires would be an empty
+// column at the end of the term, which its text does not keep.
+bool AddsEmptyLastColumn(const TSelectedBlock& b) {
+  const std::int32_t last = b.selection.LastColumn();
+  if (last != b.grid.ColumnCount() - 1) return false;
+  const TVec& column = *b.grid.Column(last);
+  for (std::int32_t i = 0; i < column.Count(); ++i)
+    if (RightArity(column.Get(i)) > 0) return false;
+  return true;
+}
+
+void OfferColumnInsertions(const TSelectedBlock& b, TVec& rules) {
   rules.Push(3);
-  rules.Push(4);
+  if (!AddsEmptyLastColumn(b)) rules.Push(4);
 }
 
 void OfferSeparator(const TSelectedBlock&, TVec& rules) { rules.Push(kSeparatorRule); }

@@ -35,13 +35,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto selection = grid.SelectionOf(region);
   const auto part = grid.ExtractSelection(selection.get());
   if (part) (void)part->ToText();
+  // The points of a region rebuild a region that selects the same cells (a
+  // one-column region dragged leftwards comes back as the rightward one).
   TCellPoint p0, p1, p2;
-  // Only regions of at least one cell come back from their points: one
-  // without columns or cells has no anchor cell to point at.
-  const bool hasColumns = region.anchorEdge != region.farEdge && region.firstCell < region.endCell;
-  if (grid.PointsFromRegion(region, p0, p1, p2) && !region.IsNone() && hasColumns &&
-      !(grid.RegionFromPoints(p0, p1, p2) == region))
-    __builtin_trap();
+  const bool hasCells = region.anchorEdge != region.farEdge && region.firstCell < region.endCell;
+  if (grid.PointsFromRegion(region, p0, p1, p2) && !region.IsNone() && hasCells) {
+    const auto rebuilt = grid.SelectionOf(grid.RegionFromPoints(p0, p1, p2));
+    if (!selection || !rebuilt || !(*rebuilt == *selection) || rebuilt->firstColumn != selection->firstColumn)
+      __builtin_trap();
+  }
   (void)grid.RegionContains(TRegion{region.anchorEdge, region.farEdge, 0, 1}, region);
   return 0;
 }

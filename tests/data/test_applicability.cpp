@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "grid.h"
@@ -175,12 +176,16 @@ TEST(Applicability, RulesAreNotOfferedWhereTheirRewriteWouldBreakTheTerm) {
       {"-x-w.>>", {0, 2, 0, 4}, 39, "the omega below the crosses would be lost"},
       {"!-._[f]112._x-.)--", {0, 4, 0, 2}, 46, "the box is not a cross and would be lost"},
       {"!0.)0", {0, 2, 0, 1}, 42, "a box of size 0 cannot narrow"},
+      {"w", {0, 1, 0, 1}, 4, "the empty column behind the term would not survive its text"},
+      {"-.w", {2, 1, 0, 1}, 4, "the same, dragged leftwards"},
   };
   for (const Case& c : cases)
     EXPECT_FALSE(Offers(c.term, c.region, c.rule)) << "rule " << c.rule << " on " << Describe(c.term, c.region) << ": "
                                                    << c.why;
   EXPECT_TRUE(Offers("!0.)0", {0, 2, 0, 1}, 41));
   EXPECT_TRUE(Offers("-.-.-", {0, 2, 0, 1}, 5));
+  EXPECT_TRUE(Offers("w.-", {0, 1, 0, 1}, 4));  // the empty column stands between two
+  EXPECT_TRUE(Offers("n", {0, 1, 0, 1}, 3));
 }
 
 TEST(Applicability, ABoxOfTheLargestSizeCannotWiden) {
@@ -216,16 +221,20 @@ TEST(Applicability, TheSeparatorIsNeverARuleToChoose) {
   EXPECT_FALSE(Offers("x22", {0, 1, 0, 1}, 12));
 }
 
-// Every menu starts with the column insertions, has the separator in its
-// five places, ends with "Manual", never lists the surround rules, and
-// leaves the term as it was.
+// Every menu starts with the column insertions (4 only where the column it
+// adds has wires or a column after it), has the separator in its five
+// places, ends with "Manual", never lists the surround rules, and leaves the
+// term as it was.
 TEST(Applicability, EveryMenuHasTheFixedFrame) {
-  const char* terms[] = {"<-.-[t].>-", "!-._!--.__x-.__x-._)--.)-", "x22.[f][g].x22", "<<.-x-", "n-.>.w",
+  const char* terms[] = {"<-.-[t].>-", "!-._!--.__x-.__x-._)--.)-", "x22.[f][g].x22", "<<.-x-", "n-.>.w", "-.w",
                          "K12.k-l.L12", "!-._>._<.)-", "-'a'.:b:'c'"};
   for (const char* term : terms) {
     TGrid grid("test");
     grid.Parse(term);
     const std::string before = grid.ToText();
+    const TVec& lastColumn = *grid.Column(grid.ColumnCount() - 1);
+    bool lastHasWires = false;
+    for (std::int32_t i = 0; i < lastColumn.Count(); ++i) lastHasWires |= RightArity(lastColumn.Get(i)) > 0;
     for (std::int32_t a = 0; a <= grid.ColumnCount(); ++a)
       for (std::int32_t f = 0; f <= grid.ColumnCount(); ++f) {
         if (a == f) continue;
@@ -240,7 +249,8 @@ TEST(Applicability, EveryMenuHasTheFixedFrame) {
               EXPECT_EQ(list, "1") << Describe(term, region);
               continue;
             }
-            EXPECT_EQ(list.rfind("3,4,", 0), 0u) << Describe(term, region);
+            const bool reachesTheEnd = std::max(a, f) == grid.ColumnCount();
+            EXPECT_EQ(list.rfind(reachesTheEnd && !lastHasWires ? "3,2," : "3,4,", 0), 0u) << Describe(term, region);
             EXPECT_TRUE(list.ends_with(",2,1")) << Describe(term, region);
             std::int32_t separators = 0;
             for (std::int32_t i = 0; i < rules.Count(); ++i) {

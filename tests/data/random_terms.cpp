@@ -1,0 +1,282 @@
+#include "random_terms.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "text_table.h"
+
+namespace {
+
+enum class TLine { kPlain, kMarker, kBracketK, kBracketL };
+
+struct TWire {
+  TLine line = TLine::kPlain;
+  std::int32_t size = 0;  // of the box whose marker this is
+};
+
+class TColumnMaker {
+ public:
+  TColumnMaker(std::mt19937& random, const TTermLimits& limits, bool lastColumn)
+      : random_(random), limits_(limits), lastColumn_(lastColumn) {}
+
+  // The cells of one column over the wires `in`; `out` gets its right side.
+  void Make(const std::vector<TWire>& in, TVec& cells, std::vector<TWire>& out) {
+    for (std::size_t i = 0; i <= in.size();) {
+      if (Chance(8)) InsertSource(in, i, cells, out);
+      if (i == in.size()) break;
+      i += Consume(in, i, cells, out);
+    }
+  }
+
+ private:
+  std::int32_t Below(std::int32_t n) { return std::uniform_int_distribution<std::int32_t>(0, n - 1)(random_); }
+  bool Chance(std::int32_t percent) { return Below(100) < percent; }
+
+  // Room for `more` wires on the right side, counting the left side still to come.
+  bool Room(const std::vector<TWire>& out, std::size_t rest, std::int32_t more) const {
+    return static_cast<std::int32_t>(out.size() + rest) + more <= limits_.maxWires;
+  }
+
+  std::string Word() {
+    std::string word(1 + Below(3), 'a');
+    for (char& c : word) c = static_cast<char>('a' + Below(6));
+    return word;
+  }
+
+  CellWord Annotated(CellWord cell) { return Chance(12) ? SetCellAnnotation(cell, Word()) : cell; }
+
+  void Emit(TVec& cells, CellWord cell) { cells.Push(Annotated(cell)); }
+
+  static void Plain(std::vector<TWire>& out, std::int32_t n) { out.insert(out.end(), n, TWire{}); }
+
+  // Cells without wires on their left: a bang opening a box, a nu, an atom
+  // or a K bracket that starts from nothing.
+  void InsertSource(const std::vector<TWire>& in, std::size_t at, TVec& cells, std::vector<TWire>& out) {
+    const std::size_t rest = in.size() - at;
+    switch (Below(4)) {
+      case 0: {
+        const std::int32_t size = 1 + Below(2);
+        if (lastColumn_ || !Room(out, rest, size + 1)) return;
+        Emit(cells, MakeCell(ckBang, size));
+        out.push_back({TLine::kMarker, size});
+        Plain(out, size);
+        return;
+      }
+      case 1: {
+        const std::int32_t n = 1 + Below(2);
+        if (!Room(out, rest, n)) return;
+        Emit(cells, MakeCell(ckNu, n));
+        Plain(out, n);
+        return;
+      }
+      case 2: {
+        const std::int32_t n = Below(2);
+        if (!Room(out, rest, n)) return;
+        Emit(cells, SetCellLabel(MakeCell(ckAtom, 0, n), Word()));
+        Plain(out, n);
+        return;
+      }
+      default: return;
+    }
+  }
+
+  std::int32_t PlainRun(const std::vector<TWire>& in, std::size_t at) const {
+    std::int32_t run = 0;
+    while (at + run < in.size() && in[at + run].line == TLine::kPlain) ++run;
+    return run;
+  }
+
+  // Consumes the wires from `at` on with one cell; returns how many.
+  std::int32_t Consume(const std::vector<TWire>& in, std::size_t at, TVec& cells, std::vector<TWire>& out) {
+    const TWire wire = in[at];
+    switch (wire.line) {
+      case TLine::kMarker: {
+        const bool boxWiresPlain = PlainRun(in, at + 1) >= wire.size;
+        if (boxWiresPlain && (lastColumn_ || Chance(35))) {
+          Emit(cells, MakeCell(ckClose, wire.size));
+          return wire.size + 1;
+        }
+        Emit(cells, MakeCell(ckBlank, wire.size, 0));
+        out.push_back(wire);
+        return 1;
+      }
+      case TLine::kBracketK: {
+        const std::int32_t inside = PlainRun(in, at + 1);
+        const bool closes = at + 1 + inside < in.size() && in[at + 1 + inside].line == TLine::kBracketL;
+        if (closes && inside <= 9 && (lastColumn_ || Chance(40))) {
+          const std::int32_t n = Below(3);
+          if (Room(out, in.size() - at - inside - 2, n)) {
+            Emit(cells, MakeCell(ckBigL, n, inside));
+            Plain(out, n);
+            return inside + 2;
+          }
+        }
+        Emit(cells, MakeCell(ckSmallK));
+        out.push_back(wire);
+        return 1;
+      }
+      case TLine::kBracketL:
+        Emit(cells, MakeCell(ckSmallL));
+        out.push_back(wire);
+        return 1;
+      case TLine::kPlain: break;
+    }
+    return ConsumePlain(in, at, PlainRun(in, at), cells, out);
+  }
+
+  std::int32_t ConsumePlain(const std::vector<TWire>& in, std::size_t at, std::int32_t run, TVec& cells,
+                            std::vector<TWire>& out) {
+    for (std::int32_t attempt = 0; attempt < 8; ++attempt) {
+      const std::int32_t n = 1 + Below(std::min(run, 3));
+      const std::size_t rest = in.size() - at - n;
+      switch (Below(10)) {
+        case 0:
+          if (n >= 2) {
+            const std::int32_t p = 1 + Below(n - 1);
+            Emit(cells, MakeCell(ckCross, p, n - p));
+            Plain(out, n);
+            return n;
+          }
+          break;
+        case 1:
+          if (Room(out, rest, 2 * n)) {
+            Emit(cells, MakeCell(ckFork, n, 1));
+            Plain(out, 2 * n);
+            return n;
+          }
+          break;
+        case 2:
+          if (n % 2 == 0) {
+            Emit(cells, MakeCell(ckJoin, n / 2, 1));
+            Plain(out, n / 2);
+            return n;
+          }
+          break;
+        case 3:
+          if (Chance(50)) {
+            Emit(cells, MakeCell(ckOmega, n));
+            return n;
+          }
+          break;
+        case 4: {
+          const std::int32_t c1 = Below(n + 1), c3 = Below(3);
+          if (Room(out, rest, c1 + c3)) {
+            Emit(cells, SetCellLabel(MakeCell(ckBox, c1, n - c1, c3), Word()));
+            Plain(out, c1 + c3);
+            return n;
+          }
+          break;
+        }
+        case 5: {
+          const std::int32_t right = Below(3);
+          if (Room(out, rest, right)) {
+            Emit(cells, SetCellLabel(MakeCell(ckAtom, n, right), Word()));
+            Plain(out, right);
+            return n;
+          }
+          break;
+        }
+        case 6: {
+          const std::int32_t inside = Below(3);
+          if (!lastColumn_ && Room(out, rest, inside + 2)) {
+            Emit(cells, MakeCell(ckBigK, n, inside));
+            out.push_back({TLine::kBracketK, 0});
+            Plain(out, inside);
+            out.push_back({TLine::kBracketL, 0});
+            return n;
+          }
+          break;
+        }
+        default:
+          Emit(cells, MakeCell(ckWire, n, 1));
+          Plain(out, n);
+          return n;
+      }
+    }
+    Emit(cells, MakeCell(ckWire, 1, 1));
+    Plain(out, 1);
+    return 1;
+  }
+
+  std::mt19937& random_;
+  const TTermLimits& limits_;
+  bool lastColumn_;
+};
+
+template <typename Arity>
+std::int32_t Total(const TVec* column, Arity arity) {
+  std::int32_t sum = 0;
+  for (std::int32_t i = 0; column && i < column->Count(); ++i) sum += arity(column->Get(i));
+  return sum;
+}
+
+}  // namespace
+
+namespace {
+
+// Up to `columns` columns over `wires` plain wires; fewer when the wires run
+// out (an empty column would not survive writing and reading at the end of
+// a term's text).
+void MakeColumns(TGrid& made, std::mt19937& random, const TTermLimits& limits, std::int32_t wires,
+                 std::int32_t columns) {
+  std::vector<TWire> in(static_cast<std::size_t>(wires));
+  for (std::int32_t c = 0; c < columns && !in.empty(); ++c) {
+    std::vector<TWire> next;
+    TColumnMaker(random, limits, c == columns - 1).Make(in, made.AppendColumn(), next);
+    in = std::move(next);
+  }
+}
+
+constexpr const char* kRuleSites[] = {
+    "x-.-x",        "-x.x-",          "x--.-x-.--x",     "-x.x-.-x",       "x-.-x.x-",     "x.x",
+    "x13.x31",      "--.--",          "x-.x-",           "-x.-x",          "x22.[f][g].x22", "[f][g][h]",
+    "<.-<",         "<2.-2<2",        "<.<-",            "->.>",           ">-.>",         "<-.->",
+    "-<.>-",        ">.<",            ">2.<2",           "<.w-",           "<.-w",         "-n.>",
+    "n-.>",         "<.x",            "x.>",             "<.--",           "--.>",         ">2",
+    "<2",           "<<.-x-",         "-x-.>>",          "!._-.)",         "!2._2--.)2",   "!-._x.)-",
+    "!2-2._2x22.)2-2", "-!.-_-.-)",   "!-._x._--._x.)-", "!-._!--._)--.)-", "!-._!--.__x-.__x-._)--.)-",
+    "<.>",          "<2.>2",          "n.w",             "n2.w2",          "!-._>._<.)-",  "-.-",
+};
+
+void Stack(TGrid& into, const TGrid& part) {
+  for (std::int32_t c = 0; c < into.ColumnCount(); ++c)
+    for (std::int32_t i = 0; part.Column(c) && i < part.Column(c)->Count(); ++i)
+      into.Column(c)->Push(part.Column(c)->Get(i));
+}
+
+}  // namespace
+
+void MakeRandomTerm(TGrid& grid, std::mt19937& random, const TTermLimits& limits) {
+  TGrid made("random term");
+  MakeColumns(made, random, limits, 1 + static_cast<std::int32_t>(random() % 3),
+              1 + static_cast<std::int32_t>(random() % limits.maxColumns));
+  // Through the notation, so that the cells are the ones its text gives.
+  grid.Parse(made.ToText());
+}
+
+std::int32_t RuleSiteCount() { return static_cast<std::int32_t>(std::size(kRuleSites)); }
+
+void MakeRandomRuleSite(TGrid& grid, std::mt19937& random, std::int32_t index, const TTermLimits& limits) {
+  TGrid site("rule site");
+  site.Parse(kRuleSites[static_cast<std::size_t>(index % RuleSiteCount())]);
+  const TTermLimits around{limits.maxColumns, 3};
+  TGrid above("above the rule site"), below("below the rule site");
+  for (TGrid* part : {&above, &below})
+    if (random() % 3 != 0)
+      MakeColumns(*part, random, around, 1 + static_cast<std::int32_t>(random() % 2), site.ColumnCount());
+  TGrid made("random rule site");
+  for (std::int32_t c = 0; c < site.ColumnCount(); ++c) made.AppendColumn();
+  for (const TGrid* part : {&above, &site, &below}) Stack(made, *part);
+  grid.Parse(made.ToText());
+}
+
+bool WiresMeet(const TGrid& grid) {
+  for (std::int32_t c = 0; c + 1 < grid.ColumnCount(); ++c)
+    if (Total(grid.Column(c), RightArity) != Total(grid.Column(c + 1), LeftArity)) return false;
+  return true;
+}
+
+std::int32_t OuterLeftArity(const TGrid& grid) { return Total(grid.Column(0), LeftArity); }
+
+std::int32_t OuterRightArity(const TGrid& grid) { return Total(grid.Column(grid.ColumnCount() - 1), RightArity); }

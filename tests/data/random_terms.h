@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+#include "grid.h"
+
+// Seeded random terms whose columns meet: every column's right arity equals
+// the next column's left arity. Wires are tracked by what they carry (a
+// plain wire, a bang box's marker line, a k or an l line), so that markers
+// run on to their close and brackets to their L, and boxes nest.
+struct TTermLimits {
+  std::int32_t maxColumns = 5;
+  std::int32_t maxWires = 7;  // on any column edge
+};
+
+// Replaces the grid's columns by a random term; the cells are exactly what
+// reading the term's text gives, so the text reads back unchanged.
+void MakeRandomTerm(TGrid& grid, std::mt19937& random, const TTermLimits& limits = {});
+
+// The left-hand side of some rule (a fixed block such as x-.-x or a bang
+// box around a cross), with random terms of as many columns stacked above
+// and below it, so that the rules meet their shapes in varied places.
+// Sites are numbered from 0 to RuleSiteCount() - 1.
+std::int32_t RuleSiteCount();
+void MakeRandomRuleSite(TGrid& grid, std::mt19937& random, std::int32_t site, const TTermLimits& limits = {});
+
+// Every column's right arity equals the next column's left arity.
+bool WiresMeet(const TGrid& grid);
+// The left arity of the first column and the right arity of the last; 0 for
+// a grid without columns.
+std::int32_t OuterLeftArity(const TGrid& grid);
+std::int32_t OuterRightArity(const TGrid& grid);

@@ -1,0 +1,155 @@
+// Every rule the menu offers keeps a term a term: on seeded random terms,
+// for every region and every offered rule, the result's columns meet, its
+// outer arities are the term's, and its text reads back as itself.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "grid.h"
+#include "random_terms.h"
+#include "rule_applicability.h"
+#include "rule_catalogue.h"
+
+namespace {
+
+std::string RegionText(const TRegion& r) {
+  return std::to_string(r.anchorEdge) + "," + std::to_string(r.farEdge) + "," + std::to_string(r.firstCell) + "," +
+         std::to_string(r.endCell);
+}
+
+std::vector<TRegion> AllRegions(const TGrid& grid) {
+  std::vector<TRegion> regions;
+  for (std::int32_t a = 0; a <= grid.ColumnCount(); ++a)
+    for (std::int32_t f = 0; f <= grid.ColumnCount(); ++f) {
+      if (a == f) continue;
+      const TVec* anchor = grid.Column(a < f ? a : a - 1);
+      for (std::int32_t first = 0; first < anchor->Count(); ++first)
+        for (std::int32_t end = first + 1; end <= anchor->Count(); ++end) regions.push_back({a, f, first, end});
+    }
+  return regions;
+}
+
+// What is wrong with the result of a rule, or "" when nothing is.
+std::string Fault(const TGrid& term, const TGrid& result, const std::string& resultText) {
+  if (!WiresMeet(result)) return "the columns of the result do not meet";
+  if (OuterLeftArity(result) != OuterLeftArity(term) || OuterRightArity(result) != OuterRightArity(term))
+    return "the outer arities change";
+  TGrid reread("read back");
+  reread.Parse(resultText);
+  if (reread.ToText() != resultText) return "the text reads back as " + reread.ToText();
+  return {};
+}
+
+// Derivations go on from small terms only: the regions of a term grow as
+// the square of its size.
+bool SmallTerm(const TGrid& term) {
+  std::int32_t cells = 0;
+  for (std::int32_t c = 0; c < term.ColumnCount(); ++c) cells += term.Column(c)->Count();
+  return term.ColumnCount() > 0 && term.ColumnCount() <= 4 && cells <= 10;
+}
+
+struct TFailure {
+  std::string term, region, result, fault;
+};
+
+class TSoundness {
+ public:
+  // Checks every offered rule on every region of the term; returns the
+  // results that are terms, by rule, from which the next terms are drawn.
+  std::map<std::int32_t, std::vector<std::string>> Check(const TGrid& term) {
+    const std::string termText = term.ToText();
+    std::map<std::int32_t, std::vector<std::string>> results;
+    for (const TRegion& region : AllRegions(term)) {
+      TVec rules;
+      ApplicableRules(term, rules, region);
+      ++regions_;
+      for (std::int32_t i = 0; i < rules.Count(); ++i) {
+        const auto rule = static_cast<std::int32_t>(rules.Get(i));
+        if (rule == kSeparatorRule || rule == kManualRule) continue;
+        // The rules offered nearly everywhere are checked on every third
+        // region, which keeps the test fast.
+        if ((rule == 3 || rule == 4 || rule == 40) && regions_ % 3 != 0) continue;
+        ++applications;
+        offered.insert(rule);
+        // The term came from its text, so a copy of its columns is what a
+        // new step's copy through the notation gives, only cheaper.
+        TGrid result("rule result");
+        for (std::int32_t c = 0; c < term.ColumnCount(); ++c) result.AppendColumn() = *term.Column(c);
+        TRegion left = region;
+        result.ApplyRule(rule, left);
+        const std::string resultText = result.ToText();
+        if (resultText == termText) continue;
+        const std::string fault = Fault(term, result, resultText);
+        if (!fault.empty())
+          Record(rule, {termText, RegionText(region), resultText, fault});
+        else if (SmallTerm(result))
+          results[rule].push_back(resultText);
+      }
+    }
+    return results;
+  }
+
+  // The smallest failing term per rule.
+  std::map<std::int32_t, TFailure> failures;
+  std::set<std::int32_t> offered;
+  std::int64_t applications = 0;
+
+ private:
+  std::int64_t regions_ = 0;
+
+  void Record(std::int32_t rule, TFailure failure) {
+    const auto found = failures.find(rule);
+    if (found == failures.end() || failure.term.size() < found->second.term.size()) failures[rule] = failure;
+  }
+};
+
+}  // namespace
+
+TEST(Soundness, RandomTermsAreTermsAndReadBack) {
+  for (std::uint32_t seed = 0; seed < 200; ++seed) {
+    std::mt19937 random(seed);
+    TGrid term("random");
+    MakeRandomTerm(term, random);
+    ASSERT_TRUE(WiresMeet(term)) << seed << ": " << term.ToText();
+    TGrid reread("read back");
+    reread.Parse(term.ToText());
+    ASSERT_EQ(reread.ToText(), term.ToText()) << seed;
+  }
+}
+
+TEST(Soundness, OfferedRulesKeepTheWiring) {
+  TSoundness soundness;
+  std::int32_t terms = 0;
+  for (std::uint32_t seed = 0; seed < 2 * static_cast<std::uint32_t>(RuleSiteCount()) + 20; ++seed) {
+    std::mt19937 random(seed);
+    TGrid term("random");
+    if (seed % 2 == 0 && seed / 2 < static_cast<std::uint32_t>(RuleSiteCount())) {
+      MakeRandomRuleSite(term, random, static_cast<std::int32_t>(seed / 2), {4, 6});
+    } else {
+      MakeRandomTerm(term, random, {4, 6});
+    }
+    // A short derivation from each term, by rules drawn evenly, so that the
+    // results of one rule meet the rules that undo them.
+    for (std::int32_t step = 0; step < 2 && term.ColumnCount() > 0; ++step, ++terms) {
+      const auto results = soundness.Check(term);
+      if (results.empty()) break;
+      auto drawn = results.begin();
+      std::advance(drawn, random() % results.size());
+      term.Parse(drawn->second[random() % drawn->second.size()]);
+    }
+  }
+  for (const auto& [rule, f] : soundness.failures)
+    ADD_FAILURE() << "rule " << rule << " \"" << RuleName(rule) << "\" on " << f.term << " (" << f.region
+                  << ") gives " << f.result << ": " << f.fault;
+  // The sample meets every rule that can be offered.
+  for (std::int32_t rule = kFirstCatalogueRule; rule <= kLastCatalogueRule; ++rule) {
+    const bool offerable = rule != 53 && rule != 54;
+    EXPECT_EQ(soundness.offered.count(rule), offerable ? 1u : 0u) << "rule " << rule;
+  }
+  RecordProperty("terms", terms);
+  RecordProperty("applications", static_cast<int>(soundness.applications));
+}
