@@ -128,10 +128,11 @@ TEST(BangRewrites, ExchangeTheNestingOfTwoBoxes) {
 }
 
 // The plain columns inserted beside the block take exactly the cells beside
-// it, even where tracing the widened region again would pass over a cell
-// with no wire on the side it crosses: an omega or a close at the top of a
-// span or a block with no wires on its right (traced leftwards), a bang or a
-// nu at the top of a span (traced rightwards, for a region dragged leftwards).
+// it. Tracing the widened region again from its other end would take in or
+// leave out cells with no wire on the side the trace crosses: an omega or a
+// close at the edge of a span, or a block with no wires on its right (traced
+// leftwards); a bang or a nu at the edge of a span (traced rightwards, for a
+// region dragged leftwards).
 TEST(BangRewrites, CellsWithoutWiresOnOneSideStayInTheBlock) {
   const RewriteCase cases[] = {
       {"w", {0, 1, 0, 1}, 40, "!-._-w.)", kNoRegion},
