@@ -1,0 +1,86 @@
+// Any bytes as a term and a region: the applicability tests and every rule
+// they offer must stay inside the grid's memory. With VANTIK_FUZZ_SOUNDNESS
+// set, a rule that turns a term whose columns meet into one whose columns do
+// not, or that changes its outer arities, stops the run too; the rules listed
+// in VANTIK_FUZZ_SKIP (numbers separated by commas) are then left out, so
+// that a known fault does not hide the others.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "grid.h"
+#include "rule_applicability.h"
+#include "rule_catalogue.h"
+#include "text_table.h"
+
+namespace {
+
+// Small edges and cell indices, -1 now and then, so that regions often fit.
+std::int32_t Take(const std::uint8_t*& data, std::size_t& size) {
+  if (size == 0) return 0;
+  const std::uint8_t byte = *data++;
+  --size;
+  return static_cast<std::int32_t>(byte % 18) - 1;
+}
+
+template <typename Arity>
+std::int32_t Total(const TVec* column, Arity arity) {
+  std::int32_t sum = 0;
+  for (std::int32_t i = 0; column && i < column->Count(); ++i) sum += arity(column->Get(i));
+  return sum;
+}
+
+bool WiresMeet(const TGrid& grid) {
+  for (std::int32_t c = 0; c + 1 < grid.ColumnCount(); ++c)
+    if (Total(grid.Column(c), RightArity) != Total(grid.Column(c + 1), LeftArity)) return false;
+  return true;
+}
+
+bool SameOuterArities(const TGrid& a, const TGrid& b) {
+  return Total(a.Column(0), LeftArity) == Total(b.Column(0), LeftArity) &&
+         Total(a.Column(a.ColumnCount() - 1), RightArity) == Total(b.Column(b.ColumnCount() - 1), RightArity);
+}
+
+std::set<std::int32_t> SkippedRules() {
+  std::set<std::int32_t> skipped;
+  const char* list = std::getenv("VANTIK_FUZZ_SKIP");
+  std::istringstream in(list ? list : "");
+  for (std::string rule; std::getline(in, rule, ',');)
+    if (!rule.empty()) skipped.insert(std::atoi(rule.c_str()));
+  return skipped;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static bool tableReady = (CreateTextTable(), true);
+  static const bool checkSoundness = std::getenv("VANTIK_FUZZ_SOUNDNESS") != nullptr;
+  static const std::set<std::int32_t> skipped = checkSoundness ? SkippedRules() : std::set<std::int32_t>{};
+  (void)tableReady;
+  const TRegion region{Take(data, size), Take(data, size), Take(data, size), Take(data, size)};
+  TGrid term("fuzz");
+  term.Parse(std::string(reinterpret_cast<const char*>(data), size));
+  const std::string before = term.ToText();
+  const bool wellFormed = WiresMeet(term);
+
+  TVec rules;
+  ApplicableRules(term, rules, region);
+  for (std::int32_t i = 0; i < rules.Count(); ++i) {
+    const auto rule = static_cast<std::int32_t>(rules.Get(i));
+    if (rule == kSeparatorRule || skipped.count(rule)) continue;
+    TGrid result("fuzz result");
+    result.CopyFrom(term);
+    TRegion left = region;
+    result.ApplyRule(rule, left);
+    TGrid reread("fuzz reread");
+    reread.Parse(result.ToText());
+    (void)result.SelectionOf(left);
+    if (checkSoundness && wellFormed && (!WiresMeet(result) || !SameOuterArities(term, result))) __builtin_trap();
+  }
+  // Testing a region never changes the term.
+  if (term.ToText() != before) __builtin_trap();
+  return 0;
+}
