@@ -11,6 +11,7 @@
 #include "tvec.h"
 
 class TCanvas;
+struct TRect;
 
 // A term: columns of cell words, left to right, each listing its cells top
 // to bottom. The right side of column i meets the left side of column i + 1.
@@ -127,6 +128,22 @@ class TGrid {
   void UncrossNestedBangs();
   void RemoveBangJoinFork();
   void IntroduceBangJoinFork();
+
+  // Layout, measures, painting and hit-testing on a canvas (layout*.cpp,
+  // grid_paint.cpp, hit_test.cpp). The layout is cached for the canvas it
+  // was made on; Height, Draw and HitTest read it, so call EnsureLayout for
+  // the canvas first. Layout, Width, Draw and HitTest change its font.
+  void Layout(TCanvas& canvas);
+  void EnsureLayout(TCanvas& canvas);
+  // Whole layout units; 0 means there is nothing to draw.
+  std::int32_t Width(TCanvas& canvas) const;
+  std::int32_t Height() const;
+  // Draws every column into rect, the selected cells highlighted, and with
+  // showSpacing the gap lists beside every slice. The caller clears the
+  // background.
+  void Draw(TCanvas& canvas, const TRect& rect, const TSelection* selection, bool showSpacing) const;
+  // The cell drawn under pixel (x, y) by Draw with the same canvas and rect.
+  bool HitTest(TCanvas& canvas, std::int32_t x, std::int32_t y, const TRect& rect, TCellPoint& point) const;
 
   std::string name;
   // The rewrite context, filled only while a rule is applied.

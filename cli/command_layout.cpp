@@ -1,3 +1,23 @@
-#include "commands.h"
+#include <iostream>
 
-int RunLayout(const CommandContext&) { return Fail("layout is not available in this build yet"); }
+#include "commands.h"
+#include "grid.h"
+#include "offscreen_app.h"
+#include "qt_canvas.h"
+
+// The gap list of every slice, laid out on the default screen canvas.
+int RunLayout(const CommandContext& context) {
+  if (context.args.size() != 1) return Fail("layout takes one TERM", 2);
+  TOffscreenApp app;
+  TQtCanvas screen;
+  TGrid grid("command line term");
+  grid.Parse(context.args[0]);
+  grid.EnsureLayout(screen);
+  for (std::int32_t k = 0; k < grid.LayoutRowCount(); ++k) {
+    const TVec& slice = *grid.LayoutRow(k);
+    for (std::int32_t i = 0; i < slice.Count(); ++i)
+      std::cout << (i ? " " : "") << FractionNumerator(slice.Get(i)) << "/" << FractionDenominator(slice.Get(i));
+    std::cout << "\n";
+  }
+  return 0;
+}

@@ -1,3 +1,129 @@
-#include "commands.h"
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
 
-int RunRender(const CommandContext&) { return Fail("render is not available in this build yet"); }
+#include "commands.h"
+#include "grid.h"
+#include "offscreen_app.h"
+#include "picture_files.h"
+#include "proof.h"
+#include "qt_canvas.h"
+
+namespace {
+
+constexpr std::int32_t kDefaultScale = 40;  // pixels per layout unit
+constexpr std::int32_t kMaxSide = 16384;    // pixels
+
+struct TRenderArguments {
+  std::optional<std::string> file;
+  std::optional<std::int32_t> step;
+  std::optional<std::string> term;
+  std::optional<TRegion> region;
+  bool spacing = false;
+  std::int32_t scale = kDefaultScale;
+  std::string out;
+};
+
+std::optional<std::int32_t> ParseCount(const std::string& text) {
+  char* end = nullptr;
+  const long value = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || *end != '\0' || value < 0 || value > INT32_MAX) return std::nullopt;
+  return static_cast<std::int32_t>(value);
+}
+
+// An error message, or none when the arguments make sense.
+std::optional<std::string> ParseArguments(const std::vector<std::string>& args, TRenderArguments& parsed) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if (arg == "--spacing") {
+      parsed.spacing = true;
+    } else if (arg == "--step" || arg == "--term" || arg == "--region" || arg == "-o" || arg == "--scale") {
+      if (!hasValue) return arg + " needs a value";
+      const std::string& value = args[++i];
+      if (arg == "--term") {
+        parsed.term = value;
+      } else if (arg == "-o") {
+        parsed.out = value;
+      } else if (arg == "--region") {
+        parsed.region = ParseRegionArgument(value);
+        if (!parsed.region) return "bad region \"" + value + "\" (expected four integers a,b,c,d)";
+      } else {
+        const auto number = ParseCount(value);
+        if (!number || (arg == "--scale" && *number == 0)) return "bad number \"" + value + "\" for " + arg;
+        if (arg == "--step")
+          parsed.step = *number;
+        else
+          parsed.scale = *number;
+      }
+    } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
+      return "unknown option " + arg;
+    } else if (parsed.file) {
+      return "render takes one FILE";
+    } else {
+      parsed.file = arg;
+    }
+  }
+  if (parsed.out.empty()) return "render needs -o OUT";
+  if (parsed.term && (parsed.file || parsed.step)) return "give either FILE --step N or --term TERM";
+  if (!parsed.term && !(parsed.file && parsed.step)) return "give either FILE --step N or --term TERM";
+  return std::nullopt;
+}
+
+bool RegionInside(const TRegion& region, const TGrid& grid) {
+  const auto inside = [&](std::int32_t edge) { return edge >= 0 && edge <= grid.ColumnCount(); };
+  return region.IsNone() || (inside(region.anchorEdge) && inside(region.farEdge));
+}
+
+}  // namespace
+
+int RunRender(const CommandContext& context) {
+  TRenderArguments args;
+  if (const auto problem = ParseArguments(context.args, args)) return Fail(*problem, 2);
+  const TPictureFormat format = PictureFormatOf(args.out);
+  if (format == TPictureFormat::kUnknown) return Fail("cannot tell the picture format of \"" + args.out + "\" (.svg, .png, .pdf or .tex)", 2);
+
+  TOffscreenApp app;
+  TGrid grid("render");
+  TRegion region;
+  if (args.term) {
+    grid.Parse(*args.term);
+  } else {
+    TProof proof;
+    if (!proof.LoadFromFile(*args.file)) return Fail("cannot read " + *args.file);
+    const TStep* step = proof.Step(*args.step);
+    if (!step) return Fail(*args.file + " has no step " + std::to_string(*args.step));
+    grid.CopyFrom(*step->grid);
+    region = step->region;
+  }
+  std::unique_ptr<TSelection> selection;
+  if (args.region) {
+    if (!RegionInside(*args.region, grid)) return Fail("the region lies outside the term");
+    region = *args.region;
+    if (!region.IsNone() && !(selection = grid.SelectionOf(region)))
+      return Fail("the region cannot be traced in the term");
+  } else if (RegionInside(region, grid)) {
+    selection = grid.SelectionOf(region);
+  }
+
+  // The picture is measured on the screen canvas: scale pixels per unit,
+  // half a unit of margin all round.
+  TQtCanvas screen;
+  grid.EnsureLayout(screen);
+  const std::int32_t gw = grid.Width(screen), gh = grid.Height();
+  std::int32_t scale = args.scale;
+  if (gw > 0 && gh > 0) scale = std::min({scale, kMaxSide / gw, kMaxSide / gh});
+  if (scale == 0) return Fail("the term is too big to draw");
+  const std::int32_t margin = std::max(1, scale / 2);
+
+  TPictureRequest request;
+  request.grid = &grid;
+  request.selection = selection.get();
+  request.spacing = args.spacing;
+  request.rect = {margin, margin, margin + gw * scale, margin + gh * scale};
+  request.width = gw * scale + 2 * margin;
+  request.height = gh * scale + 2 * margin;
+  request.title = grid.ToText();
+  if (!WritePicture(request, format, args.out)) return Fail("cannot write " + args.out);
+  return 0;
+}

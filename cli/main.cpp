@@ -21,7 +21,7 @@ constexpr Command kCommands[] = {
     {"rules", "rules TERM REGION", RunRules},
     {"apply", "apply TERM REGION RULE", RunApply},
     {"layout", "layout TERM", RunLayout},
-    {"render", "render (FILE --step N | --term TERM) [--region REGION] [--spacing] -o OUT", RunRender},
+    {"render", "render (FILE --step N | --term TERM) [--region REGION] [--spacing] [--scale PIXELS] -o OUT", RunRender},
     {"print", "print FILE... -o OUT.pdf [--selection | --pages A-B] [--copies N] [--collate]", RunPrint},
     {"axioms", "axioms FILE... [-o OUT.rtf]", RunAxioms},
 };

@@ -1,0 +1,86 @@
+#include "pixel_mapping.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "canvas.h"
+#include "fraction.h"
+#include "grid.h"
+#include "layout.h"
+
+namespace {
+
+// Far outside any picture, yet safe to add and multiply in 64 bits.
+constexpr std::int64_t kPixelLimit = std::int64_t{1} << 28;
+
+std::int32_t Saturated(std::int64_t v) { return static_cast<std::int32_t>(std::clamp(v, -kPixelLimit, kPixelLimit)); }
+
+}  // namespace
+
+std::vector<TColumnSpan> ColumnSpans(TCanvas& canvas, const TGrid& grid, const TRect& rect) {
+  const std::int32_t columns = grid.ColumnCount();
+  std::vector<std::int64_t> widths(static_cast<std::size_t>(columns) + 1, kLayoutScale);
+  std::int64_t total = 0;
+  for (std::int32_t j = 0; j < columns; ++j) {
+    widths[static_cast<std::size_t>(j)] = ColumnWidth(canvas, *grid.Column(j), kLayoutScale);
+    total += widths[static_cast<std::size_t>(j)];
+  }
+  const std::int64_t W = rect.Width();
+  std::vector<TColumnSpan> spans;
+  spans.reserve(widths.size());
+  std::int64_t sumBefore = 0, endBefore = 0;
+  for (const std::int64_t width : widths) {
+    const std::int64_t sum = sumBefore + width;
+    const std::int64_t end = total != 0 ? sum * W / total : sumBefore;
+    spans.push_back({Saturated(rect.left + endBefore), Saturated(end - endBefore)});
+    sumBefore = sum;
+    endBefore = end;
+  }
+  return spans;
+}
+
+std::vector<std::int32_t> WireYs(const TVec* slice, std::int32_t top, std::int32_t height) {
+  std::vector<std::int32_t> ys;
+  if (!slice) return ys;
+  std::int64_t total = 0;
+  for (std::int32_t i = 0; i < slice->Count(); ++i) total += FractionScaled(slice->Get(i), kLayoutScale);
+  const std::int64_t d = height != 0 ? total / height : 0;
+  ys.reserve(static_cast<std::size_t>(slice->Count()));
+  std::int64_t sum = 0;
+  for (std::int32_t i = 0; i < slice->Count(); ++i) {
+    sum += FractionScaled(slice->Get(i), kLayoutScale);
+    ys.push_back(d != 0 ? Saturated(top + sum / d) : top);
+  }
+  return ys;
+}
+
+std::int32_t TWireArray::operator[](std::int32_t i) const {
+  const std::int64_t k = std::int64_t{first_} + i;
+  if (ys_->empty() || k < 0) return top_;
+  if (k >= static_cast<std::int64_t>(ys_->size())) return ys_->back();
+  return (*ys_)[static_cast<std::size_t>(k)];
+}
+
+namespace {
+
+// Halfway between wire m - 1 (or the top) and wire m.
+std::int32_t EdgeAbove(const std::vector<std::int32_t>& ys, std::int32_t m, std::int32_t top) {
+  const TWireArray wires(ys, 0, top);
+  const std::int32_t before = m > 0 ? wires[m - 1] : top;
+  return static_cast<std::int32_t>((std::int64_t{before} + wires[m]) / 2);
+}
+
+}  // namespace
+
+TCellBox CellBox(CellWord cell, const std::vector<std::int32_t>& yl, std::int32_t iL,
+                 const std::vector<std::int32_t>& yr, std::int32_t iR, std::int32_t top, std::int32_t x0,
+                 std::int32_t x1) {
+  TCellBox box;
+  box.x0 = x0;
+  box.x1 = x1;
+  box.yLT = EdgeAbove(yl, iL, top);
+  box.yLB = EdgeAbove(yl, iL + LeftArity(cell), top);
+  box.yRT = EdgeAbove(yr, iR, top);
+  box.yRB = EdgeAbove(yr, iR + RightArity(cell), top);
+  return box;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "cell_word.h"
+#include "tvec.h"
+
+class TCanvas;
+class TGrid;
+struct TRect;
+
+// Where a grid lands in a pixel rectangle. Painting, hit-testing and the
+// glyphs share this arithmetic, so a point maps back to the cell drawn
+// there. Integer division truncates toward zero throughout.
+
+struct TColumnSpan {
+  std::int32_t x = 0;
+  std::int32_t width = 0;
+};
+
+// ColumnCount() + 1 spans: the columns, sharing the rectangle's width in
+// proportion to their widths, then the position just right of the last.
+std::vector<TColumnSpan> ColumnSpans(TCanvas& canvas, const TGrid& grid, const TRect& rect);
+
+// One pixel row per entry of the slice's gap list: where gap i ends, so
+// wire m lies at element m and the last element is the slice's bottom.
+// A missing slice gives no rows.
+std::vector<std::int32_t> WireYs(const TVec* slice, std::int32_t top, std::int32_t height);
+
+// The pixel rows of a cell's wire ends on one side: element 0 is its first
+// port, and the rows continue into the slice below the cell. Reads above
+// the slice give the rectangle's top, reads below it the slice's bottom.
+class TWireArray {
+ public:
+  TWireArray(const std::vector<std::int32_t>& ys, std::int32_t first, std::int32_t top)
+      : ys_(&ys), first_(first), top_(top) {}
+  std::int32_t operator[](std::int32_t i) const;
+
+ private:
+  const std::vector<std::int32_t>* ys_;
+  std::int32_t first_;
+  std::int32_t top_;
+};
+
+// The six pixel values that place one cell: its column's edges and the
+// top and bottom of each side, halfway to the neighbouring wires.
+struct TCellBox {
+  std::int32_t x0 = 0, x1 = 0;
+  std::int32_t yLT = 0, yLB = 0;
+  std::int32_t yRT = 0, yRB = 0;
+  bool operator==(const TCellBox&) const = default;
+};
+
+// The box of a cell whose left ports start at wire iL of yl and whose
+// right ports start at wire iR of yr.
+TCellBox CellBox(CellWord cell, const std::vector<std::int32_t>& yl, std::int32_t iL,
+                 const std::vector<std::int32_t>& yr, std::int32_t iR, std::int32_t top, std::int32_t x0,
+                 std::int32_t x1);

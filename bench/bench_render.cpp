@@ -1,0 +1,172 @@
+// Layout, drawing and hit-testing of a wide term, against a 16 ms frame.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPolygonF>
+
+#include <string>
+#include <vector>
+
+#include "grid.h"
+#include "qt_canvas.h"
+#include "text_table.h"
+
+namespace {
+
+constexpr int kWidth = 1600, kHeight = 900;
+const TRect kRect{0, 0, kWidth, kHeight};
+
+// 200 columns of 8 cells, every column ten wires on each side: labels,
+// annotations, crosses, forks and joins, bars and blanks.
+std::string WideTerm() {
+  std::string term;
+  for (int c = 0; c < 200; ++c) {
+    if (c) term += ".";
+    term += c % 2 ? "<>-x----" : "-x[f]:a:kl_-'a'";
+  }
+  return term;
+}
+
+QImage Screen() {
+  QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+  image.setDotsPerMeterX(3780);
+  image.setDotsPerMeterY(3780);
+  image.fill(Qt::white);
+  return image;
+}
+
+void BM_Layout(benchmark::State& state) {
+  TGrid grid("bench");
+  grid.Parse(WideTerm());
+  TQtCanvas canvas;
+  for (auto _ : state) {
+    grid.Layout(canvas);
+    benchmark::DoNotOptimize(grid.LayoutRow(100));
+  }
+}
+BENCHMARK(BM_Layout)->Unit(benchmark::kMillisecond);
+
+void BM_Draw(benchmark::State& state) {
+  TGrid grid("bench");
+  grid.Parse(WideTerm());
+  QImage image = Screen();
+  QPainter painter(&image);
+  TQtCanvas canvas;
+  canvas.SetPainter(&painter);
+  grid.EnsureLayout(canvas);
+  for (auto _ : state) grid.Draw(canvas, kRect, nullptr, false);
+  canvas.SetPainter(nullptr);
+}
+BENCHMARK(BM_Draw)->Unit(benchmark::kMillisecond);
+
+// What one Draw asks of the painter, kept to be replayed without the model.
+class TPrimitiveRecorder final : public TCanvas {
+ public:
+  struct Primitive {
+    enum Kind { kLine, kPolygon, kEllipse, kText } kind;
+    QPolygonF points;
+    QRectF bounds;
+    QString text;
+    QColor colour;
+    QFont font;
+  };
+  std::vector<Primitive> primitives;
+
+  void SetFontName(std::string_view name) override { metrics_.SetFontName(name); }
+  void SetFontSize(std::int32_t points) override { metrics_.SetFontSize(points); }
+  void SetFontHeight(std::int32_t pixels) override { metrics_.SetFontHeight(pixels); }
+  void SetFontColor(TColor) override {}
+  std::int32_t TextWidth(std::string_view text) override { return metrics_.TextWidth(text); }
+  std::int32_t TextHeight(std::string_view text) override { return metrics_.TextHeight(text); }
+  void SetPenColor(TColor c) override { pen_ = QColor(c.red, c.green, c.blue); }
+  void SetBrushColor(TColor c) override { brush_ = c; }
+  TColor BrushColor() const override { return brush_; }
+  void MoveTo(std::int32_t x, std::int32_t y) override { at_ = QPointF(x + 0.5, y + 0.5); }
+  void LineTo(std::int32_t x, std::int32_t y) override {
+    const QPointF to(x + 0.5, y + 0.5);
+    primitives.push_back({Primitive::kLine, QPolygonF({at_, to}), {}, {}, pen_, {}});
+    at_ = to;
+  }
+  void Polygon(std::span<const TPoint> points) override {
+    QPolygonF polygon;
+    for (const TPoint& p : points) polygon << QPointF(p.x + 0.5, p.y + 0.5);
+    primitives.push_back({Primitive::kPolygon, polygon, {}, {}, pen_, {}});
+  }
+  void Ellipse(const TRect& b) override {
+    primitives.push_back({Primitive::kEllipse, {}, QRectF(b.left, b.top, b.right - b.left, b.bottom - b.top), {}, pen_, {}});
+  }
+  void FillRect(const TRect&) override {}
+  void BrushText(const TRect&, std::int32_t x, std::int32_t y, std::string_view text) override {
+    const QPointF at(x, y + metrics_.CurrentMetrics().ascent());
+    primitives.push_back({Primitive::kText, QPolygonF({at}), {}, QString::fromUtf8(text.data(), text.size()),
+                          QColor(brush_.red, brush_.green, brush_.blue), metrics_.CurrentFont()});
+  }
+  void BoxedText(const TRect& r, std::int32_t x, std::int32_t y, std::string_view text) override { BrushText(r, x, y, text); }
+
+ private:
+  TQtCanvas metrics_;
+  QColor pen_;
+  TColor brush_;
+  QPointF at_;
+};
+
+// The floor: the same primitives straight onto a QPainter.
+void BM_DrawFloor(benchmark::State& state) {
+  TGrid grid("bench");
+  grid.Parse(WideTerm());
+  TPrimitiveRecorder recorder;
+  grid.EnsureLayout(recorder);
+  grid.Draw(recorder, kRect, nullptr, false);
+  QImage image = Screen();
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  for (auto _ : state) {
+    for (const auto& p : recorder.primitives) {
+      painter.setPen(p.colour);
+      painter.setBrush(p.colour);
+      switch (p.kind) {
+        case TPrimitiveRecorder::Primitive::kLine: painter.drawLine(p.points[0], p.points[1]); break;
+        case TPrimitiveRecorder::Primitive::kPolygon: painter.drawPolygon(p.points); break;
+        case TPrimitiveRecorder::Primitive::kEllipse: painter.drawEllipse(p.bounds); break;
+        case TPrimitiveRecorder::Primitive::kText:
+          painter.setFont(p.font);
+          painter.drawText(p.points[0], p.text);
+          break;
+      }
+    }
+  }
+  state.counters["primitives"] = static_cast<double>(recorder.primitives.size());
+}
+BENCHMARK(BM_DrawFloor)->Unit(benchmark::kMillisecond);
+
+void BM_HitTest1000(benchmark::State& state) {
+  TGrid grid("bench");
+  grid.Parse(WideTerm());
+  TQtCanvas canvas;
+  grid.EnsureLayout(canvas);
+  for (auto _ : state) {
+    int hits = 0;
+    for (int i = 0; i < 1000; ++i) {
+      TCellPoint point;
+      hits += grid.HitTest(canvas, (i * 997) % kWidth, (i * 619) % kHeight, kRect, point);
+    }
+    benchmark::DoNotOptimize(hits);
+  }
+}
+BENCHMARK(BM_HitTest1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  CreateTextTable();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  FreeTextTable();
+  return 0;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "canvas.h"
+
+class TGrid;
+class TSelection;
+
+// One term drawn into a picture file of size width x height (pixels at 96
+// dpi), the grid in rect. Each target gets a canvas of its own, so the grid
+// is laid out for it. The format follows the file's extension: .png, .svg,
+// .pdf or .tex (a TikZ picture).
+struct TPictureRequest {
+  TGrid* grid = nullptr;
+  const TSelection* selection = nullptr;
+  bool spacing = false;
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  TRect rect;
+  std::string title;  // the term, for the file's metadata
+};
+
+enum class TPictureFormat { kUnknown, kPng, kSvg, kPdf, kTex };
+
+TPictureFormat PictureFormatOf(const std::string& path);
+// False when the file cannot be written.
+bool WritePicture(const TPictureRequest& request, TPictureFormat format, const std::string& path);
