@@ -3,9 +3,6 @@
 
 namespace {
 
-// A cell count reaches 15 at most; a box of that size cannot grow.
-constexpr std::int32_t kLargestCount = 15;
-
 bool IsSized(const TSelectedBlock& b, std::int32_t column, std::int32_t index, std::uint32_t kind,
              std::int32_t size) {
   return b.Is(column, index, kind) && b.Count1(column, index) == size;
@@ -40,8 +37,8 @@ bool IsCross(const TSelectedBlock& b, std::int32_t column, std::int32_t index, s
 
 }  // namespace
 
-// 41, 42. A box of size r around plain wires. It grows while its size fits
-// a count; a box of size 0 has nothing to lose.
+// 41, 42. A box of size r around plain wires. It grows while its new size
+// can be written; a box of size 0 has nothing to lose.
 void OfferBangResize(const TSelectedBlock& b, TVec& rules) {
   const std::int32_t last = b.Last();
   if (b.Columns() < 2 || b.CellCount(0) != 1 || !b.Is(0, 0, ckBang) || b.CellCount(last) != 1) return;
@@ -49,7 +46,7 @@ void OfferBangResize(const TSelectedBlock& b, TVec& rules) {
   if (!IsSized(b, last, 0, ckClose, r)) return;
   for (std::int32_t c = 1; c < last; ++c)
     if (!IsSized(b, c, 0, ckBlank, r) || !b.WiresFrom(c, 1, r)) return;
-  if (r < kLargestCount) rules.Push(41);
+  if (r < TSelectedBlock::kLargestWrittenCount) rules.Push(41);
   if (r > 0) rules.Push(42);
 }
 
@@ -65,14 +62,16 @@ void OfferBangCrossRemoval(const TSelectedBlock& b, TVec& rules) {
     rules.Push(43);
 }
 
+// 44. The new box is as large as the column of wires.
 void OfferBangCrossIntroduction(const TSelectedBlock& b, TVec& rules) {
-  if (b.Columns() == 1 && b.AllAre(0, ckWire)) rules.Push(44);
+  if (b.wiresFitACount && b.Columns() == 1 && b.AllAre(0, ckWire)) rules.Push(44);
 }
 
 // 45. S above a box: wires over the bang in column 0, the box's marker
 // traced through the middle columns, wires over the close in the last.
+// The crosses that bring S's wires in and out are as wide as S.
 void OfferBangExtension(const TSelectedBlock& b, TVec& rules) {
-  if (b.Columns() < 2) return;
+  if (!b.wiresFitACount || b.Columns() < 2) return;
   const std::int32_t bang = b.Find(0, ckBang);
   if (bang < 0 || !b.AllAre(0, ckWire, 0, bang) || !b.AllAre(0, ckWire, bang + 1)) return;
   std::int32_t s = b.LeftTotal(0, 0, bang);
@@ -141,8 +140,9 @@ void OfferBangJoinForkRemoval(const TSelectedBlock& b, TVec& rules) {
     rules.Push(51);
 }
 
+// 52. The box, its join and its fork are as wide as the block.
 void OfferBangJoinForkIntroduction(const TSelectedBlock& b, TVec& rules) {
-  if (b.Columns() < 1) return;
+  if (!b.wiresFitACount || b.Columns() < 1) return;
   for (std::int32_t c = 0; c < b.Columns(); ++c)
     if (!b.AllAre(c, ckWire) || b.LeftTotal(c) != b.LeftTotal(0)) return;
   rules.Push(52);

@@ -72,16 +72,18 @@ void OfferIdentityToBack(const TSelectedBlock& b, TVec& rules) {
 }
 
 // 8. The wires below the cross's upper bundle must run along cell
-// boundaries to the right end.
+// boundaries to the right end. The moved cross is as wide as the block, as
+// are the merged crosses of 12 and 13, the crosses that absorb a wire in 18
+// and 19 and the rotating crosses of 20 to 22.
 void OfferCrossRight(const TSelectedBlock& b, TVec& rules) {
-  if (b.Columns() < 2 || b.CellCount(0) != 1 || !b.Is(0, 0, ckCross)) return;
+  if (!b.wiresFitACount || b.Columns() < 2 || b.CellCount(0) != 1 || !b.Is(0, 0, ckCross)) return;
   std::int32_t p = b.Count2(0, 0);
   if (TraceRightwards(b, b.Last(), p)) rules.Push(8);
 }
 
 // 9. The mirror image, traced leftwards from the last column's cross.
 void OfferCrossLeft(const TSelectedBlock& b, TVec& rules) {
-  if (b.Columns() < 2 || b.CellCount(b.Last()) != 1 || !b.Is(b.Last(), 0, ckCross)) return;
+  if (!b.wiresFitACount || b.Columns() < 2 || b.CellCount(b.Last()) != 1 || !b.Is(b.Last(), 0, ckCross)) return;
   std::int32_t p = b.Count1(b.Last(), 0);
   for (std::int32_t c = b.Last() - 1; c >= 0; --c) {
     const TGrid::WireCell at = b.cells.CellAtRightWire(c, p);
@@ -103,7 +105,7 @@ void OfferCrossSplits(const TSelectedBlock& b, TVec& rules) {
 // merge needs one column per wire beside it.
 void OfferCrossMerges(const TSelectedBlock& b, TVec& rules) {
   const std::int32_t n = b.Columns();
-  if (n < 2) return;
+  if (n < 2 || !b.wiresFitACount) return;
   bool down = true, up = true;
   for (std::int32_t e = 0; e < n && (down || up); ++e) {
     if (b.CellCount(e) != n) return;
@@ -160,7 +162,7 @@ void OfferCrossPair(const TSelectedBlock& b, TVec& rules) {
 }
 
 void OfferWireAbsorption(const TSelectedBlock& b, TVec& rules) {
-  if (b.Columns() != 2 || b.CellCount(0) != 2 || b.CellCount(1) != 2) return;
+  if (!b.wiresFitACount || b.Columns() != 2 || b.CellCount(0) != 2 || b.CellCount(1) != 2) return;
   if (CrossesCancel(b, 0) && b.Is(0, 1, ckWire) && b.Is(1, 1, ckWire)) rules.Push(18);
   if (b.Is(0, 0, ckWire) && b.Is(1, 0, ckWire) && CrossesCancel(b, 1)) rules.Push(19);
 }
@@ -168,7 +170,7 @@ void OfferWireAbsorption(const TSelectedBlock& b, TVec& rules) {
 // 20 to 22. Exactly two cuts split the block into an upper and a lower
 // part; with more, the part above the first or below the last moves.
 void OfferBlockRotations(const TSelectedBlock& b, TVec& rules) {
-  if (b.Columns() < 1 || b.CellCount(0) < 2) return;
+  if (!b.wiresFitACount || b.Columns() < 1 || b.CellCount(0) < 2) return;
   const std::int32_t cuts = CountCuts(b);
   if (cuts == 2) {
     rules.Push(20);

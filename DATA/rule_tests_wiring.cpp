@@ -143,7 +143,7 @@ void OfferForkExpansion(const TSelectedBlock& b, TVec& rules) {
 // by plain wires of the forks' width.
 void OfferForkCollapse(const TSelectedBlock& b, TVec& rules) {
   const std::int32_t n = b.Columns();
-  if (n < 2 || b.CellCount(0) != n || !b.AllAre(0, ckFork)) return;
+  if (!b.wiresFitACount || n < 2 || b.CellCount(0) != n || !b.AllAre(0, ckFork)) return;
   std::vector<std::int32_t> bundles;
   for (std::int32_t j = 0; j < n; ++j) bundles.insert(bundles.end(), 2, b.LeftOf(0, j));
   for (std::int32_t p = 1; p < n; ++p) {
@@ -157,7 +157,7 @@ void OfferForkCollapse(const TSelectedBlock& b, TVec& rules) {
 // 39. The mirror image: the triangle, then a column of joins.
 void OfferJoinCollapse(const TSelectedBlock& b, TVec& rules) {
   const std::int32_t n = b.Columns();
-  if (n < 2 || b.CellCount(b.Last()) != n || !b.AllAre(b.Last(), ckJoin)) return;
+  if (!b.wiresFitACount || n < 2 || b.CellCount(b.Last()) != n || !b.AllAre(b.Last(), ckJoin)) return;
   std::vector<std::int32_t> bundles;
   for (std::int32_t j = 0; j < n; ++j) bundles.insert(bundles.end(), 2, b.RightOf(b.Last(), j));
   for (std::int32_t p = n - 2; p >= 0; --p) {
@@ -175,8 +175,9 @@ void OfferForkJoinRemoval(const TSelectedBlock& b, TVec& rules) {
     rules.Push(49);
 }
 
+// 50. The fork and the join are as wide as the block.
 void OfferForkJoinIntroduction(const TSelectedBlock& b, TVec& rules) {
-  if (b.Columns() == 2 && b.AllAre(0, ckWire) && b.AllAre(1, ckWire) && b.LeftTotal(0) == b.LeftTotal(1))
+  if (b.wiresFitACount && b.Columns() == 2 && b.AllAre(0, ckWire) && b.AllAre(1, ckWire) && b.LeftTotal(0) == b.LeftTotal(1))
     rules.Push(50);
 }
 

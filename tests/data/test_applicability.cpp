@@ -188,12 +188,25 @@ TEST(Applicability, RulesAreNotOfferedWhereTheirRewriteWouldBreakTheTerm) {
   EXPECT_TRUE(Offers("n", {0, 1, 0, 1}, 3));
 }
 
-TEST(Applicability, ABoxOfTheLargestSizeCannotWiden) {
-  TGrid grid("test");
-  grid.AppendColumn().Push(MakeCell(ckBang, 15));
-  grid.AppendColumn().Push(MakeCell(ckClose, 15));
-  EXPECT_FALSE(RuleIsOffered(grid, 41, {0, 2, 0, 1}));
-  EXPECT_TRUE(RuleIsOffered(grid, 42, {0, 2, 0, 1}));
+// The notation writes counts of one digit: rules that would build a cell
+// counting more of the block's wires than that are not offered.
+TEST(Applicability, BuiltCountsStayWritable) {
+  struct Case {
+    const char* term;
+    TRegion region;
+    std::int32_t rule;
+    bool offered;
+  };
+  const Case cases[] = {
+      {"!8.)8", {0, 2, 0, 1}, 41, true},      {"!9.)9", {0, 2, 0, 1}, 41, false},
+      {"!9.)9", {0, 2, 0, 1}, 42, true},      {"-5-4.-5-4", {0, 2, 0, 2}, 50, true},
+      {"-5-5.-5-5", {0, 2, 0, 2}, 50, false}, {"-5-5.-5-5", {0, 2, 0, 2}, 17, true},
+      {"-5-5", {0, 1, 0, 2}, 44, false},      {"-5-5", {0, 1, 0, 2}, 52, false},
+      {"-5-5", {0, 1, 0, 2}, 20, false},      {"x55.-5-5", {0, 2, 0, 1}, 8, false},
+      {"x54.-4-5", {0, 2, 0, 1}, 8, true},    {"<5<5.-5x55-5", {0, 2, 0, 2}, 38, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Offers(c.term, c.region, c.rule), c.offered) << "rule " << c.rule << " on " << Describe(c.term, c.region);
 }
 
 TEST(Applicability, RegionsThatSelectNoCellsOfferOnlyManual) {
