@@ -55,7 +55,9 @@ bool ReplaceFileAtomically(const std::filesystem::path& path, const std::string&
   if (existed && !S_ISREG(old.st_mode)) return false;
 
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  std::string hidden = ".";
+  hidden.append(target.filename().string()).append(".XXXXXX");
+  std::string temp = (folder / hidden).string();
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return false;
   bool ok = WriteAll(fd, bytes);

@@ -1,3 +1,30 @@
-#include "commands.h"
+#include <fstream>
+#include <iostream>
 
-int RunAxioms(const CommandContext&) { return Fail("axioms is not available in this build yet"); }
+#include "axiom_listing.h"
+#include "commands.h"
+#include "locale_compare.h"
+#include "rtf_writer.h"
+
+int RunAxioms(const CommandContext& context) {
+  std::vector<std::string> entries;
+  std::string output;
+  for (std::size_t i = 0; i < context.args.size(); ++i) {
+    if (context.args[i] == "-o") {
+      if (i + 1 >= context.args.size()) return Fail("-o needs a file name", 2);
+      output = context.args[++i];
+    } else {
+      entries.push_back(context.args[i]);
+    }
+  }
+  if (entries.empty()) return Fail("axioms takes one or more FILEs", 2);
+
+  const std::vector<std::string> lines = AxiomListing(entries, LocaleCompareIgnoringCase());
+  for (const std::string& line : lines) std::cout << line << "\n";
+  if (output.empty()) return 0;
+  std::ofstream file(output, std::ios::binary | std::ios::trunc);
+  file << RtfDocument(lines);
+  file.close();
+  if (!file) return Fail("cannot write " + output);
+  return 0;
+}

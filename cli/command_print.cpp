@@ -1,3 +1,124 @@
-#include "commands.h"
+// print: a proof, or a collection, to PDF exactly as the print commands
+// of the windows print it.
+#include <QPrinter>
+#include <charconv>
+#include <iostream>
+#include <string_view>
 
-int RunPrint(const CommandContext&) { return Fail("print is not available in this build yet"); }
+#include "commands.h"
+#include "offscreen_app.h"
+#include "print_dialogs.h"
+#include "print_job.h"
+#include "qt_print_target.h"
+
+namespace {
+
+struct TPrintRequest {
+  std::vector<std::string> files;
+  std::string output;
+  TPrintOptions options;
+  bool pagesGiven = false;
+};
+
+class TSilentProgress : public TPrintProgress {
+ public:
+  void SetRange(std::int32_t) override {}
+  void SetStatus(const std::string&, std::int32_t) override {}
+  bool Cancelled() const override { return false; }
+};
+
+bool ParseNumber(std::string_view text, std::int32_t& value) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+// An error message, or empty when the arguments are good.
+std::string ParseRequest(const std::vector<std::string>& args, TPrintRequest& request) {
+  bool selection = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if (arg == "-o") {
+      if (!hasValue) return "-o needs a file name";
+      request.output = args[++i];
+    } else if (arg == "--selection") {
+      selection = true;
+    } else if (arg == "--collate") {
+      request.options.collate = true;
+    } else if (arg == "--copies") {
+      if (!hasValue || !ParseNumber(args[++i], request.options.copies) || request.options.copies < 1)
+        return "--copies needs a number of at least 1";
+    } else if (arg == "--pages") {
+      const std::string range = hasValue ? args[++i] : "";
+      const std::size_t dash = range.find('-');
+      if (dash == std::string::npos || !ParseNumber(std::string_view(range).substr(0, dash), request.options.fromPage) ||
+          !ParseNumber(std::string_view(range).substr(dash + 1), request.options.toPage))
+        return "--pages needs a range A-B";
+      request.pagesGiven = true;
+    } else if (arg.size() > 1 && arg[0] == '-' && arg != kBreakEntry) {
+      return "unknown option " + arg;
+    } else {
+      request.files.push_back(arg);
+    }
+  }
+  if (request.files.empty()) return "print takes one or more FILEs";
+  if (request.output.empty()) return "print needs -o OUT.pdf";
+  if (selection && request.pagesGiven) return "--selection and --pages exclude each other";
+  if (selection) request.options.range = TPrintOptions::Range::kSelection;
+  if (request.pagesGiven) request.options.range = TPrintOptions::Range::kPages;
+  return {};
+}
+
+bool AnyKeyStep(const TProof& proof) {
+  for (std::int32_t i = 0; i < proof.StepCount(); ++i)
+    if (proof.Step(i)->key) return true;
+  return false;
+}
+
+// One file is the editor's print of that proof; several, or any break,
+// are a collection.
+bool IsCollection(const TPrintRequest& request) {
+  if (request.files.size() > 1) return true;
+  return request.files[0] == kBreakEntry;
+}
+
+}  // namespace
+
+int RunPrint(const CommandContext& context) {
+  TPrintRequest request;
+  if (const std::string error = ParseRequest(context.args, request); !error.empty()) return Fail(error, 2);
+
+  const TOffscreenApp application;
+  QPrinter printer(QPrinter::HighResolution);
+  SetUpPdfPrinter(printer, QString::fromStdString(request.output));
+  TQtPrintTarget target(printer);
+  TSilentProgress progress;
+
+  TPrintResult result;
+  if (IsCollection(request)) {
+    if (request.pagesGiven) return Fail("a collection is printed whole or as its selection, not by pages", 2);
+    std::vector<TCollectionEntry> collection = ReadCollection(request.files);
+    for (const TCollectionEntry& entry : collection)
+      if (entry.proof && entry.proof->StepCount() == 0)
+        std::cerr << "vantik2-cli: " << entry.path << ": no step could be read\n";
+    result = PrintCollection(target, progress, collection, request.options);
+  } else {
+    const std::string& file = request.files[0];
+    TProof proof;
+    TLoadReport report;
+    if (!proof.LoadFromFile(file, report)) {
+      if (report.problem == TLoadReport::Problem::kCannotOpen || proof.StepCount() == 0)
+        return Fail("cannot read " + file, 2);
+      std::cerr << "vantik2-cli: " << file << ": read as far as step " << report.failedStep << "\n";
+    }
+    const std::int32_t n = proof.StepCount();
+    if (request.pagesGiven && (request.options.fromPage < 1 || request.options.toPage > n ||
+                               request.options.fromPage > request.options.toPage))
+      return Fail("--pages must lie within 1-" + std::to_string(n), 2);
+    if (request.options.range == TPrintOptions::Range::kSelection && !AnyKeyStep(proof))
+      return Fail("--selection: the proof has no key steps", 2);
+    result = PrintProof(target, progress, proof, file, request.options);
+  }
+  if (result == TPrintResult::kNotStarted) return Fail("cannot write " + request.output);
+  return 0;
+}

@@ -12,7 +12,11 @@ std::string Colour(TColor c) {
   return text;
 }
 
-std::string Point(std::int32_t x, std::int32_t y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; }
+std::string Point(std::int32_t x, std::int32_t y) {
+  char text[32];
+  std::snprintf(text, sizeof text, "(%d,%d)", static_cast<int>(x), static_cast<int>(y));
+  return text;
+}
 
 std::string Points(double pixels) {
   char text[32];

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "print_item.h"
+#include "print_target.h"
+
+// Vertical space of a number of 14-point lines, as wide as the page; with
+// no lines it only ends the current row.
+class TGapPrintItem : public TPrintItem {
+ public:
+  TGapPrintItem(TPrintTarget& printer, std::int32_t lines);
+
+ private:
+  std::int32_t gapHeight_;
+  std::int32_t gapWidth_;
+};

@@ -1,0 +1,3 @@
+#include "print_item.h"
+
+void TPrintItem::Draw(TCanvas&) {}

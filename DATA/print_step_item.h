@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "print_item.h"
+#include "print_target.h"
+#include "step.h"
+
+// One step: its comment above, its number over "=" on the left, and the
+// picture of its term with the region the next rule rewrote highlighted.
+// The step belongs to its proof, which outlives the print job.
+class TStepPrintItem : public TPrintItem {
+ public:
+  TStepPrintItem(TPrintTarget& printer, TStep& step, bool elide, bool isFirst, bool isLast);
+  void Draw(TCanvas& canvas) override;
+
+ private:
+  TStep& step_;
+  std::int32_t textWidth_;
+  std::int32_t lineHeight_;
+  std::int32_t numberWidth_;
+  std::int32_t numberHeight_;
+  std::int32_t pictureWidth_ = 0;
+  std::int32_t pictureHeight_ = 0;
+  bool isFirst_;
+  bool isLast_;
+  std::string numberText_;
+  std::string comment_;
+};

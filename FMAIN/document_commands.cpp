@@ -1,0 +1,229 @@
+// New, Open, Save, Save As, Exit and Multiple, with the close query that
+// guards unsaved changes.
+#include <QApplication>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QFrame>
+#include <cerrno>
+#include <cstring>
+
+#include "fabout/about_form.h"
+#include "dialogs.h"
+#include "document_name.h"
+#include "settings.h"
+#include "single_form.h"
+
+namespace {
+const QString kDefaultTerm = QStringLiteral("<-.-[t].>-");
+const QString kProofFilter = QStringLiteral("Equations (*.eq)");
+const QString kProofSuffix = QStringLiteral("eq");
+
+// A proof of one step whose term is the given text.
+std::unique_ptr<TProof> ProofOfTerm(const QString& term) {
+  auto proof = std::make_unique<TProof>();
+  proof->Step(0)->grid->Parse(term.toStdString());
+  return proof;
+}
+
+QString LoadFailureText(const QString& name, std::int32_t stepsRead) {
+  if (stepsRead == 0) return QStringLiteral("The file %1 could not be read as a proof.").arg(name);
+
+  return QStringLiteral("The file %1 could be read only up to step %2.\n"
+                        "The steps read are shown as an unnamed proof, so that saving cannot overwrite the file.")
+      .arg(name)
+      .arg(stepsRead - 1);
+}
+}  // namespace
+
+void TSingleForm::UpdateCaption() {
+  const QString caption = QStringLiteral("Vantik - ") + DocumentDisplayName(fileName_);
+  // The task bar shows the window's own title on the desktop.
+  setWindowTitle(caption);
+}
+
+void TSingleForm::ReplaceProof(std::unique_ptr<TProof> proof) {
+  // The selection belongs to the grid that is going.
+  currentSelection_.reset();
+  anchorPoint_.column = -1;
+  proof_ = std::move(proof);
+  currentIndex_ = -1;
+}
+
+bool TSingleForm::QueryCloseDocument() {
+  lastFileName_ = fileName_;
+  if (!modified_ || !proof_) return true;
+  const TAnswer answer = dialogs_.Ask(this, {QStringLiteral("Close file"),
+                                             QStringLiteral("Proof has changed. Do you want to save changes?"),
+                                             TButtons::kYesNoCancel, TMessageIcon::kQuestion});
+  if (answer == TAnswer::kCancel) return false;
+  if (answer == TAnswer::kYes && !SaveDocument()) return false;
+  lastFileName_ = fileName_;
+  // The undo entries belong to the proof that goes; on the empty one left
+  // behind they would undo or redo steps it never had.
+  ClearUndoList();
+  ClearRedoList();
+  ReplaceProof(std::make_unique<TProof>());
+  GoToStep(0);
+  modified_ = false;
+  fileName_.clear();
+  UpdateCaption();
+  return true;
+}
+
+bool TSingleForm::NewDocument() {
+  if (!QueryCloseDocument()) return false;
+  ClearUndoList();
+  ClearRedoList();
+  UpdateUndoMenu();
+  fileName_.clear();
+  UpdateCaption();
+  ReplaceProof(ProofOfTerm(kDefaultTerm));
+  proof_->Step(0)->grid->EnsureLayout(PaintCanvas());
+  GoToStep(0);
+  SelectEditorFirstLine();
+  Ed->setFocus();
+  UpdateEditMenu();
+  return true;
+}
+
+bool TSingleForm::OpenDocument() {
+  if (!QueryCloseDocument()) return false;
+  if (!fileName_.isEmpty()) openFolder_ = FolderOf(fileName_);
+  TFileDialogRequest request;
+  request.folder = openFolder_;
+  request.filter = kProofFilter;
+  request.defaultSuffix = kProofSuffix;
+  // Several files go to the collection window, where there is one.
+  request.multiple = static_cast<bool>(collectionFactory_);
+  const QStringList chosen = dialogs_.OpenFiles(this, request);
+  if (chosen.isEmpty()) return false;
+  if (chosen.size() == 1) return LoadFile(chosen.constFirst());
+  FileMultipleClick();
+  if (collection_) collection_->AddDialogFiles(chosen);
+  return true;
+}
+
+bool TSingleForm::LoadFile(const QString& name) {
+  QFile probe(name);
+  if (!probe.open(QIODevice::ReadOnly)) {
+    dialogs_.Ask(this, {QStringLiteral("Bad filename"), QStringLiteral("Unable to open file ") + name, TButtons::kOk,
+                        TMessageIcon::kWarning});
+    return false;
+  }
+  const qint64 size = probe.size();
+  probe.close();
+
+  if (size == 0) {
+    ReplaceProof(ProofOfTerm(QString()));
+    ShowLoadedProof(name, true);
+    return true;
+  }
+
+  auto loaded = std::make_unique<TProof>();
+  TLoadReport report;
+  if (loaded->LoadFromFile(name.toStdString(), report)) {
+    // A step count of 0 reads as no steps; the window always shows one.
+    if (loaded->StepCount() == 0) loaded = ProofOfTerm(QString());
+    ReplaceProof(std::move(loaded));
+    ShowLoadedProof(name, false);
+    return true;
+  }
+  if (report.problem == TLoadReport::Problem::kCannotOpen) {
+    dialogs_.Ask(this, {QStringLiteral("Bad filename"), QStringLiteral("Unable to open file ") + name, TButtons::kOk,
+                        TMessageIcon::kWarning});
+    return false;
+  }
+  // A damaged file shows what could be read, unnamed, so that Save cannot
+  // overwrite the original with the part.
+  const std::int32_t stepsRead = loaded->StepCount();
+  if (stepsRead == 0) loaded = ProofOfTerm(QString());
+  ReplaceProof(std::move(loaded));
+  ShowLoadedProof(QString(), stepsRead == 0);
+  RememberFolder(name);
+  dialogs_.Ask(this, {QStringLiteral("Damaged file"), LoadFailureText(name, stepsRead), TButtons::kOk,
+                      TMessageIcon::kWarning});
+  return true;
+}
+
+void TSingleForm::ShowLoadedProof(const QString& name, bool forTyping) {
+  fileName_ = name;
+  UpdateCaption();
+  ClearUndoList();
+  ClearRedoList();
+  UpdateUndoMenu();
+  currentIndex_ = -1;
+  GoToStep(0);
+  modified_ = false;
+  if (forTyping) {
+    SelectEditorFirstLine();
+    Ed->setFocus();
+  } else {
+    Panel->setFocus();
+  }
+  UpdateEditMenu();
+  if (!name.isEmpty()) RememberFolder(name);
+}
+
+bool TSingleForm::SaveDocument() {
+  if (!proof_) return true;
+  if (fileName_.isEmpty()) return SaveDocumentAs();
+  return SaveFile(fileName_);
+}
+
+bool TSingleForm::SaveDocumentAs() {
+  TFileDialogRequest request;
+  request.proposedName = fileName_;
+  if (!fileName_.isEmpty()) saveFolder_ = FolderOf(fileName_);
+  request.folder = saveFolder_;
+  request.filter = kProofFilter;
+  request.defaultSuffix = kProofSuffix;
+  const QString chosen = dialogs_.SaveFile(this, request);
+  if (chosen.isEmpty()) return false;
+  return SaveFile(chosen);
+}
+
+bool TSingleForm::SaveFile(const QString& name) {
+  errno = 0;
+  if (!proof_->SaveToFile(name.toStdString())) {
+    ReportSaveFailure(name, errno);
+    return false;
+  }
+  fileName_ = name;
+  UpdateCaption();
+  modified_ = false;
+  RememberFolder(name);
+  return true;
+}
+
+// The work is not taken as saved: the name and the modified flag stay.
+void TSingleForm::ReportSaveFailure(const QString& name, int error) {
+  QString text = QStringLiteral("Unable to save file ") + name;
+  if (error != 0) text += QStringLiteral("\n") + QString::fromLocal8Bit(std::strerror(error));
+  dialogs_.Ask(this, {QStringLiteral("Save failed"), text, TButtons::kOk, TMessageIcon::kError});
+}
+
+void TSingleForm::RememberFolder(const QString& path) { Settings::SetInitialDir(FolderOf(path)); }
+
+void TSingleForm::FileExitClick() {
+  if (QueryCloseDocument()) close();
+}
+
+void TSingleForm::FileMultipleClick() {
+  if (!collectionFactory_) return;
+  if (!QueryCloseDocument()) return;
+  if (!collection_) collection_ = collectionFactory_(*this);
+  QWidget* window = collection_->Window();
+  window->setGeometry(geometry());
+  hide();
+  window->show();
+  const int entriesBefore = collection_->EntryCount();
+  if (!lastFileName_.isEmpty()) collection_->AddFile(lastFileName_);
+  if (entriesBefore == 0) collection_->FileOpenClick();
+}
+
+bool TSingleForm::CollectionWindowShown() const { return collection_ && collection_->Window()->isVisible(); }
+
+void TSingleForm::HelpAboutClick() {
+  TAboutForm about(dialogs_, shell_, this);
+  about.exec();
+}

@@ -1,0 +1,74 @@
+// The main menu with its captions, shortcuts and handlers.
+#include <QAction>
+#include <QMenuBar>
+
+#include "single_form.h"
+
+namespace {
+QAction* AddEntry(QMenu* menu, const QString& caption, const char* name) {
+  QAction* action = menu->addAction(caption);
+  action->setObjectName(QString::fromLatin1(name));
+  return action;
+}
+}  // namespace
+
+void TSingleForm::BuildMenus() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  fileNew_ = AddEntry(file, QStringLiteral("&New"), "FileNew");
+  fileOpen_ = AddEntry(file, QStringLiteral("&Open..."), "FileOpen");
+  fileSave_ = AddEntry(file, QStringLiteral("&Save"), "FileSave");
+  fileSaveAs_ = AddEntry(file, QStringLiteral("Save &As..."), "FileSaveAs");
+  file->addSeparator();
+  filePrint_ = AddEntry(file, QStringLiteral("&Print..."), "FilePrint");
+  filePrintSetup_ = AddEntry(file, QStringLiteral("P&rint Setup..."), "FilePrintSetup");
+  fileExport_ = AddEntry(file, QStringLiteral("&Export..."), "FileExport");
+  file->addSeparator();
+  fileMultiple_ = AddEntry(file, QStringLiteral("&Multiple..."), "FileMultiple");
+  file->addSeparator();
+  fileExit_ = AddEntry(file, QStringLiteral("E&xit"), "FileExit");
+
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+  editUndo_ = AddEntry(edit, QStringLiteral("&Undo"), "EditUndo");
+  editUndo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  editRedo_ = AddEntry(edit, QStringLiteral("&Redo"), "EditRedo");
+  edit->addSeparator();
+  editCut_ = AddEntry(edit, QStringLiteral("Cu&t"), "EditCut");
+  editCut_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+  editCopy_ = AddEntry(edit, QStringLiteral("&Copy"), "EditCopy");
+  editCopy_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+  editPaste_ = AddEntry(edit, QStringLiteral("&Paste"), "EditPaste");
+  editPaste_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+  editDelete_ = AddEntry(edit, QStringLiteral("&Delete..."), "EditDelete");
+
+  QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+  viewSpacing_ = AddEntry(view, QStringLiteral("&Spacing"), "ViewSpacing");
+  viewSpacing_->setCheckable(true);
+
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  helpAbout_ = AddEntry(help, QStringLiteral("&About..."), "HelpAbout");
+
+  // Exporting is not offered.
+  filePrint_->setEnabled(printing_ != nullptr);
+  filePrintSetup_->setEnabled(printing_ != nullptr);
+  fileExport_->setEnabled(false);
+  fileMultiple_->setEnabled(static_cast<bool>(collectionFactory_));
+
+  connect(fileNew_, &QAction::triggered, this, [this] { NewDocument(); });
+  connect(fileOpen_, &QAction::triggered, this, [this] { OpenDocument(); });
+  connect(fileSave_, &QAction::triggered, this, [this] { SaveDocument(); });
+  connect(fileSaveAs_, &QAction::triggered, this, [this] { SaveDocumentAs(); });
+  connect(filePrint_, &QAction::triggered, this, [this] { FilePrintClick(); });
+  connect(filePrintSetup_, &QAction::triggered, this, [this] { FilePrintSetupClick(); });
+  connect(fileMultiple_, &QAction::triggered, this, [this] { FileMultipleClick(); });
+  connect(fileExit_, &QAction::triggered, this, [this] { FileExitClick(); });
+  connect(editUndo_, &QAction::triggered, this, [this] { EditUndoClick(); });
+  connect(editRedo_, &QAction::triggered, this, [this] { EditRedoClick(); });
+  connect(editCut_, &QAction::triggered, this, [this] { EditCutClick(); });
+  connect(editCopy_, &QAction::triggered, this, [this] { EditCopyClick(); });
+  connect(editPaste_, &QAction::triggered, this, [this] { EditPasteClick(); });
+  connect(editDelete_, &QAction::triggered, this, [this] { EditDeleteClick(); });
+  connect(viewSpacing_, &QAction::triggered, this, [this] { ViewSpacingClick(); });
+  connect(helpAbout_, &QAction::triggered, this, [this] { HelpAboutClick(); });
+}
+
+void TSingleForm::UpdateSpacingCheck() { viewSpacing_->setChecked(spacingView_); }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+// The drawing area of the editor. It only forwards its paint and mouse
+// events; the editor decides what they mean.
+class TPaintBox : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TPaintBox(QWidget* parent = nullptr);
+
+  std::function<void(QPainter&)> onPaint;
+  std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)> onMouseDown;
+  std::function<void(Qt::KeyboardModifiers, int x, int y)> onMouseMove;
+  std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y, QPoint global)> onMouseUp;
+  std::function<void(int steps)> onWheel;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  int wheelRemainder_ = 0;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QPainter>
+
+#include "qt_canvas.h"
+
+// Points a canvas at a painter for as long as this lives. The canvas stays
+// the paint box's own, so grids laid out on it keep their layout.
+class TPainterTarget {
+ public:
+  TPainterTarget(TQtCanvas& canvas, QPainter& painter) : canvas_(canvas), previous_(canvas.Painter()) {
+    canvas_.SetPainter(&painter);
+  }
+  ~TPainterTarget() { canvas_.SetPainter(previous_); }
+  TPainterTarget(const TPainterTarget&) = delete;
+  TPainterTarget& operator=(const TPainterTarget&) = delete;
+
+ private:
+  TQtCanvas& canvas_;
+  QPainter* previous_;
+};

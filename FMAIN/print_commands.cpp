@@ -1,0 +1,11 @@
+// "&Print..." and "P&rint Setup...": the open proof on the printer.
+#include "FPRINT/window_printing.h"
+#include "single_form.h"
+
+void TSingleForm::FilePrintClick() {
+  if (printing_) printing_->PrintProof(*proof_, fileName_);
+}
+
+void TSingleForm::FilePrintSetupClick() {
+  if (printing_) printing_->PrintSetup();
+}

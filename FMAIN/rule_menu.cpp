@@ -1,0 +1,48 @@
+// The rule menu of a right click: the rules that apply to the selection,
+// and a chosen rule applied as a new step.
+#include <QAction>
+#include <QMenu>
+
+#include "rule_catalogue.h"
+#include "rule_applicability.h"
+#include "single_form.h"
+
+void TSingleForm::BuildRuleMenu() {
+  PopMen->clear();
+  if (!atLastStep_) return;
+  TVec rules;
+  ApplicableRules(*CurrentGrid(), rules, CurrentRegion());
+  bool pending = false;
+  for (std::int32_t i = 0; i < rules.Count(); ++i) {
+    const auto rule = static_cast<std::int8_t>(rules.Get(i));
+    const std::string name = RuleName(rule);
+    if (name == "-") {
+      pending = true;
+      continue;
+    }
+    if (pending) {
+      PopMen->addSeparator();
+      pending = false;
+    }
+    // The caption is the rule's name as it reads: no accelerators.
+    QString caption = QString::fromStdString(name);
+    caption.replace(u'&', QStringLiteral("&&"));
+    QAction* entry = PopMen->addAction(caption);
+    entry->setData(static_cast<int>(rule));
+    connect(entry, &QAction::triggered, this, [this, rule] { RuleItemClick(rule); });
+  }
+}
+
+void TSingleForm::RuleItemClick(std::int8_t rule) {
+  if (!atLastStep_) return;
+  TRegion region = CurrentRegion();
+  proof_->AddStep(rule, region);
+  modified_ = true;
+  GoToStep(currentIndex_ + 1);
+  auto entry = std::make_unique<TStep>("Did an operation: adding it to the undo list");
+  entry->rule = rule;
+  entry->region = region;
+  entry->undoCount = 0;
+  undoList_.push_back(std::move(entry));
+  UpdateUndoMenu();
+}

@@ -1,0 +1,231 @@
+// The editor window as a whole: its controls, its construction from the
+// command line, and the window-level events.
+#include "single_form.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "FPRINT/window_printing.h"
+#include "dialogs.h"
+#include "paint_box.h"
+#include "painter_target.h"
+#include "settings.h"
+
+namespace {
+// Narrower than this, the contents scroll sideways.
+constexpr int kMinimumContentWidth = 345;
+}  // namespace
+
+TSingleForm::TSingleForm(TEditorServices services, const QStringList& arguments)
+    : dialogs_(services.dialogs), shell_(services.shell), collectionFactory_(std::move(services.collectionWindow)) {
+  if (services.printDialogs) printing_ = std::make_unique<TWindowPrinting>(this, dialogs_, *services.printDialogs);
+  BuildControls();
+  BuildMenus();
+  ConnectFocusTracking();
+
+  spacingView_ = false;
+  UpdateSpacingCheck();
+  UpdateEditMenu();
+  UpdateUndoMenu();
+
+  openFolder_ = saveFolder_ = Settings::InitialDir();
+  NewDocument();
+  ReadCommandLine(arguments);
+}
+
+TSingleForm::~TSingleForm() {
+  // The controls outlive this part of the window while Qt takes them down;
+  // their events must not reach it any more.
+  disconnect(qApp, nullptr, this, nullptr);
+  for (QObject* watched : {static_cast<QObject*>(Panel), static_cast<QObject*>(Ed), static_cast<QObject*>(EdSel)})
+    watched->removeEventFilter(this);
+  PaintBox->onPaint = nullptr;
+  PaintBox->onMouseDown = nullptr;
+  PaintBox->onMouseMove = nullptr;
+  PaintBox->onMouseUp = nullptr;
+  PaintBox->onWheel = nullptr;
+}
+
+void TSingleForm::BuildControls() {
+  setObjectName(QStringLiteral("SingleForm"));
+  resize(640, 440);
+
+  auto* central = new QWidget(this);
+  auto* row = new QHBoxLayout(central);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+
+  auto* contents = new QScrollArea(central);
+  contents->setFrameShape(QFrame::NoFrame);
+  contents->setFocusPolicy(Qt::NoFocus);
+  contents->setWidgetResizable(true);
+  contents->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  contents->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  auto* inner = new QWidget(contents);
+  inner->setMinimumWidth(kMinimumContentWidth);
+  auto* column = new QVBoxLayout(inner);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+
+  PaintBox = new TPaintBox(inner);
+  PaintBox->setObjectName(QStringLiteral("PaintBox"));
+  PaintBox->setMinimumHeight(40);
+  column->addWidget(PaintBox, 1);
+
+  auto* rule = new QFrame(inner);
+  rule->setFrameShape(QFrame::HLine);
+  rule->setFrameShadow(QFrame::Sunken);
+  column->addWidget(rule);
+
+  Panel = new QFrame(inner);
+  Panel->setObjectName(QStringLiteral("Panel"));
+  Panel->setFocusPolicy(Qt::ClickFocus);
+  column->addWidget(Panel);
+  contents->setWidget(inner);
+  row->addWidget(contents, 1);
+
+  navigator_ = new QScrollBar(Qt::Vertical, central);
+  navigator_->setObjectName(QStringLiteral("StepNavigator"));
+  navigator_->setFocusPolicy(Qt::NoFocus);
+  navigator_->setPageStep(1);
+  navigator_->setSingleStep(1);
+  navigator_->setToolTip(QStringLiteral("Steps of the proof"));
+  row->addWidget(navigator_);
+  setCentralWidget(central);
+
+  auto* grid = new QGridLayout(Panel);
+  grid->setContentsMargins(8, 6, 8, 6);
+  grid->setHorizontalSpacing(8);
+  grid->setVerticalSpacing(4);
+
+  StepNum = new QLabel(Panel);
+  StepNum->setObjectName(QStringLiteral("StepNum"));
+  StepNum->setMinimumWidth(StepNum->fontMetrics().horizontalAdvance(QStringLiteral("000.")));
+  Key = new QCheckBox(QStringLiteral("Show"), Panel);
+  Key->setObjectName(QStringLiteral("Key"));
+  Key->setToolTip(QStringLiteral("A key step: shown when printing the selection"));
+  EdSel = new QLineEdit(Panel);
+  EdSel->setObjectName(QStringLiteral("EdSel"));
+  EdSel->setReadOnly(true);
+  EdSel->setToolTip(QStringLiteral("The selected region"));
+  EdSel->setFixedWidth(EdSel->fontMetrics().horizontalAdvance(QStringLiteral("(00,00),00,00")) + 16);
+
+  Ed = new QPlainTextEdit(Panel);
+  Ed->setObjectName(QStringLiteral("Ed"));
+  QFont mono(QStringLiteral("Courier New"));
+  mono.setStyleHint(QFont::Monospace);
+  mono.setPixelSize(13);
+  Ed->setFont(mono);
+  Ed->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Ed->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Ed->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Ed->setTabChangesFocus(true);
+  Ed->setToolTip(QStringLiteral("Line 1: the term; line 2: the comment"));
+  const int lines = 2 * QFontMetrics(mono).lineSpacing();
+  Ed->setFixedHeight(lines + Ed->horizontalScrollBar()->sizeHint().height() +
+                     2 * (Ed->frameWidth() + static_cast<int>(Ed->document()->documentMargin())));
+
+  auto* top = new QHBoxLayout;
+  top->setSpacing(8);
+  top->addWidget(StepNum);
+  top->addWidget(Key);
+  top->addStretch(1);
+  grid->addLayout(top, 0, 0);
+  grid->addWidget(EdSel, 1, 0);
+  grid->addWidget(Ed, 0, 1, 2, 1);
+  grid->setColumnStretch(1, 1);
+  setTabOrder(Ed, EdSel);
+  setTabOrder(EdSel, Key);
+
+  PopMen = new QMenu(this);
+  PopMen->setObjectName(QStringLiteral("PopMen"));
+
+  paintCanvas_ = std::make_unique<TQtCanvas>(PaintBox);
+  PaintBox->onPaint = [this](QPainter& painter) { PaintBoxPaint(painter); };
+  PaintBox->onMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+    PaintBoxMouseDown(b, m, x, y);
+  };
+  PaintBox->onMouseMove = [this](Qt::KeyboardModifiers m, int x, int y) { PaintBoxMouseMove(m, x, y); };
+  PaintBox->onMouseUp = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y, QPoint global) {
+    PaintBoxMouseUp(b, m, x, y, global);
+  };
+  PaintBox->onWheel = [this](int steps) { Scroll(steps > 0 ? scLineUp : scLineDown); };
+
+  connect(navigator_, &QScrollBar::actionTriggered, this, [this](int action) {
+    const int position = navigator_->sliderPosition();
+    switch (action) {
+      case QAbstractSlider::SliderSingleStepSub: Scroll(scLineUp); break;
+      case QAbstractSlider::SliderSingleStepAdd: Scroll(scLineDown); break;
+      case QAbstractSlider::SliderPageStepSub: Scroll(scPageUp); break;
+      case QAbstractSlider::SliderPageStepAdd: Scroll(scPageDown); break;
+      case QAbstractSlider::SliderMove: Scroll(scThumbTrack, position); break;
+      case QAbstractSlider::SliderToMinimum: Scroll(scTop); break;
+      case QAbstractSlider::SliderToMaximum: Scroll(scBottom); break;
+      default: Scroll(scEndScroll); break;
+    }
+    // The navigator shows the step that is shown, whatever it would do itself.
+    navigator_->setSliderPosition(currentIndex_);
+  });
+  connect(navigator_, &QScrollBar::sliderReleased, this, [this] { Scroll(scThumbPosition, navigator_->sliderPosition()); });
+  connect(Ed, &QPlainTextEdit::textChanged, this, [this] { EdChange(); });
+  connect(Key, &QCheckBox::clicked, this, [this] { KeyClick(); });
+
+  Panel->installEventFilter(this);
+  Ed->installEventFilter(this);
+  EdSel->installEventFilter(this);
+}
+
+void TSingleForm::ConnectFocusTracking() {
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now == Ed || now == EdSel) UpdateEditMenu();
+  });
+}
+
+void TSingleForm::ReadCommandLine(const QStringList& arguments) {
+  if (arguments.size() != 1) return;
+  const QString& argument = arguments.constFirst();
+  if (argument == QStringLiteral("/m") || argument == QStringLiteral("-m"))
+    FileMultipleClick();
+  else
+    LoadFile(argument);
+}
+
+void TSingleForm::closeEvent(QCloseEvent* event) {
+  if (QueryCloseDocument())
+    event->accept();
+  else
+    event->ignore();
+}
+
+bool TSingleForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Panel && event->type() == QEvent::KeyPress) {
+    FormKeyDown(static_cast<QKeyEvent*>(event)->key());
+    return false;
+  }
+  // Ctrl+Z is the proof's Undo, also while a text control has the focus.
+  if ((watched == Ed || watched == EdSel) && event->type() == QEvent::ShortcutOverride &&
+      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo)) {
+    event->ignore();
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+TStep* TSingleForm::CurrentStep() { return proof_ ? proof_->Step(currentIndex_) : nullptr; }
+
+TGrid* TSingleForm::CurrentGrid() {
+  TStep* step = CurrentStep();
+  return step ? step->grid.get() : nullptr;
+}
+
+TCanvas& TSingleForm::PaintCanvas() { return *paintCanvas_; }

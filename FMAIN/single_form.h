@@ -1,0 +1,219 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "canvas.h"
+#include "collection_window.h"
+#include "proof.h"
+#include "region.h"
+
+class QAction;
+class QCheckBox;
+class QImage;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QScrollBar;
+class TDialogs;
+class TPaintBox;
+class TPrintDialogs;
+class TQtCanvas;
+class TShell;
+class TWindowPrinting;
+
+// What the editor asks of the desktop: its dialogs, its shell, and the
+// collection window (none until that window exists in this build).
+struct TEditorServices {
+  TDialogs& dialogs;
+  TShell& shell;
+  TCollectionWindowFactory collectionWindow;
+  // The print dialogs; without them printing is not offered.
+  TPrintDialogs* printDialogs = nullptr;
+};
+
+// Scroll codes of the step navigator.
+enum TScrollCode {
+  scLineUp = 0,
+  scLineDown = 1,
+  scPageUp = 2,
+  scPageDown = 3,
+  scThumbPosition = 4,
+  scThumbTrack = 5,
+  scTop = 6,
+  scBottom = 7,
+  scEndScroll = 8,
+};
+
+// The proof editor: one proof shown step by step, selected with the mouse,
+// rewritten by rules and typed by hand. Its concerns live in one file each:
+// construction and menus, document commands, selection and the rule menu,
+// navigation and the equation editor, undo and redo, the clipboard.
+class TSingleForm : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // arguments: the command line without the program name.
+  TSingleForm(TEditorServices services, const QStringList& arguments);
+  ~TSingleForm() override;
+
+  // Document commands.
+  bool QueryCloseDocument();
+  bool NewDocument();
+  bool OpenDocument();
+  bool LoadFile(const QString& name);
+  bool SaveDocument();
+  bool SaveDocumentAs();
+  bool SaveFile(const QString& name);
+  void UpdateCaption();
+  void FileMultipleClick();
+  void FileExitClick();
+  void FilePrintClick();
+  void FilePrintSetupClick();
+  const QString& LastFileName() const { return lastFileName_; }
+  // The collection window has taken the editor's turn on screen.
+  bool CollectionWindowShown() const;
+
+  // The shown step.
+  void GoToStep(int index);
+  void Scroll(int code, int position = 0);
+  TStep* CurrentStep();
+  TGrid* CurrentGrid();
+  std::optional<TRect> DrawingRect();
+
+  // Read-only views of the document, for the other windows and for tests.
+  const TProof& Proof() const { return *proof_; }
+  const QString& FileName() const { return fileName_; }
+  bool Modified() const { return modified_; }
+  int CurrentIndex() const { return currentIndex_; }
+  const TSelection* CurrentSelection() const { return currentSelection_.get(); }
+  TCanvas& PaintCanvas();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Construction (single_form.cpp, menus.cpp).
+  void BuildControls();
+  void BuildMenus();
+  void ReadCommandLine(const QStringList& arguments);
+  void ConnectFocusTracking();
+
+  // Document commands (document_commands.cpp).
+  void ReplaceProof(std::unique_ptr<TProof> proof);
+  void ShowLoadedProof(const QString& name, bool forTyping);
+  void RememberFolder(const QString& path);
+  void ReportSaveFailure(const QString& name, int error);
+  void HelpAboutClick();
+
+  // Selection and the rule menu (selection_mouse.cpp, rule_menu.cpp).
+  void PaintBoxPaint(QPainter& painter);
+  void PaintBoxMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void PaintBoxMouseMove(Qt::KeyboardModifiers shift, int x, int y);
+  void PaintBoxMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y, QPoint global);
+  void SetSelection(TCellPoint anchor, TCellPoint vertical, TCellPoint horizontal, bool record);
+  void ClearSelection();
+  bool CanSelect();
+  QString SelectionText() const;
+  std::optional<TCellPoint> HitTest(const TRect& rect, int x, int y);
+  TRegion CurrentRegion();
+  void InvalidateDrawing();
+  void InvalidateDrawingErased();
+  QImage BlankPicture(int width, int height, qreal pixelRatio = 1) const;
+  void BuildRuleMenu();
+  void RuleItemClick(std::int8_t rule);
+
+  // Step controls and navigation (step_navigation.cpp, equation_editor.cpp).
+  void FormKeyDown(int key);
+  void EdChange();
+  void KeyClick();
+  void ViewSpacingClick();
+  void UpdateSpacingCheck();
+  void ShowStepRegion(TStep& step);
+  bool StepIsEditable(int index) const;
+  void SelectEditorFirstLine();
+  void EnsureCurrentLayout();
+
+  // Undo, redo and delete (undo_redo.cpp).
+  void EditUndoClick();
+  void EditRedoClick();
+  void EditDeleteClick();
+  void PushStepCopy(std::vector<std::unique_ptr<TStep>>& list, const TStep& step);
+  void RestoreStep(TStep& entry);
+  void DeleteSteps(int first, int last);
+  void ClearUndoList();
+  void ClearRedoList();
+  void UpdateUndoMenu();
+
+  // The clipboard (clipboard.cpp, copy_picture.cpp).
+  void UpdateEditMenu();
+  void EditCutClick();
+  void EditCopyClick();
+  void EditPasteClick();
+  void CopyPicture();
+
+  TDialogs& dialogs_;
+  TShell& shell_;
+  TCollectionWindowFactory collectionFactory_;
+  std::unique_ptr<TCollectionWindow> collection_;
+  std::unique_ptr<TWindowPrinting> printing_;
+
+  // Controls; Qt's parent-child tree owns them.
+  TPaintBox* PaintBox = nullptr;
+  QFrame* Panel = nullptr;
+  QLabel* StepNum = nullptr;
+  QCheckBox* Key = nullptr;
+  QLineEdit* EdSel = nullptr;
+  QPlainTextEdit* Ed = nullptr;
+  QMenu* PopMen = nullptr;
+  QScrollBar* navigator_ = nullptr;
+  std::unique_ptr<TQtCanvas> paintCanvas_;
+
+  QAction* fileNew_ = nullptr;
+  QAction* fileOpen_ = nullptr;
+  QAction* fileSave_ = nullptr;
+  QAction* fileSaveAs_ = nullptr;
+  QAction* filePrint_ = nullptr;
+  QAction* filePrintSetup_ = nullptr;
+  QAction* fileExport_ = nullptr;
+  QAction* fileMultiple_ = nullptr;
+  QAction* fileExit_ = nullptr;
+  QAction* editUndo_ = nullptr;
+  QAction* editRedo_ = nullptr;
+  QAction* editCut_ = nullptr;
+  QAction* editCopy_ = nullptr;
+  QAction* editPaste_ = nullptr;
+  QAction* editDelete_ = nullptr;
+  QAction* viewSpacing_ = nullptr;
+  QAction* helpAbout_ = nullptr;
+
+  // The document.
+  std::unique_ptr<TProof> proof_;
+  QString fileName_;
+  QString lastFileName_;
+  bool modified_ = false;
+  int currentIndex_ = -1;
+  bool atLastStep_ = false;
+  QString openFolder_;
+  QString saveFolder_;
+
+  // The selection.
+  std::unique_ptr<TSelection> currentSelection_;
+  TCellPoint anchorPoint_;
+  TCellPoint verticalPoint_;
+  TCellPoint horizontalPoint_;
+  bool dragging_ = false;
+  int pressX_ = 0;
+
+  std::vector<std::unique_ptr<TStep>> undoList_;
+  std::vector<std::unique_ptr<TStep>> redoList_;
+  bool spacingView_ = false;
+  bool updatingEditor_ = false;
+};

@@ -1,0 +1,12 @@
+// The axioms and hand-made steps the listed proofs rest on.
+#include "FAX/axioms_form.h"
+#include "axiom_listing.h"
+#include "locale_compare.h"
+#include "multiple_form.h"
+
+void TMultipleForm::FileListAxiomsClick() {
+  std::vector<std::string> entries;
+  for (const QString& entry : Entries()) entries.push_back(entry.toStdString());
+  TAxiomsForm form(this, dialogs_, AxiomListing(entries, LocaleCompareIgnoringCase()));
+  form.exec();
+}

@@ -1,0 +1,69 @@
+#include "window_printing.h"
+
+#include <QWidget>
+
+#include "dialogs.h"
+#include "print_dialogs.h"
+#include "print_form.h"
+#include "print_job.h"
+#include "qt_print_target.h"
+
+namespace {
+
+bool AnyKeyStep(const TProof& proof) {
+  for (std::int32_t i = 0; i < proof.StepCount(); ++i)
+    if (proof.Step(i)->key) return true;
+  return false;
+}
+
+}  // namespace
+
+TWindowPrinting::TWindowPrinting(QWidget* window, TDialogs& dialogs, TPrintDialogs& printDialogs)
+    : window_(window), dialogs_(dialogs), printDialogs_(printDialogs) {}
+
+template <typename Job>
+void TWindowPrinting::Run(const Job& job) {
+  TPrintForm progress(window_);
+  window_->setEnabled(false);
+  progress.setEnabled(true);  // a window of its own: Cancel stays usable
+  progress.show();
+  TPrintResult result;
+  {
+    TQtPrintTarget target(printer_);
+    result = job(target, progress);
+  }
+  progress.hide();
+  window_->setEnabled(true);
+  if (result != TPrintResult::kNotStarted) return;
+  const QString where = printer_.outputFileName().isEmpty() ? printer_.printerName() : printer_.outputFileName();
+  dialogs_.Ask(window_, {QStringLiteral("Print"), QStringLiteral("Could not start printing on ") + where,
+                         TButtons::kOk, TMessageIcon::kWarning});
+}
+
+void TWindowPrinting::PrintProof(TProof& proof, const QString& fileName) {
+  TPrintDialogSetup setup;
+  setup.offerPages = true;
+  setup.minPage = 1;
+  setup.maxPage = proof.StepCount();
+  setup.offerSelection = AnyKeyStep(proof);
+  const std::optional<TPrintOptions> options = printDialogs_.RunPrintDialog(window_, printer_, setup);
+  if (!options) return;
+  Run([&](TPrintTarget& target, TPrintProgress& progress) {
+    return ::PrintProof(target, progress, proof, fileName.toStdString(), *options);
+  });
+}
+
+void TWindowPrinting::PrintCollection(const QStringList& entries) {
+  std::vector<std::string> paths;
+  for (const QString& entry : entries) paths.push_back(entry.toStdString());
+  std::vector<TCollectionEntry> collection = ReadCollection(paths);
+  TPrintDialogSetup setup;
+  setup.offerSelection = true;
+  const std::optional<TPrintOptions> options = printDialogs_.RunPrintDialog(window_, printer_, setup);
+  if (!options) return;
+  Run([&](TPrintTarget& target, TPrintProgress& progress) {
+    return ::PrintCollection(target, progress, collection, *options);
+  });
+}
+
+void TWindowPrinting::PrintSetup() { printDialogs_.RunPrinterSetup(window_, printer_); }

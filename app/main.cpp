@@ -1,0 +1,60 @@
+// The program's entry: desktop registration, the text table's lifetime and
+// the editor as the main window.
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+#include <QMessageBox>
+#include <exception>
+
+#include "desktop_registration.h"
+#include "dialogs.h"
+#include "model_event_presenter.h"
+#include "shell.h"
+#include "FMAIN/single_form.h"
+#include "FMULT/collection_window_link.h"
+#include "print_dialogs.h"
+#include "text_table.h"
+
+namespace {
+
+QByteArray IconSvg() {
+  QFile icon(QStringLiteral(":/vantik2/icon.svg"));
+  return icon.open(QIODevice::ReadOnly) ? icon.readAll() : QByteArray();
+}
+
+// Rewritten at every start, so that it names the program that ran last.
+void RegisterWithDesktop() {
+  const TDesktopRegistration registration{QCoreApplication::applicationFilePath(), UserDataHome(), IconSvg()};
+  if (WriteDesktopRegistration(registration)) RefreshDesktopCaches(registration.dataHome);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  // "Vantik2" names the program until the editor sets its own caption; no
+  // display name is set, since Qt would append it to every window's title.
+  QApplication::setApplicationName(QStringLiteral("Vantik2"));
+  QApplication::setDesktopFileName(QStringLiteral("vantik2"));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/vantik2/icon.svg")));
+
+  RegisterWithDesktop();
+  CreateTextTable();
+  {
+    const std::unique_ptr<TDialogs> dialogs = MakeQtDialogs();
+    const std::unique_ptr<TShell> shell = MakeDesktopShell();
+    const std::unique_ptr<TPrintDialogs> printDialogs = MakeQtPrintDialogs();
+    const TModelEventPresenter presenter(*dialogs, nullptr);
+    try {
+      TSingleForm editor(TEditorServices{*dialogs, *shell, MakeCollectionWindowFactory({*dialogs, *shell, *printDialogs}),
+                                         printDialogs.get()},
+                         QApplication::arguments().mid(1));
+      if (!editor.CollectionWindowShown()) editor.show();
+      app.exec();
+    } catch (const std::exception& error) {
+      QMessageBox::critical(nullptr, QStringLiteral("Vantik2"), QString::fromLocal8Bit(error.what()));
+    }
+  }
+  FreeTextTable();
+  return 0;
+}

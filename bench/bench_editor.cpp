@@ -1,0 +1,125 @@
+// The editor's interactive paths on a 200-column term: one frame of a drag
+// (hit-test, trace, invalidate, paint) and one keystroke in the equation
+// editor (parse, layout, paint). Both must stay well inside a 16 ms frame.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <optional>
+#include <string>
+
+#include "FMAIN/single_form.h"
+#include "scripted_dialogs.h"
+#include "shell.h"
+#include "text_table.h"
+
+namespace {
+
+class TNoShell : public TShell {
+ public:
+  bool Open(const QString&, QString&) override { return true; }
+};
+
+// 200 columns: a fork, a box, a cross and a join, over and over; a region
+// from the first fork traces through all of them.
+std::string TwoHundredColumns() {
+  static const char* kCycle[] = {"<", "[f]", "x", ">"};
+  std::string term;
+  for (int c = 0; c < 200; ++c) {
+    if (c) term += '.';
+    term += kCycle[c % 4];
+  }
+  return term;
+}
+
+struct Editor {
+  Editor() {
+    editor.resize(1280, 800);
+    editor.show();
+    Ed = editor.findChild<QPlainTextEdit*>(QStringLiteral("Ed"));
+    PaintBox = editor.findChild<QWidget*>(QStringLiteral("PaintBox"));
+    Ed->selectAll();
+    Ed->insertPlainText(QString::fromStdString(TwoHundredColumns()));
+    QApplication::processEvents();
+  }
+
+  // A pixel of the drawing over the column, halfway down.
+  QPoint PointOfColumn(int column) {
+    const std::optional<TRect> rect = editor.DrawingRect();
+    const TGrid& grid = *editor.Proof().Step(editor.CurrentIndex())->grid;
+    for (int y = rect->top; y < rect->bottom; ++y)
+      for (int x = rect->left; x < rect->right; ++x) {
+        TCellPoint point;
+        if (grid.HitTest(editor.PaintCanvas(), x, y, *rect, point) && point.column == column && point.cell == 0)
+          return {x, y};
+      }
+    return {};
+  }
+
+  void Mouse(QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+    QMouseEvent event(type, at, PaintBox->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(PaintBox, &event);
+  }
+
+  TScriptedDialogs dialogs;
+  TNoShell shell;
+  TSingleForm editor{TEditorServices{dialogs, shell, {}}, {}};
+  QPlainTextEdit* Ed = nullptr;
+  QWidget* PaintBox = nullptr;
+};
+
+void BM_DragFrame(benchmark::State& state) {
+  Editor e;
+  const QPoint anchor = e.PointOfColumn(0);
+  const QPoint near = e.PointOfColumn(96);
+  const QPoint far = e.PointOfColumn(196);
+  e.Mouse(QEvent::MouseButtonPress, anchor, Qt::LeftButton);
+  bool toFar = true;
+  for (auto _ : state) {
+    e.Mouse(QEvent::MouseMove, toFar ? far : near, Qt::LeftButton);
+    e.PaintBox->repaint();
+    toFar = !toFar;
+  }
+  e.Mouse(QEvent::MouseButtonRelease, near, Qt::NoButton);
+  const TSelection* selection = e.editor.CurrentSelection();
+  if (!selection || selection->Count() != 97) state.SkipWithError("the drag did not trace to column 96");
+}
+BENCHMARK(BM_DragFrame)->Unit(benchmark::kMillisecond);
+
+void BM_EditorKeystroke(benchmark::State& state) {
+  Editor e;
+  e.Ed->setFocus();
+  QTextCursor cursor = e.Ed->textCursor();
+  cursor.movePosition(QTextCursor::Start);
+  cursor.movePosition(QTextCursor::EndOfBlock);
+  e.Ed->setTextCursor(cursor);
+  bool type = true;
+  for (auto _ : state) {
+    // A column typed at the end of the term, then taken back.
+    QKeyEvent press(QEvent::KeyPress, type ? Qt::Key_Minus : Qt::Key_Backspace, Qt::NoModifier,
+                    type ? QStringLiteral("-") : QString());
+    QApplication::sendEvent(e.Ed, &press);
+    e.PaintBox->repaint();
+    type = !type;
+  }
+}
+BENCHMARK(BM_EditorKeystroke)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryDir home;
+  qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
+  QApplication app(argc, argv);
+  CreateTextTable();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  FreeTextTable();
+  return 0;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QWidget;
+
+// The modal questions and file dialogs of the windows. Windows ask through
+// this interface only, so that tests can answer with scripted replies.
+enum class TButtons { kOk, kOkCancel, kYesNoCancel };
+enum class TAnswer { kOk, kCancel, kYes, kNo };
+enum class TMessageIcon { kNone, kInformation, kQuestion, kWarning, kError };
+
+struct TMessage {
+  QString caption;
+  QString text;
+  TButtons buttons = TButtons::kOk;
+  TMessageIcon icon = TMessageIcon::kNone;
+};
+
+struct TFileDialogRequest {
+  QString folder;          // where the dialog starts; empty: its own choice
+  QString proposedName;    // save: the name offered
+  QString filter;          // e.g. "Equations (*.eq)"
+  QString defaultSuffix;   // added to a name typed without extension
+  bool multiple = false;   // open: several files may be chosen
+};
+
+class TDialogs {
+ public:
+  virtual ~TDialogs() = default;
+  virtual TAnswer Ask(QWidget* owner, const TMessage& message) = 0;
+  // The chosen existing files; empty when cancelled.
+  virtual QStringList OpenFiles(QWidget* owner, const TFileDialogRequest& request) = 0;
+  // The chosen file name; empty when cancelled. Asks before overwriting.
+  virtual QString SaveFile(QWidget* owner, const TFileDialogRequest& request) = 0;
+};
+
+std::unique_ptr<TDialogs> MakeQtDialogs();

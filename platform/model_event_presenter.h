@@ -1,0 +1,33 @@
+#pragma once
+
+#include "model_events.h"
+
+class TDialogs;
+class QWidget;
+
+// Shows what the model reports: a beep for a region that leaves the grid,
+// a message box for a missing column. Restores the previous hook when it
+// goes.
+class TModelEventPresenter {
+ public:
+  TModelEventPresenter(TDialogs& dialogs, QWidget* owner);
+  ~TModelEventPresenter();
+  TModelEventPresenter(const TModelEventPresenter&) = delete;
+  TModelEventPresenter& operator=(const TModelEventPresenter&) = delete;
+
+ private:
+  ModelEventHook previous_;
+};
+
+// Keeps the model quiet while it is asked about data from outside, such as
+// a region stored in a file, which may not fit its term.
+class TQuietModelEvents {
+ public:
+  TQuietModelEvents() : previous_(SetModelEventHook({})) {}
+  ~TQuietModelEvents() { SetModelEventHook(std::move(previous_)); }
+  TQuietModelEvents(const TQuietModelEvents&) = delete;
+  TQuietModelEvents& operator=(const TQuietModelEvents&) = delete;
+
+ private:
+  ModelEventHook previous_;
+};

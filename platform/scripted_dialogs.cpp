@@ -1,0 +1,29 @@
+#include "scripted_dialogs.h"
+
+namespace {
+template <typename T>
+T Next(std::deque<T>& replies, T cancelled, int& unanswered) {
+  if (replies.empty()) {
+    ++unanswered;
+    return cancelled;
+  }
+  T reply = std::move(replies.front());
+  replies.pop_front();
+  return reply;
+}
+}  // namespace
+
+TAnswer TScriptedDialogs::Ask(QWidget*, const TMessage& message) {
+  asked.push_back(message);
+  return Next(answers, TAnswer::kCancel, unanswered);
+}
+
+QStringList TScriptedDialogs::OpenFiles(QWidget*, const TFileDialogRequest& request) {
+  openRequests.push_back(request);
+  return Next(openReplies, QStringList{}, unanswered);
+}
+
+QString TScriptedDialogs::SaveFile(QWidget*, const TFileDialogRequest& request) {
+  saveRequests.push_back(request);
+  return Next(saveReplies, QString{}, unanswered);
+}

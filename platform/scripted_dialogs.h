@@ -1,0 +1,25 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "dialogs.h"
+
+// Dialogs answered from scripts, for tests: each question takes the next
+// reply of its kind and is recorded. A question without a scripted reply
+// is answered as cancelled and counted in `unanswered`.
+class TScriptedDialogs : public TDialogs {
+ public:
+  TAnswer Ask(QWidget* owner, const TMessage& message) override;
+  QStringList OpenFiles(QWidget* owner, const TFileDialogRequest& request) override;
+  QString SaveFile(QWidget* owner, const TFileDialogRequest& request) override;
+
+  std::deque<TAnswer> answers;
+  std::deque<QStringList> openReplies;  // an empty list cancels
+  std::deque<QString> saveReplies;      // an empty name cancels
+
+  std::vector<TMessage> asked;
+  std::vector<TFileDialogRequest> openRequests;
+  std::vector<TFileDialogRequest> saveRequests;
+  int unanswered = 0;
+};

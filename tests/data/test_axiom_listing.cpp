@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "axiom_listing.h"
+#include "proof.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct StepSpec {
+  std::int8_t rule;
+  std::string comment;
+};
+
+class AxiomListingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("vantik-axioms-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  // A proof file whose first step carries rule 0 and whose later steps carry
+  // the given rules and comments.
+  std::string WriteProof(const std::string& name, const std::vector<StepSpec>& later) {
+    TProof proof;
+    proof.Step(0)->grid->Parse("-");
+    for (const StepSpec& spec : later) {
+      auto step = std::make_unique<TStep>("test");
+      step->grid->Parse("-");
+      step->rule = spec.rule;
+      step->comment = spec.comment;
+      proof.PushStep(std::move(step));
+    }
+    const std::string path = (folder_ / name).string();
+    EXPECT_TRUE(proof.SaveToFile(path));
+    return path;
+  }
+  std::string WriteBytes(const std::string& name, const std::string& bytes) {
+    const std::string path = (folder_ / name).string();
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+
+  fs::path folder_;
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(AxiomListingTest, ManualCommentsSortedOnceThenRulesByNumber) {
+  const std::string first = WriteProof("one.eq", {{1, "b"}, {28, "T7.  <-.-> = ><"}, {1, "a"}});
+  const std::string second = WriteProof("two.eq", {{3, "A1.  col = id.col"}, {1, "b"}});
+  EXPECT_EQ(AxiomListing({first, second}, CompareIgnoringAsciiCase),
+            (Lines{"(Manual steps)", "a", "b", "", "A1.  col = id.col", "T7.  <-.-> = ><"}));
+}
+
+TEST_F(AxiomListingTest, WithoutHandMadeStepsTheListingStartsWithRuleZero) {
+  const std::string proof = WriteProof("p.eq", {{40, "r0.  T = !-T"}});
+  EXPECT_EQ(AxiomListing({proof}, CompareIgnoringAsciiCase), (Lines{"", "r0.  T = !-T"}));
+}
+
+TEST_F(AxiomListingTest, RuleNamesComeFromTheCatalogueNotFromTheFile) {
+  // A stored comment is what the file says; the listing names the number.
+  const std::string proof = WriteProof("p.eq", {{3, "renamed by hand"}, {100, "x"}, {-56, "y"}});
+  EXPECT_EQ(AxiomListing({proof}, CompareIgnoringAsciiCase), (Lines{"", "A1.  col = id.col", "..", ".."}));
+}
+
+TEST_F(AxiomListingTest, CaseVariantsAreKeptNextToEachOtherAndRepeatsDropped) {
+  const std::string proof =
+      WriteProof("p.eq", {{1, "ind"}, {1, "Zeta"}, {1, "IND"}, {1, "ind"}, {1, "Ind"}, {1, "alpha"}, {1, "ind"}});
+  const Lines lines = AxiomListing({proof}, CompareIgnoringAsciiCase);
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_EQ(lines[0], "(Manual steps)");
+  EXPECT_EQ(lines[1], "alpha");
+  EXPECT_EQ((Lines{lines[2], lines[3], lines[4]}), (Lines{"IND", "Ind", "ind"}));
+  EXPECT_EQ(lines[5], "Zeta");
+  EXPECT_EQ(lines[6], "");
+}
+
+TEST_F(AxiomListingTest, TheCallersComparisonDecidesTheOrder) {
+  const std::string proof = WriteProof("p.eq", {{1, "a"}, {1, "c"}, {1, "b"}});
+  const TTextCompare reversed = [](const std::string& a, const std::string& b) { return b.compare(a); };
+  EXPECT_EQ(AxiomListing({proof}, reversed), (Lines{"(Manual steps)", "c", "b", "a", ""}));
+}
+
+TEST_F(AxiomListingTest, BreaksAndUnreadableFilesContributeNothing) {
+  // The truncated file announces three steps and holds one hand-made step:
+  // a failed read adds nothing, not even the steps read before the failure.
+  const std::string truncated = WriteBytes("cut.eq", "3\n0,(0,0),-1,0,0\n\n-\n0,(0,0),-1,0,1\nfrom cut\n-\n");
+  const std::string good = WriteProof("good.eq", {{1, "kept"}});
+  const std::string missing = (folder_ / "missing.eq").string();
+  EXPECT_EQ(AxiomListing({"-", truncated, missing, "-", good}, CompareIgnoringAsciiCase),
+            (Lines{"(Manual steps)", "kept", ""}));
+  EXPECT_TRUE(AxiomListing({"-", missing}, CompareIgnoringAsciiCase).empty());
+}
+
+TEST(CompareIgnoringAsciiCase, OrdersLikeLowerCaseBytes) {
+  EXPECT_EQ(CompareIgnoringAsciiCase("abc", "ABC"), 0);
+  EXPECT_LT(CompareIgnoringAsciiCase("ab", "ABC"), 0);
+  EXPECT_GT(CompareIgnoringAsciiCase("b", "A"), 0);
+  EXPECT_LT(CompareIgnoringAsciiCase("", "a"), 0);
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+#include "editor_fixture.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QSettings>
+#include <QTest>
+
+#include "proof.h"
+
+namespace {
+// Settings, the desktop's data folder and the home folder of the tests lie
+// in a folder of their own, never in the user's.
+class IsolatedDesktop : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    ASSERT_TRUE(home_.isValid());
+    qputenv("HOME", home_.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (home_.path() + "/data").toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home_.path() + "/config").toLocal8Bit());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home_.path() + "/config");
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home_.path() + "/config");
+  }
+
+ private:
+  QTemporaryDir home_;
+};
+const auto* const kIsolatedDesktop = ::testing::AddGlobalTestEnvironment(new IsolatedDesktop);
+}  // namespace
+
+void EditorTest::SetUp() { ASSERT_TRUE(folder_.isValid()); }
+
+void EditorTest::TearDown() {
+  if (editor_) {
+    editor_->hide();
+    editor_.reset();
+  }
+}
+
+TSingleForm& EditorTest::Start(const QStringList& arguments, bool withCollection) {
+  TCollectionWindowFactory factory;
+  if (withCollection)
+    factory = [this](TSingleForm&) {
+      auto window = std::make_unique<TFakeCollection>();
+      collection = window.get();
+      return window;
+    };
+  editor_ = std::make_unique<TSingleForm>(TEditorServices{dialogs, shell, factory}, arguments);
+  editor_->resize(600, 420);
+  if (!editor_->CollectionWindowShown()) {
+    editor_->show();
+    editor_->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(editor_.get()));
+  }
+  return *editor_;
+}
+
+QString EditorTest::WriteFile(const QString& name, const QByteArray& bytes) const {
+  const QString path = PathOf(name);
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+  return path;
+}
+
+QAction* EditorTest::Action(const char* name) {
+  auto* action = editor_->findChild<QAction*>(QString::fromLatin1(name));
+  EXPECT_NE(action, nullptr) << name;
+  return action;
+}
+
+QPlainTextEdit* EditorTest::Ed() { return editor_->findChild<QPlainTextEdit*>(QStringLiteral("Ed")); }
+QLineEdit* EditorTest::EdSel() { return editor_->findChild<QLineEdit*>(QStringLiteral("EdSel")); }
+QCheckBox* EditorTest::Key() { return editor_->findChild<QCheckBox*>(QStringLiteral("Key")); }
+QLabel* EditorTest::StepNum() { return editor_->findChild<QLabel*>(QStringLiteral("StepNum")); }
+QWidget* EditorTest::Panel() { return editor_->findChild<QWidget*>(QStringLiteral("Panel")); }
+QWidget* EditorTest::PaintBox() { return editor_->findChild<QWidget*>(QStringLiteral("PaintBox")); }
+QMenu* EditorTest::PopMen() { return editor_->findChild<QMenu*>(QStringLiteral("PopMen")); }
+QScrollBar* EditorTest::Navigator() { return editor_->findChild<QScrollBar*>(QStringLiteral("StepNavigator")); }
+
+QStringList EditorTest::RuleMenuEntries() {
+  QStringList entries;
+  for (const QAction* action : PopMen()->actions())
+    entries << (action->isSeparator() ? QStringLiteral("-") : action->text().replace(QStringLiteral("&&"), QStringLiteral("&")));
+  return entries;
+}
+
+QPoint EditorTest::CellPoint(int column, int cell) {
+  const std::optional<TRect> rect = editor_->DrawingRect();
+  EXPECT_TRUE(rect.has_value());
+  if (!rect) return {};
+  const TGrid* grid = editor_->Proof().Step(editor_->CurrentIndex())->grid.get();
+  // The middle of the cell's hit area, found by scanning the picture.
+  long sumX = 0, sumY = 0, hits = 0;
+  for (int y = rect->top; y < rect->bottom; y += 2)
+    for (int x = rect->left; x < rect->right; x += 2) {
+      TCellPoint point;
+      if (grid->HitTest(editor_->PaintCanvas(), x, y, *rect, point) && point == TCellPoint{column, cell}) {
+        sumX += x;
+        sumY += y;
+        ++hits;
+      }
+    }
+  EXPECT_GT(hits, 0) << "no pixel hits cell " << column << "," << cell;
+  if (hits == 0) return {};
+  const QPoint centre(static_cast<int>(sumX / hits), static_cast<int>(sumY / hits));
+  TCellPoint point;
+  const bool inside = grid->HitTest(editor_->PaintCanvas(), centre.x(), centre.y(), *rect, point) &&
+                      point == TCellPoint{column, cell};
+  EXPECT_TRUE(inside) << "the middle of cell " << column << "," << cell << " lies outside it";
+  return centre;
+}
+
+void EditorTest::Press(Qt::MouseButton button, QPoint at, Qt::KeyboardModifiers modifiers) {
+  QTest::mousePress(PaintBox(), button, modifiers, at);
+  QTest::mouseRelease(PaintBox(), button, modifiers, at);
+}
+
+void EditorTest::Drag(QPoint from, QPoint to) {
+  QTest::mousePress(PaintBox(), Qt::LeftButton, {}, from);
+  QTest::mouseMove(PaintBox(), (from + to) / 2);
+  QTest::mouseMove(PaintBox(), to);
+  QTest::mouseRelease(PaintBox(), Qt::LeftButton, {}, to);
+}
+
+void EditorTest::RightClick(QPoint at) { Press(Qt::RightButton, at); }
+
+void EditorTest::ChooseRule(const QString& caption) {
+  for (QAction* action : PopMen()->actions())
+    if (!action->isSeparator() && action->text() == caption) {
+      PopMen()->hide();
+      action->trigger();
+      return;
+    }
+  ADD_FAILURE() << "no rule menu entry " << caption.toStdString();
+}
+
+QString EditorTest::Term(int step) {
+  return QString::fromStdString(editor_->Proof().Step(step)->grid->ToText());
+}

@@ -1,0 +1,246 @@
+// New, Open, Save, Save As and the close query, with every answer.
+#include <QFile>
+#include <QTest>
+#include <sys/stat.h>
+
+#include "editor_fixture.h"
+#include "proof.h"
+#include "settings.h"
+
+namespace {
+const QByteArray kTwoSteps = "2\r\n1,(0,1),0,1,0\r\n\r\n-.-\r\n1,(0,1),0,1,1\r\nManual\r\n-.-\r\n";
+
+std::unique_ptr<TProof> ReadBack(const QString& path) {
+  auto proof = std::make_unique<TProof>();
+  EXPECT_TRUE(proof->LoadFromFile(path.toStdString()));
+  return proof;
+}
+}  // namespace
+
+class DocumentTest : public EditorTest {
+ protected:
+  // A changed document: "Manual" applied to the selected starting term.
+  TSingleForm& StartModified() {
+    TSingleForm& editor = Start();
+    Press(Qt::LeftButton, CellPoint(1, 1));
+    RightClick(CellPoint(1, 1));
+    ChooseRule("Manual");
+    EXPECT_TRUE(editor.Modified());
+    EXPECT_EQ(editor.Proof().StepCount(), 2);
+    return editor;
+  }
+};
+
+TEST_F(DocumentTest, SaveAsWritesTheProofAndNamesTheDocument) {
+  TSingleForm& editor = StartModified();
+  const QString path = PathOf("b.proof.eq");
+  dialogs.saveReplies.push_back(path);
+  EXPECT_TRUE(editor.SaveDocument());
+  EXPECT_EQ(editor.windowTitle(), "Vantik - b.proof");
+  EXPECT_EQ(editor.FileName(), path);
+  EXPECT_FALSE(editor.Modified());
+  EXPECT_EQ(Settings::InitialDir(), Folder());
+  const auto saved = ReadBack(path);
+  ASSERT_EQ(saved->StepCount(), 2);
+  EXPECT_EQ(saved->Step(0)->region, (TRegion{1, 2, 1, 2}));
+  EXPECT_EQ(saved->Step(1)->comment, "Manual");
+  EXPECT_EQ(saved->Step(1)->rule, 1);
+  EXPECT_EQ(saved->Step(1)->grid->ToText(), "<-.-[t].>-");
+}
+
+TEST_F(DocumentTest, SaveOfANamedDocumentAsksNothing) {
+  const QString path = WriteFile("a.eq", kTwoSteps);
+  TSingleForm& editor = Start({path});
+  Key()->click();
+  ASSERT_TRUE(editor.Modified());
+  EXPECT_TRUE(editor.SaveDocument());
+  EXPECT_TRUE(dialogs.saveRequests.empty());
+  EXPECT_FALSE(ReadBack(path)->Step(0)->key);
+}
+
+TEST_F(DocumentTest, SaveAsProposesTheCurrentNameAndItsFolder) {
+  const QString path = WriteFile("a.eq", kTwoSteps);
+  TSingleForm& editor = Start({path});
+  dialogs.saveReplies.push_back({});
+  EXPECT_FALSE(editor.SaveDocumentAs());
+  ASSERT_EQ(dialogs.saveRequests.size(), 1u);
+  EXPECT_EQ(dialogs.saveRequests[0].proposedName, path);
+  EXPECT_EQ(dialogs.saveRequests[0].folder, Folder());
+}
+
+TEST_F(DocumentTest, AFailedSaveSaysSoAndKeepsNameAndChanges) {
+  const QString path = WriteFile("a.eq", kTwoSteps);
+  TSingleForm& editor = Start({path});
+  Key()->click();
+  dialogs.saveReplies.push_back(PathOf("no such folder/b.eq"));
+  dialogs.answers.push_back(TAnswer::kOk);
+  EXPECT_FALSE(editor.SaveDocumentAs());
+  ASSERT_EQ(dialogs.asked.size(), 1u);
+  EXPECT_EQ(dialogs.asked[0].caption, "Save failed");
+  EXPECT_TRUE(dialogs.asked[0].text.startsWith("Unable to save file " + PathOf("no such folder/b.eq")));
+  EXPECT_EQ(editor.FileName(), path);
+  EXPECT_TRUE(editor.Modified());
+  EXPECT_EQ(editor.windowTitle(), "Vantik - a");
+}
+
+TEST_F(DocumentTest, AFailedSaveInTheCloseQueryKeepsTheWindowOpen) {
+  TSingleForm& editor = StartModified();
+  dialogs.answers = {TAnswer::kYes, TAnswer::kOk};
+  dialogs.saveReplies.push_back(PathOf("no such folder/b.eq"));
+  EXPECT_FALSE(editor.close());
+  EXPECT_TRUE(editor.isVisible());
+  EXPECT_EQ(editor.Proof().StepCount(), 2);
+}
+
+struct CloseQueryCase {
+  TAnswer answer;
+  bool saveChosen;
+  bool goesOn;
+  int stepsAfter;
+};
+
+TEST_F(DocumentTest, NewAfterTheCloseQuery) {
+  const CloseQueryCase cases[] = {
+      {TAnswer::kCancel, false, false, 2},
+      {TAnswer::kNo, false, true, 1},
+      {TAnswer::kYes, true, true, 1},
+      {TAnswer::kYes, false, false, 2},  // the Save As dialog cancelled
+  };
+  for (const CloseQueryCase& c : cases) {
+    TSingleForm& editor = StartModified();
+    dialogs.asked.clear();
+    dialogs.answers.push_back(c.answer);
+    const QString saveAs = PathOf("saved.eq");
+    QFile::remove(saveAs);
+    if (c.answer == TAnswer::kYes) dialogs.saveReplies.push_back(c.saveChosen ? saveAs : QString());
+    EXPECT_EQ(editor.NewDocument(), c.goesOn);
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].caption, "Close file");
+    EXPECT_EQ(dialogs.asked[0].text, "Proof has changed. Do you want to save changes?");
+    EXPECT_EQ(dialogs.asked[0].buttons, TButtons::kYesNoCancel);
+    EXPECT_EQ(editor.Proof().StepCount(), c.stepsAfter);
+    EXPECT_EQ(QFile::exists(saveAs), c.saveChosen);
+    EXPECT_EQ(editor.Modified(), !c.goesOn);
+    if (c.goesOn) {
+      EXPECT_EQ(Term(0), "<-.-[t].>-");
+      EXPECT_EQ(editor.windowTitle(), "Vantik - [Unnamed]");
+      EXPECT_FALSE(Action("EditUndo")->isEnabled());
+    }
+  }
+}
+
+TEST_F(DocumentTest, NoInTheCloseQueryOfOpenThenCancelLeavesAnEmptyUnnamedProof) {
+  TSingleForm& editor = StartModified();
+  dialogs.answers.push_back(TAnswer::kNo);
+  dialogs.openReplies.push_back({});
+  EXPECT_FALSE(editor.OpenDocument());
+  EXPECT_EQ(editor.Proof().StepCount(), 1);
+  EXPECT_EQ(Term(0), "");
+  EXPECT_TRUE(editor.FileName().isEmpty());
+  EXPECT_FALSE(editor.Modified());
+  // Nothing of the old proof can be undone or redone into the new one.
+  EXPECT_FALSE(Action("EditUndo")->isEnabled());
+  EXPECT_EQ(Action("EditUndo")->text(), "Undo");
+  Action("EditUndo")->trigger();
+  EXPECT_EQ(editor.Proof().StepCount(), 1);
+}
+
+TEST_F(DocumentTest, ClosingAnUnchangedDocumentAsksNothing) {
+  TSingleForm& editor = Start();
+  EXPECT_TRUE(editor.close());
+  EXPECT_TRUE(dialogs.asked.empty());
+}
+
+TEST_F(DocumentTest, ExitWithNoClosesTheWindow) {
+  TSingleForm& editor = StartModified();
+  dialogs.answers.push_back(TAnswer::kNo);
+  editor.FileExitClick();
+  EXPECT_FALSE(editor.isVisible());
+  EXPECT_EQ(dialogs.asked.size(), 1u);
+}
+
+TEST_F(DocumentTest, OpenLoadsTheChosenFileAndStartsFromItsFolderNextTime) {
+  const QString path = WriteFile("a.eq", kTwoSteps);
+  TSingleForm& editor = Start();
+  dialogs.openReplies.push_back({path});
+  EXPECT_TRUE(editor.OpenDocument());
+  EXPECT_EQ(editor.FileName(), path);
+  EXPECT_FALSE(dialogs.openRequests[0].multiple);
+  dialogs.openReplies.push_back({});
+  editor.OpenDocument();
+  EXPECT_EQ(dialogs.openRequests[1].folder, Folder());
+}
+
+TEST_F(DocumentTest, OpeningSeveralFilesHandsThemToTheCollection) {
+  const QString a = WriteFile("a.eq", kTwoSteps);
+  const QString b = WriteFile("b.eq", kTwoSteps);
+  TSingleForm& editor = Start({}, true);
+  dialogs.openReplies.push_back({a, b});
+  EXPECT_TRUE(editor.OpenDocument());
+  EXPECT_TRUE(dialogs.openRequests[0].multiple);
+  ASSERT_NE(collection, nullptr);
+  EXPECT_TRUE(editor.CollectionWindowShown());
+  EXPECT_EQ(collection->files, (std::vector<QString>{a, b}));
+}
+
+TEST_F(DocumentTest, AnEmptyFileGivesOneEmptyStepNamedAfterIt) {
+  const QString path = WriteFile("empty.eq", "");
+  TSingleForm& editor = Start({path});
+  EXPECT_EQ(editor.FileName(), path);
+  EXPECT_EQ(editor.Proof().StepCount(), 1);
+  EXPECT_EQ(Term(0), "");
+  EXPECT_EQ(QApplication::focusWidget(), Ed());
+  EXPECT_TRUE(dialogs.asked.empty());
+}
+
+struct DamagedCase {
+  const char* bytes;
+  int stepsShown;
+  const char* message;
+};
+
+TEST_F(DocumentTest, ADamagedFileShowsWhatWasReadUnnamed) {
+  const DamagedCase cases[] = {
+      {"3\r\n1,(0,1),0,1,0\r\n\r\n-.-\r\n1,(0,1),0,1,1\r\nManual\r\n-\r\n", 2, "could be read only up to step 1"},
+      {"2\r\nnonsense\r\n", 1, "could not be read as a proof"},
+      {"not a proof at all\r\n", 1, "could not be read as a proof"},
+  };
+  for (const DamagedCase& c : cases) {
+    const QString path = WriteFile("damaged.eq", c.bytes);
+    TSingleForm& editor = Start();
+    dialogs.asked.clear();
+    dialogs.answers.push_back(TAnswer::kOk);
+    EXPECT_TRUE(editor.LoadFile(path)) << c.bytes;
+    ASSERT_EQ(dialogs.asked.size(), 1u) << c.bytes;
+    EXPECT_EQ(dialogs.asked[0].icon, TMessageIcon::kWarning);
+    EXPECT_TRUE(dialogs.asked[0].text.contains(c.message)) << dialogs.asked[0].text.toStdString();
+    EXPECT_EQ(editor.Proof().StepCount(), c.stepsShown);
+    EXPECT_TRUE(editor.FileName().isEmpty());
+    EXPECT_EQ(editor.windowTitle(), "Vantik - [Unnamed]");
+    // Save must not reach the damaged original.
+    dialogs.saveReplies.push_back({});
+    EXPECT_FALSE(editor.SaveDocument());
+    EXPECT_EQ(dialogs.saveRequests.size(), 1u);
+    dialogs.saveRequests.clear();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray(c.bytes));
+  }
+}
+
+TEST_F(DocumentTest, ProofsMadeInTheWindowReadBackAsTheyWereShown) {
+  TSingleForm& editor = StartModified();
+  Ed()->setFocus();
+  Ed()->selectAll();
+  QTest::keyClicks(Ed(), "-.-");
+  QTest::keyClick(Ed(), Qt::Key_Return);
+  QTest::keyClicks(Ed(), "typed");
+  const QString path = PathOf("made.eq");
+  dialogs.saveReplies.push_back(path);
+  ASSERT_TRUE(editor.SaveDocument());
+  ASSERT_TRUE(editor.LoadFile(path));
+  EXPECT_EQ(editor.Proof().StepCount(), 2);
+  EXPECT_EQ(Term(1), "-.-");
+  EXPECT_EQ(editor.Proof().Step(1)->comment, "typed");
+  EXPECT_EQ(editor.Proof().Step(0)->region, (TRegion{1, 2, 1, 2}));
+}

@@ -1,0 +1,28 @@
+// How the window side shows what the model reports.
+#include <gtest/gtest.h>
+
+#include "model_event_presenter.h"
+#include "scripted_dialogs.h"
+
+TEST(ModelEventPresenter, AMissingColumnIsShownAndTheHookRestoredAfterwards) {
+  TScriptedDialogs dialogs;
+  int before = 0;
+  const ModelEventHook previous = SetModelEventHook([&before](ModelEvent) { ++before; });
+  {
+    const TModelEventPresenter presenter(dialogs, nullptr);
+    dialogs.answers.push_back(TAnswer::kOk);
+    ReportModelEvent(ModelEvent::kNullColumn);
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].caption, "About to crash");
+    EXPECT_EQ(dialogs.asked[0].text, "Null column");
+    EXPECT_EQ(dialogs.asked[0].buttons, TButtons::kOk);
+    {
+      const TQuietModelEvents quiet;
+      ReportModelEvent(ModelEvent::kNullColumn);
+    }
+    EXPECT_EQ(dialogs.asked.size(), 1u);
+  }
+  ReportModelEvent(ModelEvent::kBeep);
+  EXPECT_EQ(before, 1);
+  SetModelEventHook(previous);
+}
