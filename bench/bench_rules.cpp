@@ -1,0 +1,88 @@
+// The rule menu and rule application on long terms, against a 16 ms frame:
+// the menu is rebuilt every time the popup opens.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "grid.h"
+#include "rule_applicability.h"
+#include "rule_catalogue.h"
+#include "text_table.h"
+
+namespace {
+
+// Columns of 8 cells carrying 9 wires on either side: wires, crosses,
+// atoms, forks beside joins and nu beside omega.
+std::string LongTerm(int columns) {
+  static const char* kColumns[] = {"-x:a:-<>nw", "x--:b:><wn", "--x:c:<>nw", "xx---nw-"};
+  std::string term;
+  for (int c = 0; c < columns; ++c) {
+    if (c) term += '.';
+    term += kColumns[c % 4];
+  }
+  return term;
+}
+
+class TextTableScope {
+ public:
+  TextTableScope() { CreateTextTable(); }
+  ~TextTableScope() { FreeTextTable(); }
+};
+
+void BM_RulesForTheWholeTerm(benchmark::State& state) {
+  const TextTableScope table;
+  TGrid grid("bench");
+  grid.Parse(LongTerm(200));
+  const TRegion whole{0, grid.ColumnCount(), 0, 8};
+  for (auto _ : state) {
+    TVec rules;
+    ApplicableRules(grid, rules, whole);
+    benchmark::DoNotOptimize(rules.Count());
+  }
+}
+BENCHMARK(BM_RulesForTheWholeTerm)->Unit(benchmark::kMicrosecond);
+
+void BM_RulesForOneCell(benchmark::State& state) {
+  const TextTableScope table;
+  TGrid grid("bench");
+  grid.Parse(LongTerm(200));
+  const TRegion cell{100, 101, 3, 4};
+  for (auto _ : state) {
+    TVec rules;
+    ApplicableRules(grid, rules, cell);
+    benchmark::DoNotOptimize(rules.Count());
+  }
+}
+BENCHMARK(BM_RulesForOneCell)->Unit(benchmark::kMicrosecond);
+
+// Every one-cell region of a 50-column term, every rule offered there
+// applied to a copy of the term, as a new step would be made.
+void BM_ApplyEveryOfferedRuleToEveryCell(benchmark::State& state) {
+  const TextTableScope table;
+  TGrid grid("bench");
+  grid.Parse(LongTerm(50));
+  std::int64_t applied = 0;
+  for (auto _ : state) {
+    for (std::int32_t c = 0; c < grid.ColumnCount(); ++c)
+      for (std::int32_t i = 0; i < grid.Column(c)->Count(); ++i) {
+        const TRegion cell{c, c + 1, i, i + 1};
+        TVec rules;
+        ApplicableRules(grid, rules, cell);
+        for (std::int32_t k = 0; k < rules.Count(); ++k) {
+          const auto rule = static_cast<std::int32_t>(rules.Get(k));
+          if (rule == kSeparatorRule) continue;
+          TGrid step("bench step");
+          step.CopyFrom(grid);
+          TRegion region = cell;
+          step.ApplyRule(rule, region);
+          ++applied;
+        }
+      }
+  }
+  state.counters["rules applied"] = benchmark::Counter(static_cast<double>(applied) / state.iterations());
+}
+BENCHMARK(BM_ApplyEveryOfferedRuleToEveryCell)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
