@@ -37,6 +37,26 @@ std::unique_ptr<TVec> IdentityColumn(const TGrid& grid, std::int32_t leftOf, std
   return column;
 }
 
+// The selection after an identity column was inserted beside it: the cells
+// selected before, and the new column's wires beside them. Tracing the
+// moved region again is not enough: when the region changed direction, the
+// walk from its new anchor may leave out cells without wires on the edge
+// it starts from (a nu at the top of a column, an omega on its left).
+void SelectBeside(TGrid& grid, const TSelection& before, bool inFront) {
+  auto spans = std::make_unique<TSelection>(before);
+  if (inFront) {
+    const std::int32_t next = before.firstColumn + 1;  // the first old column, moved right
+    const CellSpan old = before.Get(0);
+    spans->Insert(0, MakeSpan(grid.LeftWireOffset(next, SpanFirst(old)), grid.LeftWireOffset(next, SpanEnd(old))));
+  } else {
+    const std::int32_t last = before.LastColumn();
+    const CellSpan old = before.Get(before.Count() - 1);
+    spans->Push(MakeSpan(grid.RightWireOffset(last, SpanFirst(old)), grid.RightWireOffset(last, SpanEnd(old))));
+  }
+  grid.subGrid = grid.ExtractSelection(spans.get());
+  grid.selection = std::move(spans);
+}
+
 }  // namespace
 
 void TGrid::ReplaceSelection(const TGrid& replacement) {
@@ -77,7 +97,11 @@ void TGrid::InsertIdentityBefore() {
     }
   }
   layoutCanvas = nullptr;
-  RefreshSelection();
+  const TSelection before = *selection;
+  if (before.Count() > 0)
+    SelectBeside(*this, before, true);
+  else
+    RefreshSelection();
 }
 
 void TGrid::InsertIdentityAfter() {
@@ -100,7 +124,11 @@ void TGrid::InsertIdentityAfter() {
     ++region.farEdge;
   }
   layoutCanvas = nullptr;
-  RefreshSelection();
+  const TSelection before = *selection;
+  if (before.Count() > 0)
+    SelectBeside(*this, before, false);
+  else
+    RefreshSelection();
 }
 
 void TGrid::DeleteSelectedColumns() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "grid.h"
@@ -31,6 +32,10 @@ Wiring WiringOf(const TGrid& grid) {
     w.out = TotalRightArity(grid, c);
   }
   return w;
+}
+
+std::ostream& operator<<(std::ostream& out, const Wiring& w) {
+  return out << w.in << "->" << w.out << (w.meets ? "" : ", columns that do not meet");
 }
 
 struct Case {
@@ -110,6 +115,20 @@ TEST(StructuralRewrites, RotateABlockBetweenTwoCrosses) {
       {"-[f].<-2", {0, 2, 0, 2}, 20, "x12.[f]-.-2<.x22", "none"},
       // The plain column inserted after the block becomes the last cross.
       {"[f]-.<3", {1, 0, 0, 2}, 20, "x21.-[f].x12.<3", "none"},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
+// The plain columns are added on both sides first; the block they frame
+// must stay the one selected, even where a cell without wires on one side
+// (an omega, a nu) lies on its upper edge and a walk from the other side
+// would leave it out.
+TEST(StructuralRewrites, RotationKeepsCellsWithoutWiresOnTheBlockEdge) {
+  const Case cases[] = {
+      {"wn", {0, 1, 0, 2}, 20, "-.nw.-", "none"},
+      {"w>-", {0, 1, 0, 3}, 21, "x13.>-w.-2", "none"},
+      {"w>-", {0, 1, 0, 3}, 22, "x31.-w>.x", "none"},
+      {"w[f].-2", {0, 2, 0, 2}, 20, "x12.[f]w.-2.-2", "none"},
   };
   for (const Case& c : cases) Check(c);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "grid.h"
@@ -31,6 +32,10 @@ Wiring WiringOf(const TGrid& grid) {
     w.out = TotalRightArity(grid, c);
   }
   return w;
+}
+
+std::ostream& operator<<(std::ostream& out, const Wiring& w) {
+  return out << w.in << "->" << w.out << (w.meets ? "" : ", columns that do not meet");
 }
 
 struct Case {

@@ -189,3 +189,28 @@ TEST(ColumnOperations, AnEmptySelectionAtTheOuterEdgeCopiesTheOnlyNeighbour) {
     EXPECT_EQ(a.region, c.regionLeft) << c.term << " rule " << c.rule;
   }
 }
+
+// Rewrites that add plain columns as a step work on the block they had
+// selected and the new columns beside it, wherever the region now starts.
+TEST(ColumnOperations, TheSelectionKeepsTheBlockAndTakesInTheNewColumn) {
+  struct Case {
+    const char* term;
+    TRegion region;
+    const char* block;
+  };
+  const Case cases[] = {
+      {"wn", {0, 1, 0, 2}, "-.wn.-"},          // an omega on the upper edge
+      {"-.n-.x", {2, 0, 0, 2}, "-.-.n-.--"},  // a nu on the upper edge
+      {"[f].x", {0, 2, 0, 1}, "--.[f].x.--"},
+  };
+  for (const Case& c : cases) {
+    TGrid grid("test");
+    grid.Parse(c.term);
+    grid.region = c.region;
+    grid.RefreshSelection();
+    grid.InsertIdentityAfter();
+    grid.InsertIdentityBefore();
+    ASSERT_NE(grid.subGrid, nullptr) << c.term;
+    EXPECT_EQ(grid.subGrid->ToText(), c.block) << c.term;
+  }
+}
