@@ -113,10 +113,6 @@ class TGrid {
   void AddNuJoinBelow();
   void RemoveNuOmega();
   // Rewrites of bang boxes (rewrites_bang*.cpp).
-  // Rule 4 `after` times, then rule 3 when `before` is set, as steps; the
-  // selection stays exactly the selected cells and the inserted cells
-  // beside them. False when a column could not be inserted.
-  bool InsertPlainColumnsBeside(std::int32_t after, bool before);
   void EncloseInBang();
   void WidenBang();
   void NarrowBang();

@@ -1,8 +1,6 @@
 // Rewrites that make, resize and remove bang boxes around plain wires.
 // A box of size r is a bang (r + 1 wire ends on its right: the marker line
 // and r wires), a marker cell in every column it spans, and a close.
-#include <algorithm>
-
 #include "grid.h"
 #include "rewrite_helpers.h"
 #include "rule_rewrites.h"
@@ -60,54 +58,6 @@ RewriteMethod BangRewriteOf(std::int32_t rule) {
   }
 }
 
-// Each insertion traces the moved region again, from the selection's first
-// or last span. A trace passes over the cells that have no wire on the side
-// it crosses (a bang at the top of a span traced rightwards, an omega or a
-// close traced leftwards, a whole block without wires on that side), and
-// from there it may follow other cells or none. So after each insertion the
-// selection is set back to the cells it held, with the inserted cells
-// beside them: an inserted column holds one cell per wire, so those are the
-// wire positions of the span beside it.
-bool TGrid::InsertPlainColumnsBeside(std::int32_t after, bool before) {
-  if (!selection) return false;
-  const TSelection old = *selection;
-  const std::int32_t first = old.firstColumn;
-  const std::int32_t n = old.Count();
-  CellSpan beforeSpan = MakeSpan(0, 0);
-  CellSpan afterSpan = MakeSpan(0, 0);
-  if (n > 0) {
-    const CellSpan firstSpan = old.Get(0);
-    const CellSpan lastSpan = old.Get(n - 1);
-    const std::int32_t last = first + n - 1;
-    beforeSpan = MakeSpan(static_cast<std::uint32_t>(LeftWireOffset(first, SpanFirst(firstSpan))),
-                          static_cast<std::uint32_t>(LeftWireOffset(first, SpanEnd(firstSpan))));
-    afterSpan = MakeSpan(static_cast<std::uint32_t>(RightWireOffset(last, SpanFirst(lastSpan))),
-                         static_cast<std::uint32_t>(RightWireOffset(last, SpanEnd(lastSpan))));
-  }
-  const auto keepCells = [&](std::int32_t columnsAfter, bool columnBefore) {
-    auto kept = std::make_unique<TSelection>();
-    kept->firstColumn = first;
-    if (columnBefore) kept->Push(beforeSpan);
-    for (std::int32_t k = 0; k < n; ++k) kept->Push(old.Get(k));
-    for (std::int32_t k = 0; k < columnsAfter; ++k) kept->Push(afterSpan);
-    selection = std::move(kept);
-  };
-  for (std::int32_t k = 1; k <= after; ++k) {
-    const std::int32_t columns = ColumnCount();
-    InsertIdentityAfter();
-    if (ColumnCount() != columns + 1) return false;
-    keepCells(k, false);
-  }
-  if (before) {
-    const std::int32_t columns = ColumnCount();
-    InsertIdentityBefore();
-    if (ColumnCount() != columns + 1) return false;
-    keepCells(after, true);
-  }
-  subGrid = ExtractSelection(selection.get());
-  return true;
-}
-
 // T = !-T: the block gets a new box of one wire, running above it.
 void TGrid::EncloseInBang() {
   if (!HasSelectedBlock(*this)) return;
@@ -118,7 +68,9 @@ void TGrid::EncloseInBang() {
   for (std::int32_t l = 0; l < n; ++l)
     PushCells(AddColumn(replacement, {MakeBlank(1), MakeWire(1)}), block, l, 0, CellCount(block, l));
   PushWires(AddColumn(replacement, {MakeClose(1)}), TotalRightArity(block, n - 1));
-  if (InsertPlainColumnsBeside(1, true)) ReplaceSelection(replacement);
+  InsertIdentityAfter();
+  InsertIdentityBefore();
+  ReplaceSelection(replacement);
 }
 
 // !id = !more: the block is a box of size r around plain wires.
@@ -151,7 +103,9 @@ void TGrid::IntroduceBangCross() {
   PushWires(AddColumn(replacement, {MakeBang(r)}), r);
   AddColumn(replacement, {MakeBlank(r), MakeCross(r, r)});
   PushWires(AddColumn(replacement, {MakeClose(r)}), r);
-  if (InsertPlainColumnsBeside(1, true)) ReplaceSelection(replacement);
+  InsertIdentityAfter();
+  InsertIdentityBefore();
+  ReplaceSelection(replacement);
 }
 
 // !>< = -: the box holding a join then a fork gives way to plain wires.
@@ -165,7 +119,8 @@ void TGrid::RemoveBangJoinFork() {
 void TGrid::IntroduceBangJoinFork() {
   if (!HasSelectedBlock(*this)) return;
   const std::int32_t d = TotalLeftArity(*subGrid, 0);
-  if (!InsertPlainColumnsBeside(std::max(0, 4 - subGrid->ColumnCount()), false)) return;
+  for (std::int32_t n = subGrid->ColumnCount(); n < 4; ++n) InsertIdentityAfter();
+  if (!HasSelectedBlock(*this) || subGrid->ColumnCount() < 4) return;
   TGrid replacement("rep in - = !><");
   PushWires(AddColumn(replacement, {MakeBang(d)}), d);
   AddColumn(replacement, {MakeBlank(d), MakeJoin(d)});

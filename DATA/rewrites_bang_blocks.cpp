@@ -42,7 +42,9 @@ void TGrid::ExtendBangOverBlock() {
   }
   PushWires(AddColumn(replacement, {MakeBlank(size), MakeCross(above, size)}), below);
   PushWires(AddColumn(replacement, {MakeClose(size)}), below + above);
-  if (InsertPlainColumnsBeside(1, true)) ReplaceSelection(replacement);
+  InsertIdentityAfter();
+  InsertIdentityBefore();
+  ReplaceSelection(replacement);
 }
 
 // !x.ST.x = S!T, on the shape rule 45 makes: the box's marker tops every

@@ -42,7 +42,9 @@ void TGrid::CrossNestedBangs() {
   PushWires(AddColumn(replacement, {MakeBlank(g), MakeBlank(f), MakeCross(g, f)}), after);
   PushWires(AddColumn(replacement, {MakeBlank(g), MakeClose(f)}), g + after);
   PushWires(AddColumn(replacement, {MakeClose(g)}), after);
-  if (InsertPlainColumnsBeside(1, true)) ReplaceSelection(replacement);
+  InsertIdentityAfter();
+  InsertIdentityBefore();
+  ReplaceSelection(replacement);
 }
 
 // !!xTx = !!T, on the shape rule 47 makes: the crosses go, the box of
