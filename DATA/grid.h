@@ -112,7 +112,7 @@ class TGrid {
   void AddNuJoinAbove();
   void AddNuJoinBelow();
   void RemoveNuOmega();
-  // Rewrites of bang boxes (rewrites_bang.cpp).
+  // Rewrites of bang boxes (rewrites_bang*.cpp).
   void EncloseInBang();
   void WidenBang();
   void NarrowBang();
