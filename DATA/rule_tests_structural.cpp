@@ -138,7 +138,10 @@ void OfferBraids(const TSelectedBlock& b, TVec& rules) {
   const bool crossesBcF = b.Is(0, 1, ckCross) && b.Is(1, 0, ckCross) && b.Is(2, 1, ckCross);
   if (wiresAdE && crossesBcF) {
     const std::int32_t w = b.LeftOf(0, 0), p = b.Count1(0, 1), q = b.Count2(0, 1);
-    if (b.Count1(1, 0) == w && b.Count2(1, 0) == p && b.LeftOf(1, 1) == q && b.LeftOf(2, 0) == q &&
+    // With bundles of different widths under the first cross, c and d as
+    // tested here do not braid the same bundles: the result would connect
+    // other wires. Only the equal widths make it a braid.
+    if (p == q && b.Count1(1, 0) == w && b.Count2(1, 0) == p && b.LeftOf(1, 1) == q && b.LeftOf(2, 0) == q &&
         b.Count1(2, 1) == w && b.Count2(2, 1) == p)
       rules.Push(14);
   }

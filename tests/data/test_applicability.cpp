@@ -93,6 +93,8 @@ TEST(Applicability, EachRuleMatchesItsLeftHandSide) {
       {"x21", {0, 1, 0, 1}, 10, false},
       {"x21", {0, 1, 0, 1}, 11, true},
       {"-x.x-.-x", {0, 3, 0, 2}, 14, true},
+      {"-2x22.x22-2.-2x22", {0, 3, 0, 2}, 14, true},
+      {"-x12.x-2.-2x", {0, 3, 0, 2}, 14, false},  // bundles of 1 and 2: not a braid
       {"-x.x-.-x", {0, 3, 0, 2}, 15, false},
       {"x-.-x.x-", {0, 3, 0, 2}, 15, true},
       {"x.x", {0, 2, 0, 1}, 16, true},
