@@ -2,9 +2,9 @@
 1,(0,1),0,2,0
 
 <.>
-1,(0,1),0,1,1
-line: fork then join is a wire
+0,(0,1),1,2,49
+line.  <.> = -.-
 -.-
-1,(0,1),0,1,1
-A1: drop an identity column
+1,(0,1),-1,2,5
+A1.  col.id.col = col.col
 -
