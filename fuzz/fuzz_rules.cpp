@@ -64,7 +64,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TGrid term("fuzz");
   term.Parse(std::string(reinterpret_cast<const char*>(data), size));
   const std::string before = term.ToText();
-  const bool wellFormed = WiresMeet(term);
+  // Rules work on copies made through the notation, so only a term that
+  // reads back as itself can be held to the wiring of its results.
+  TGrid copy("fuzz copy");
+  copy.CopyFrom(term);
+  const bool wellFormed = WiresMeet(term) && copy.ToText() == before;
 
   TVec rules;
   ApplicableRules(term, rules, region);
