@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct StepSpec {
+struct PlannedStep {
   std::int8_t rule;
   std::string comment;
 };
@@ -29,14 +29,14 @@ class AxiomListingTest : public ::testing::Test {
 
   // A proof file whose first step carries rule 0 and whose later steps carry
   // the given rules and comments.
-  std::string WriteProof(const std::string& name, const std::vector<StepSpec>& later) {
+  std::string WriteProof(const std::string& name, const std::vector<PlannedStep>& later) {
     TProof proof;
     proof.Step(0)->grid->Parse("-");
-    for (const StepSpec& spec : later) {
+    for (const PlannedStep& planned : later) {
       auto step = std::make_unique<TStep>("test");
       step->grid->Parse("-");
-      step->rule = spec.rule;
-      step->comment = spec.comment;
+      step->rule = planned.rule;
+      step->comment = planned.comment;
       proof.PushStep(std::move(step));
     }
     const std::string path = (folder_ / name).string();
