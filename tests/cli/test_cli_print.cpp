@@ -1,37 +1,20 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <filesystem>
-#include <vector>
-#include <fstream>
 #include <string>
+#include <vector>
 
 #include "cli_run.h"
+#include "temp_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class CliFiles : public ::testing::Test {
+class CliFiles : public ::testing::Test, protected TTempFolder {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("vantik-cli-print-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
-  std::string Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(Path(name), std::ios::binary) << bytes;
-    return Path(name);
-  }
-  static std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  fs::path folder_;
+  CliFiles() : TTempFolder("vantik-cli-print") {}
 };
 
 // Step lines: key, (first cell, end cell), anchor edge, far edge, rule.
@@ -54,27 +37,19 @@ std::string ProofText(int n, std::vector<int> keys = {}) {
 // Reads a PDF back as a reader would: page count and the text of a page.
 struct Pdf {
   static int Pages(const std::string& path) {
-    const CliRun info = Shell("pdfinfo " + ShellQuote(path));
+    const CliRun info = RunCommand("pdfinfo " + ShellQuote(path));
     const std::size_t at = info.out.find("Pages:");
     return at == std::string::npos ? -1 : std::stoi(info.out.substr(at + 6));
   }
   // All pages, or page `page` only.
   static std::string Text(const std::string& path, int page = 0) {
     const std::string range = page > 0 ? " -f " + std::to_string(page) + " -l " + std::to_string(page) : "";
-    return Shell("pdftotext" + range + " " + ShellQuote(path) + " -").out;
+    return RunCommand("pdftotext" + range + " " + ShellQuote(path) + " -").out;
   }
   static int Count(const std::string& text, const std::string& word) {
     int n = 0;
     for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
     return n;
-  }
-  static CliRun Shell(const std::string& command) {
-    CliRun run{};
-    FILE* pipe = ::popen((command + " 2>/dev/null").c_str(), "r");
-    std::array<char, 4096> buffer;
-    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) run.out.append(buffer.data(), n);
-    run.code = ::pclose(pipe);
-    return run;
   }
 };
 
@@ -89,7 +64,7 @@ TEST_F(CliPrint, AProofPrintsItsTitleToShowThatAndEveryStepAsText) {
   for (const char* word : {"Closed Proof - lemma", "To show that", "rule 1", "rule 2", "rule 3", "1.", "2.", "3."})
     EXPECT_NE(text.find(word), std::string::npos) << word;
   EXPECT_EQ(Pdf::Text(Path("out.pdf")).find("..."), std::string::npos);
-  EXPECT_NE(Pdf::Shell("pdfinfo " + ShellQuote(Path("out.pdf"))).out.find("Vantik - lemma"), std::string::npos);
+  EXPECT_NE(RunCommand("pdfinfo " + ShellQuote(Path("out.pdf"))).out.find("Vantik - lemma"), std::string::npos);
 }
 
 TEST_F(CliPrint, PagesTwoToThreeElideTheFirstPrintedComment) {
@@ -138,7 +113,7 @@ TEST_F(CliPrint, ACollectionStartingWithABreakStartsWithAnEmptyPage) {
   EXPECT_EQ(Pdf::Text(Path("out.pdf"), 1).find_first_not_of(" \n\f"), std::string::npos);
   EXPECT_NE(Pdf::Text(Path("out.pdf"), 2).find("Closed Proof - one"), std::string::npos);
   EXPECT_NE(Pdf::Text(Path("out.pdf"), 3).find("Closed Proof - two"), std::string::npos);
-  EXPECT_NE(Pdf::Shell("pdfinfo " + ShellQuote(Path("out.pdf"))).out.find("List of proofs"), std::string::npos);
+  EXPECT_NE(RunCommand("pdfinfo " + ShellQuote(Path("out.pdf"))).out.find("List of proofs"), std::string::npos);
 }
 
 TEST_F(CliPrint, AnUnreadableCollectionFilePrintsItsTitle) {
