@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli_run.h"
+#include "print_inputs.h"
 #include "temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -21,18 +22,6 @@ class CliFiles : public ::testing::Test, protected TTempFolder {
 const char kManualProof[] =
     "4\n1,(0,1),0,1,0\n\n-\n1,(0,1),0,1,1\nb\n-\n0,(0,1),0,1,28\nT7.  <-.-> = ><\n-\n1,(0,1),-1,0,1\na\n-\n";
 const char kRuleProof[] = "3\n1,(0,1),0,1,0\n\n-\n1,(0,1),0,1,3\nA1.  col = id.col\n--\n1,(0,1),-1,0,1\nb\n-\n";
-
-// A proof file of n steps on the term <-.-[t].>-; step i > 0 is made by
-// rule 3 with the comment "rule i"; the listed steps are key steps.
-std::string ProofText(int n, std::vector<int> keys = {}) {
-  std::string text = std::to_string(n) + "\n";
-  for (int i = 0; i < n; ++i) {
-    const bool key = std::find(keys.begin(), keys.end(), i) != keys.end();
-    text += std::string(key ? "1" : "0") + ",(1,2),1,2," + (i == 0 ? "0" : "3") + "\n";
-    text += (i == 0 ? std::string() : "rule " + std::to_string(i)) + "\n<-.-[t].>-\n";
-  }
-  return text;
-}
 
 // Reads a PDF back as a reader would: page count and the text of a page.
 struct Pdf {
@@ -56,7 +45,7 @@ struct Pdf {
 using CliPrint = CliFiles;
 
 TEST_F(CliPrint, AProofPrintsItsTitleToShowThatAndEveryStepAsText) {
-  const std::string proof = Write("lemma.eq", ProofText(4));
+  const std::string proof = Write("lemma.eq", PrintableProofText(4));
   const CliRun run = RunCli({"print", proof, "-o", Path("out.pdf")});
   ASSERT_EQ(run.code, 0) << run.err;
   EXPECT_EQ(Pdf::Pages(Path("out.pdf")), 1);
@@ -68,7 +57,7 @@ TEST_F(CliPrint, AProofPrintsItsTitleToShowThatAndEveryStepAsText) {
 }
 
 TEST_F(CliPrint, PagesTwoToThreeElideTheFirstPrintedComment) {
-  const std::string proof = Write("p.eq", ProofText(5));
+  const std::string proof = Write("p.eq", PrintableProofText(5));
   ASSERT_EQ(RunCli({"print", proof, "--pages", "2-3", "-o", Path("out.pdf")}).code, 0);
   const std::string text = Pdf::Text(Path("out.pdf"));
   EXPECT_NE(text.find("..."), std::string::npos);
@@ -77,7 +66,7 @@ TEST_F(CliPrint, PagesTwoToThreeElideTheFirstPrintedComment) {
 }
 
 TEST_F(CliPrint, SelectionPrintsTheKeyStepsWithDotsAfterLeftOutSteps) {
-  const std::string proof = Write("p.eq", ProofText(6, {0, 2, 4}));
+  const std::string proof = Write("p.eq", PrintableProofText(6, {0, 2, 4}));
   ASSERT_EQ(RunCli({"print", proof, "--selection", "-o", Path("out.pdf")}).code, 0);
   const std::string text = Pdf::Text(Path("out.pdf"));
   EXPECT_EQ(Pdf::Count(text, "..."), 2);
@@ -87,7 +76,7 @@ TEST_F(CliPrint, SelectionPrintsTheKeyStepsWithDotsAfterLeftOutSteps) {
 }
 
 TEST_F(CliPrint, UncollatedCopiesRepeatEachPageInARow) {
-  const std::string proof = Write("long.eq", ProofText(120));
+  const std::string proof = Write("long.eq", PrintableProofText(120));
   ASSERT_EQ(RunCli({"print", proof, "-o", Path("one.pdf")}).code, 0);
   const int pages = Pdf::Pages(Path("one.pdf"));
   ASSERT_GE(pages, 2);
@@ -100,14 +89,14 @@ TEST_F(CliPrint, UncollatedCopiesRepeatEachPageInARow) {
 }
 
 TEST_F(CliPrint, CollatedCopiesFollowEachOtherInTheSameFlow) {
-  const std::string proof = Write("short.eq", ProofText(3));
+  const std::string proof = Write("short.eq", PrintableProofText(3));
   ASSERT_EQ(RunCli({"print", proof, "--copies", "2", "--collate", "-o", Path("out.pdf")}).code, 0);
   EXPECT_EQ(Pdf::Pages(Path("out.pdf")), 1);  // the second copy starts where the first ends
   EXPECT_EQ(Pdf::Count(Pdf::Text(Path("out.pdf")), "Closed Proof - short"), 2);
 }
 
 TEST_F(CliPrint, ACollectionStartingWithABreakStartsWithAnEmptyPage) {
-  const std::string one = Write("one.eq", ProofText(2)), two = Write("two.eq", ProofText(2));
+  const std::string one = Write("one.eq", PrintableProofText(2)), two = Write("two.eq", PrintableProofText(2));
   ASSERT_EQ(RunCli({"print", "-", one, "-", two, "-o", Path("out.pdf")}).code, 0);
   ASSERT_EQ(Pdf::Pages(Path("out.pdf")), 3);
   EXPECT_EQ(Pdf::Text(Path("out.pdf"), 1).find_first_not_of(" \n\f"), std::string::npos);
@@ -117,7 +106,7 @@ TEST_F(CliPrint, ACollectionStartingWithABreakStartsWithAnEmptyPage) {
 }
 
 TEST_F(CliPrint, AnUnreadableCollectionFilePrintsItsTitle) {
-  const std::string good = Write("good.eq", ProofText(2)), cut = Write("cut.eq", "5\n0,(0,0),-1,0,0\n\n-\n");
+  const std::string good = Write("good.eq", PrintableProofText(2)), cut = Write("cut.eq", "5\n0,(0,0),-1,0,0\n\n-\n");
   const CliRun run = RunCli({"print", good, cut, Path("gone.eq"), "-o", Path("out.pdf")});
   ASSERT_EQ(run.code, 0) << run.err;
   const std::string text = Pdf::Text(Path("out.pdf"));
@@ -126,7 +115,7 @@ TEST_F(CliPrint, AnUnreadableCollectionFilePrintsItsTitle) {
 }
 
 TEST_F(CliPrint, RefusesWhatThePrintDialogWouldNotOffer) {
-  const std::string proof = Write("p.eq", ProofText(3));
+  const std::string proof = Write("p.eq", PrintableProofText(3));
   const std::vector<std::vector<std::string>> refused = {
       {"print", proof},                                              // no output
       {"print", proof, "--pages", "0-2", "-o", Path("x.pdf")},      // below the first page
