@@ -13,9 +13,9 @@
 #include <string>
 
 #include "FMAIN/single_form.h"
+#include "qt_bench_main.h"
 #include "scripted_dialogs.h"
 #include "shell.h"
-#include "text_table.h"
 
 namespace {
 
@@ -112,14 +112,8 @@ BENCHMARK(BM_EditorKeystroke)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Settings the editor writes go to a folder of the run's own.
   QTemporaryDir home;
   qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-  QApplication app(argc, argv);
-  CreateTextTable();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  FreeTextTable();
-  return 0;
+  return RunQtBenchmarks<QApplication>(argc, argv);
 }

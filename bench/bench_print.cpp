@@ -17,8 +17,8 @@
 #include "locale_compare.h"
 #include "print_dialogs.h"
 #include "print_job.h"
+#include "qt_bench_main.h"
 #include "qt_print_target.h"
-#include "text_table.h"
 
 namespace {
 
@@ -231,13 +231,4 @@ BENCHMARK(BM_AxiomListing)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication application(argc, argv);
-  CreateTextTable();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  FreeTextTable();
-  return 0;
-}
+int main(int argc, char** argv) { return RunQtBenchmarks<QGuiApplication>(argc, argv); }

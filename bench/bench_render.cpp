@@ -11,7 +11,7 @@
 
 #include "grid.h"
 #include "qt_canvas.h"
-#include "text_table.h"
+#include "qt_bench_main.h"
 
 namespace {
 
@@ -160,13 +160,4 @@ BENCHMARK(BM_HitTest1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  CreateTextTable();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  FreeTextTable();
-  return 0;
-}
+int main(int argc, char** argv) { return RunQtBenchmarks<QGuiApplication>(argc, argv); }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-// Runs vantik2-cli with the arguments and collects its exit code and output.
+// The exit code and the output of a command.
 struct CliRun {
   int code;
   std::string out;
@@ -24,15 +24,13 @@ inline std::string ShellQuote(const std::string& arg) {
   return quoted + "'";
 }
 
-inline CliRun RunCli(const std::vector<std::string>& args, const std::string& environment = "") {
+// Runs a shell command line and collects what it writes to each stream.
+inline CliRun RunCommand(const std::string& command) {
   static int serial = 0;
   const std::string errFile = std::filesystem::temp_directory_path() /
                               ("vantik-cli-run-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
-  std::string command = environment + " " VANTIK_CLI;
-  for (const std::string& a : args) command += " " + ShellQuote(a);
-  command += " 2>" + errFile;
   CliRun run{};
-  FILE* pipe = ::popen(command.c_str(), "r");
+  FILE* pipe = ::popen((command + " 2>" + errFile).c_str(), "r");
   std::array<char, 4096> buffer;
   for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) run.out.append(buffer.data(), n);
   const int status = ::pclose(pipe);
@@ -41,4 +39,11 @@ inline CliRun RunCli(const std::vector<std::string>& args, const std::string& en
   run.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
   std::filesystem::remove(errFile);
   return run;
+}
+
+// Runs vantik2-cli with the arguments.
+inline CliRun RunCli(const std::vector<std::string>& args) {
+  std::string command = VANTIK_CLI;
+  for (const std::string& a : args) command += " " + ShellQuote(a);
+  return RunCommand(command);
 }

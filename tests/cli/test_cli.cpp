@@ -1,53 +1,16 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "cli_run.h"
 #include "grid.h"
 #include "proof.h"
+#include "temp_folder.h"
 
 namespace {
-
-struct CliRun {
-  int code;
-  std::string out;
-  std::string err;
-};
-
-std::string Quote(const std::string& arg) {
-  std::string quoted = "'";
-  for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
-CliRun Cli(const std::vector<std::string>& args) {
-  const std::string errFile = std::filesystem::temp_directory_path() / ("vantik-cli-err-" + std::to_string(::getpid()));
-  std::string command = VANTIK_CLI;
-  for (const std::string& a : args) command += " " + Quote(a);
-  command += " 2>" + errFile;
-  CliRun run{};
-  FILE* pipe = ::popen(command.c_str(), "r");
-  std::array<char, 4096> buffer;
-  for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) run.out.append(buffer.data(), n);
-  const int status = ::pclose(pipe);
-  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream err(errFile);
-  run.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
-  std::filesystem::remove(errFile);
-  return run;
-}
-
-std::string TempFolder() {
-  const std::string folder = std::filesystem::temp_directory_path() / ("vantik-cli-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
-  return folder;
-}
 
 // What the engine itself makes of a rule: the term and region apply prints.
 std::string Applied(const char* term, TRegion region, std::int32_t rule) {
@@ -68,7 +31,7 @@ TEST(Cli, NormalizeWritesTheTermBack) {
       {"z", ":?:\n"},                 {"x03", "-3\n"}, {"-..", "-.\n"}, {"", "\n"},
   };
   for (const auto& [term, written] : cases) {
-    const CliRun run = Cli({"normalize", term});
+    const CliRun run = RunCli({"normalize", term});
     EXPECT_EQ(run.code, 0) << term;
     EXPECT_EQ(run.out, written) << term;
   }
@@ -89,7 +52,7 @@ TEST(Cli, SelectPrintsTheTracedSpans) {
       {"-.-", "-1,0,0,0", "none\n"},
   };
   for (const Case& c : cases) {
-    const CliRun run = Cli({"select", c.term, c.region});
+    const CliRun run = RunCli({"select", c.term, c.region});
     EXPECT_EQ(run.code, 0) << c.region;
     EXPECT_EQ(run.out, c.out) << c.term << " " << c.region;
   }
@@ -101,7 +64,7 @@ TEST(Cli, BadArgumentsFailWithAReason) {
       {"select", "-", "0,1,0,99999999999"}, {"select", "-"}, {"normalize"}, {"frobnicate"}, {},
   };
   for (const auto& call : calls) {
-    const CliRun run = Cli(call);
+    const CliRun run = RunCli(call);
     EXPECT_NE(run.code, 0) << (call.empty() ? "" : call[0]);
     EXPECT_FALSE(run.err.empty());
     EXPECT_TRUE(run.out.empty());
@@ -113,33 +76,30 @@ TEST(Cli, CheckReadsTheExamples) {
   for (const auto& entry : std::filesystem::directory_iterator(VANTIK_EXAMPLES))
     if (entry.path().extension() == ".eq") args.push_back(entry.path().string());
   ASSERT_GT(args.size(), 1u);
-  const CliRun run = Cli(args);
+  const CliRun run = RunCli(args);
   EXPECT_EQ(run.code, 0) << run.out << run.err;
   for (std::size_t i = 1; i < args.size(); ++i) EXPECT_NE(run.out.find(args[i] + ": "), std::string::npos);
 }
 
 TEST(Cli, CheckReportsFilesThatCannotBeRead) {
-  const std::string folder = std::filesystem::temp_directory_path() / ("vantik-cli-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
-  const std::string bad = folder + "/bad.eq";
-  std::ofstream(bad) << "3\n1,(0,1),0,1,0\n\n-\n";
-  const CliRun run = Cli({"check", bad, folder + "/missing.eq"});
-  std::filesystem::remove_all(folder);
+  const TTempFolder folder("vantik-cli");
+  const std::string bad = folder.Write("bad.eq", "3\n1,(0,1),0,1,0\n\n-\n");
+  const CliRun run = RunCli({"check", bad, folder.Path("missing.eq")});
   EXPECT_EQ(run.code, 2);
   EXPECT_NE(run.out.find(bad + ":1: cannot be read"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("missing.eq: cannot be read: No such file or directory"), std::string::npos) << run.out;
 }
 
 TEST(Cli, RulesListsTheMenuWithSeparators) {
-  const CliRun run = Cli({"rules", "x22", "0,1,0,1"});
+  const CliRun run = RunCli({"rules", "x22", "0,1,0,1"});
   EXPECT_EQ(run.code, 0);
   EXPECT_EQ(run.out,
             "3\tA1.  col = id.col\n4\tA1.  col = col.id\n2\t-\n10\tB5.  x = x-.-x\n11\tB5.  x = -x.x-\n2\t-\n"
             "2\t-\n40\tr0.  T = !-T\n2\t-\n2\t-\n1\tManual\n");
-  EXPECT_EQ(Cli({"rules", "<.--", "2,0,0,1"}).out, "1\tManual\n");  // the region does not trace
-  EXPECT_EQ(Cli({"rules", "-", "0,3,0,1"}).out, "1\tManual\n");
+  EXPECT_EQ(RunCli({"rules", "<.--", "2,0,0,1"}).out, "1\tManual\n");  // the region does not trace
+  EXPECT_EQ(RunCli({"rules", "-", "0,3,0,1"}).out, "1\tManual\n");
   for (const auto& call : std::vector<std::vector<std::string>>{{"rules", "x22"}, {"rules", "x22", "0,1"}}) {
-    const CliRun bad = Cli(call);
+    const CliRun bad = RunCli(call);
     EXPECT_EQ(bad.code, 2);
     EXPECT_FALSE(bad.err.empty());
   }
@@ -160,11 +120,11 @@ TEST(Cli, ApplyPrintsTheRewrittenTermAndTheRegionLeft) {
       {"<.--", "2,0,0,1", {2, 0, 0, 1}, "1"},  // Manual needs no region
   };
   for (const Case& c : cases) {
-    const CliRun run = Cli({"apply", c.term, c.region, c.rule});
+    const CliRun run = RunCli({"apply", c.term, c.region, c.rule});
     EXPECT_EQ(run.code, 0) << c.term << " " << c.rule << ": " << run.err;
     EXPECT_EQ(run.out, Applied(c.term, c.parsed, std::stoi(c.rule))) << c.term << " " << c.rule;
   }
-  EXPECT_EQ(Cli({"apply", "<-.-[t].>-", "1,2,1,2", "1"}).out, "<-.-[t].>-\n1,2,1,2\n");
+  EXPECT_EQ(RunCli({"apply", "<-.-[t].>-", "1,2,1,2", "1"}).out, "<-.-[t].>-\n1,2,1,2\n");
 }
 
 TEST(Cli, ApplyRefusesARuleTheMenuWouldNotOffer) {
@@ -173,20 +133,20 @@ TEST(Cli, ApplyRefusesARuleTheMenuWouldNotOffer) {
       {"apply", "x22", "0,1,0,1", "0"},  {"apply", "x22", "0,1,0,1", "99"}, {"apply", "<.--", "2,0,0,1", "3"},
   };
   for (const auto& call : refused) {
-    const CliRun run = Cli(call);
+    const CliRun run = RunCli(call);
     EXPECT_EQ(run.code, 1) << call[3];
     EXPECT_TRUE(run.out.empty()) << call[3];
     EXPECT_NE(run.err.find("is not offered"), std::string::npos) << run.err;
   }
   for (const char* rule : {"x", "3x", "", "1000"}) {
-    const CliRun run = Cli({"apply", "x22", "0,1,0,1", rule});
+    const CliRun run = RunCli({"apply", "x22", "0,1,0,1", rule});
     EXPECT_EQ(run.code, 2) << rule;
     EXPECT_FALSE(run.err.empty());
   }
 }
 
 TEST(Cli, CheckReportsStepsThatDoNotFollow) {
-  const std::string folder = TempFolder();
+  const TTempFolder folder("vantik-cli");
   TProof proof;
   proof.Step(0)->grid->Parse("<.>");
   TRegion region{0, 2, 0, 1};
@@ -197,22 +157,21 @@ TEST(Cli, CheckReportsStepsThatDoNotFollow) {
   proof.LastStep()->comment = "by hand";
   region = {0, 2, 0, 1};
   proof.AddStep(50, region);
-  const std::string good = folder + "/good.eq", bad = folder + "/bad.eq";
+  const std::string good = folder.Path("good.eq"), bad = folder.Path("bad.eq");
   ASSERT_TRUE(proof.SaveToFile(good));
   proof.LastStep()->grid->Parse("<.<");
   ASSERT_TRUE(proof.SaveToFile(bad));
 
-  const CliRun passing = Cli({"check", good});
+  const CliRun passing = RunCli({"check", good});
   EXPECT_EQ(passing.code, 0) << passing.out;
   EXPECT_EQ(passing.out, good + ":2: hand-made: by hand\n" + good + ": 4 steps, 2 rule steps, 1 hand-made, 0 failing\n");
 
-  const CliRun failing = Cli({"check", good, bad});
+  const CliRun failing = RunCli({"check", good, bad});
   EXPECT_EQ(failing.code, 1);
   EXPECT_NE(failing.out.find(bad + ":3: rule 50 \"line.  -.- = <.>\" gives "), std::string::npos) << failing.out;
   EXPECT_NE(failing.out.find(", not <.<\n"), std::string::npos) << failing.out;
   EXPECT_NE(failing.out.find(bad + ": 4 steps, 2 rule steps, 1 hand-made, 1 failing\n"), std::string::npos);
 
-  const CliRun unreadable = Cli({"check", bad, folder + "/missing.eq"});
+  const CliRun unreadable = RunCli({"check", bad, folder.Path("missing.eq")});
   EXPECT_EQ(unreadable.code, 2);
-  std::filesystem::remove_all(folder);
 }

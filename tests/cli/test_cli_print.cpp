@@ -1,37 +1,21 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <filesystem>
-#include <vector>
-#include <fstream>
 #include <string>
+#include <vector>
 
 #include "cli_run.h"
+#include "print_inputs.h"
+#include "temp_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class CliFiles : public ::testing::Test {
+class CliFiles : public ::testing::Test, protected TTempFolder {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("vantik-cli-print-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
-  std::string Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(Path(name), std::ios::binary) << bytes;
-    return Path(name);
-  }
-  static std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  fs::path folder_;
+  CliFiles() : TTempFolder("vantik-cli-print") {}
 };
 
 // Step lines: key, (first cell, end cell), anchor edge, far edge, rule.
@@ -39,49 +23,29 @@ const char kManualProof[] =
     "4\n1,(0,1),0,1,0\n\n-\n1,(0,1),0,1,1\nb\n-\n0,(0,1),0,1,28\nT7.  <-.-> = ><\n-\n1,(0,1),-1,0,1\na\n-\n";
 const char kRuleProof[] = "3\n1,(0,1),0,1,0\n\n-\n1,(0,1),0,1,3\nA1.  col = id.col\n--\n1,(0,1),-1,0,1\nb\n-\n";
 
-// A proof file of n steps on the term <-.-[t].>-; step i > 0 is made by
-// rule 3 with the comment "rule i"; the listed steps are key steps.
-std::string ProofText(int n, std::vector<int> keys = {}) {
-  std::string text = std::to_string(n) + "\n";
-  for (int i = 0; i < n; ++i) {
-    const bool key = std::find(keys.begin(), keys.end(), i) != keys.end();
-    text += std::string(key ? "1" : "0") + ",(1,2),1,2," + (i == 0 ? "0" : "3") + "\n";
-    text += (i == 0 ? std::string() : "rule " + std::to_string(i)) + "\n<-.-[t].>-\n";
-  }
-  return text;
-}
-
 // Reads a PDF back as a reader would: page count and the text of a page.
 struct Pdf {
   static int Pages(const std::string& path) {
-    const CliRun info = Shell("pdfinfo " + ShellQuote(path));
+    const CliRun info = RunCommand("pdfinfo " + ShellQuote(path));
     const std::size_t at = info.out.find("Pages:");
     return at == std::string::npos ? -1 : std::stoi(info.out.substr(at + 6));
   }
   // All pages, or page `page` only.
   static std::string Text(const std::string& path, int page = 0) {
     const std::string range = page > 0 ? " -f " + std::to_string(page) + " -l " + std::to_string(page) : "";
-    return Shell("pdftotext" + range + " " + ShellQuote(path) + " -").out;
+    return RunCommand("pdftotext" + range + " " + ShellQuote(path) + " -").out;
   }
   static int Count(const std::string& text, const std::string& word) {
     int n = 0;
     for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
     return n;
   }
-  static CliRun Shell(const std::string& command) {
-    CliRun run{};
-    FILE* pipe = ::popen((command + " 2>/dev/null").c_str(), "r");
-    std::array<char, 4096> buffer;
-    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) run.out.append(buffer.data(), n);
-    run.code = ::pclose(pipe);
-    return run;
-  }
 };
 
 using CliPrint = CliFiles;
 
 TEST_F(CliPrint, AProofPrintsItsTitleToShowThatAndEveryStepAsText) {
-  const std::string proof = Write("lemma.eq", ProofText(4));
+  const std::string proof = Write("lemma.eq", PrintableProofText(4));
   const CliRun run = RunCli({"print", proof, "-o", Path("out.pdf")});
   ASSERT_EQ(run.code, 0) << run.err;
   EXPECT_EQ(Pdf::Pages(Path("out.pdf")), 1);
@@ -89,11 +53,11 @@ TEST_F(CliPrint, AProofPrintsItsTitleToShowThatAndEveryStepAsText) {
   for (const char* word : {"Closed Proof - lemma", "To show that", "rule 1", "rule 2", "rule 3", "1.", "2.", "3."})
     EXPECT_NE(text.find(word), std::string::npos) << word;
   EXPECT_EQ(Pdf::Text(Path("out.pdf")).find("..."), std::string::npos);
-  EXPECT_NE(Pdf::Shell("pdfinfo " + ShellQuote(Path("out.pdf"))).out.find("Vantik - lemma"), std::string::npos);
+  EXPECT_NE(RunCommand("pdfinfo " + ShellQuote(Path("out.pdf"))).out.find("Vantik - lemma"), std::string::npos);
 }
 
 TEST_F(CliPrint, PagesTwoToThreeElideTheFirstPrintedComment) {
-  const std::string proof = Write("p.eq", ProofText(5));
+  const std::string proof = Write("p.eq", PrintableProofText(5));
   ASSERT_EQ(RunCli({"print", proof, "--pages", "2-3", "-o", Path("out.pdf")}).code, 0);
   const std::string text = Pdf::Text(Path("out.pdf"));
   EXPECT_NE(text.find("..."), std::string::npos);
@@ -102,7 +66,7 @@ TEST_F(CliPrint, PagesTwoToThreeElideTheFirstPrintedComment) {
 }
 
 TEST_F(CliPrint, SelectionPrintsTheKeyStepsWithDotsAfterLeftOutSteps) {
-  const std::string proof = Write("p.eq", ProofText(6, {0, 2, 4}));
+  const std::string proof = Write("p.eq", PrintableProofText(6, {0, 2, 4}));
   ASSERT_EQ(RunCli({"print", proof, "--selection", "-o", Path("out.pdf")}).code, 0);
   const std::string text = Pdf::Text(Path("out.pdf"));
   EXPECT_EQ(Pdf::Count(text, "..."), 2);
@@ -112,7 +76,7 @@ TEST_F(CliPrint, SelectionPrintsTheKeyStepsWithDotsAfterLeftOutSteps) {
 }
 
 TEST_F(CliPrint, UncollatedCopiesRepeatEachPageInARow) {
-  const std::string proof = Write("long.eq", ProofText(120));
+  const std::string proof = Write("long.eq", PrintableProofText(120));
   ASSERT_EQ(RunCli({"print", proof, "-o", Path("one.pdf")}).code, 0);
   const int pages = Pdf::Pages(Path("one.pdf"));
   ASSERT_GE(pages, 2);
@@ -125,24 +89,24 @@ TEST_F(CliPrint, UncollatedCopiesRepeatEachPageInARow) {
 }
 
 TEST_F(CliPrint, CollatedCopiesFollowEachOtherInTheSameFlow) {
-  const std::string proof = Write("short.eq", ProofText(3));
+  const std::string proof = Write("short.eq", PrintableProofText(3));
   ASSERT_EQ(RunCli({"print", proof, "--copies", "2", "--collate", "-o", Path("out.pdf")}).code, 0);
   EXPECT_EQ(Pdf::Pages(Path("out.pdf")), 1);  // the second copy starts where the first ends
   EXPECT_EQ(Pdf::Count(Pdf::Text(Path("out.pdf")), "Closed Proof - short"), 2);
 }
 
 TEST_F(CliPrint, ACollectionStartingWithABreakStartsWithAnEmptyPage) {
-  const std::string one = Write("one.eq", ProofText(2)), two = Write("two.eq", ProofText(2));
+  const std::string one = Write("one.eq", PrintableProofText(2)), two = Write("two.eq", PrintableProofText(2));
   ASSERT_EQ(RunCli({"print", "-", one, "-", two, "-o", Path("out.pdf")}).code, 0);
   ASSERT_EQ(Pdf::Pages(Path("out.pdf")), 3);
   EXPECT_EQ(Pdf::Text(Path("out.pdf"), 1).find_first_not_of(" \n\f"), std::string::npos);
   EXPECT_NE(Pdf::Text(Path("out.pdf"), 2).find("Closed Proof - one"), std::string::npos);
   EXPECT_NE(Pdf::Text(Path("out.pdf"), 3).find("Closed Proof - two"), std::string::npos);
-  EXPECT_NE(Pdf::Shell("pdfinfo " + ShellQuote(Path("out.pdf"))).out.find("List of proofs"), std::string::npos);
+  EXPECT_NE(RunCommand("pdfinfo " + ShellQuote(Path("out.pdf"))).out.find("List of proofs"), std::string::npos);
 }
 
 TEST_F(CliPrint, AnUnreadableCollectionFilePrintsItsTitle) {
-  const std::string good = Write("good.eq", ProofText(2)), cut = Write("cut.eq", "5\n0,(0,0),-1,0,0\n\n-\n");
+  const std::string good = Write("good.eq", PrintableProofText(2)), cut = Write("cut.eq", "5\n0,(0,0),-1,0,0\n\n-\n");
   const CliRun run = RunCli({"print", good, cut, Path("gone.eq"), "-o", Path("out.pdf")});
   ASSERT_EQ(run.code, 0) << run.err;
   const std::string text = Pdf::Text(Path("out.pdf"));
@@ -151,7 +115,7 @@ TEST_F(CliPrint, AnUnreadableCollectionFilePrintsItsTitle) {
 }
 
 TEST_F(CliPrint, RefusesWhatThePrintDialogWouldNotOffer) {
-  const std::string proof = Write("p.eq", ProofText(3));
+  const std::string proof = Write("p.eq", PrintableProofText(3));
   const std::vector<std::vector<std::string>> refused = {
       {"print", proof},                                              // no output
       {"print", proof, "--pages", "0-2", "-o", Path("x.pdf")},      // below the first page

@@ -1,61 +1,19 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "cli_run.h"
+#include "temp_folder.h"
+
 namespace {
-
-struct CliRun {
-  int code;
-  std::string out;
-  std::string err;
-};
-
-std::string Quote(const std::string& arg) {
-  std::string quoted = "'";
-  for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
-CliRun Cli(const std::vector<std::string>& args) {
-  const std::string errFile =
-      std::filesystem::temp_directory_path() / ("vantik-render-err-" + std::to_string(::getpid()));
-  std::string command = VANTIK_CLI;
-  for (const std::string& a : args) command += " " + Quote(a);
-  command += " 2>" + errFile;
-  CliRun run{};
-  FILE* pipe = ::popen(command.c_str(), "r");
-  std::array<char, 4096> buffer;
-  for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) run.out.append(buffer.data(), n);
-  const int status = ::pclose(pipe);
-  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream err(errFile);
-  run.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
-  std::filesystem::remove(errFile);
-  return run;
-}
-
-std::string Slurp(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class CliRender : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("vantik-render-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-  std::string Out(const std::string& name) const { return (dir_ / name).string(); }
+  std::string Out(const std::string& name) const { return folder_.Path(name); }
 
-  std::filesystem::path dir_;
+  TTempFolder folder_{"vantik-render"};
 };
 
 }  // namespace
@@ -74,13 +32,13 @@ TEST(CliLayout, PrintsTheGapListOfEverySlice) {
       {"", ""},
   };
   for (const auto& [term, out] : cases) {
-    const CliRun run = Cli({"layout", term});
+    const CliRun run = RunCli({"layout", term});
     EXPECT_EQ(run.code, 0) << term << ": " << run.err;
     EXPECT_EQ(run.out, out) << term;
     EXPECT_EQ(run.err, "") << term;
   }
-  EXPECT_EQ(Cli({"layout"}).code, 2);
-  EXPECT_EQ(Cli({"layout", "-", "-"}).code, 2);
+  EXPECT_EQ(RunCli({"layout"}).code, 2);
+  EXPECT_EQ(RunCli({"layout", "-", "-"}).code, 2);
 }
 
 TEST_F(CliRender, WritesEveryFormat) {
@@ -88,24 +46,24 @@ TEST_F(CliRender, WritesEveryFormat) {
   const std::pair<const char*, const char*> formats[] = {
       {"t.png", "\x89PNG"}, {"t.PDF", "%PDF"}, {"t.svg", "<?xml"}, {"t.tex", "% Needs"}};
   for (const auto& [name, magic] : formats) {
-    const CliRun run = Cli({"render", "--term", term, "-o", Out(name)});
+    const CliRun run = RunCli({"render", "--term", term, "-o", Out(name)});
     ASSERT_EQ(run.code, 0) << name << ": " << run.err;
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(Slurp(Out(name)).rfind(magic, 0), 0u) << name;
+    EXPECT_EQ(TTempFolder::Read(Out(name)).rfind(magic, 0), 0u) << name;
   }
-  EXPECT_NE(Slurp(Out("t.svg")).find(">swap</text>"), std::string::npos);
-  EXPECT_NE(Slurp(Out("t.tex")).find("{swap}"), std::string::npos);
+  EXPECT_NE(TTempFolder::Read(Out("t.svg")).find(">swap</text>"), std::string::npos);
+  EXPECT_NE(TTempFolder::Read(Out("t.tex")).find("{swap}"), std::string::npos);
 }
 
 TEST_F(CliRender, SvgAndTexEscapeLabelsAndAnnotations) {
-  ASSERT_EQ(Cli({"render", "--term", ":a<b&\"c:'#1>%2'", "-o", Out("x.svg")}).code, 0);
-  const std::string svg = Slurp(Out("x.svg"));
+  ASSERT_EQ(RunCli({"render", "--term", ":a<b&\"c:'#1>%2'", "-o", Out("x.svg")}).code, 0);
+  const std::string svg = TTempFolder::Read(Out("x.svg"));
   EXPECT_NE(svg.find("a&lt;b&amp;&quot;c"), std::string::npos) << svg;
   EXPECT_NE(svg.find("#1&gt;%2"), std::string::npos);
   EXPECT_EQ(svg.find("a<b"), std::string::npos);
 
-  ASSERT_EQ(Cli({"render", "--term", ":\\{}$&#^_%~:'a-b'", "-o", Out("x.tex")}).code, 0);
-  const std::string tex = Slurp(Out("x.tex"));
+  ASSERT_EQ(RunCli({"render", "--term", ":\\{}$&#^_%~:'a-b'", "-o", Out("x.tex")}).code, 0);
+  const std::string tex = TTempFolder::Read(Out("x.tex"));
   EXPECT_NE(tex.find("{\\textbackslash{}\\{\\}\\$\\&\\#\\textasciicircum{}\\_\\%\\textasciitilde{}}"), std::string::npos)
       << tex;
   EXPECT_NE(tex.find("{a-{}b}"), std::string::npos);
@@ -115,9 +73,9 @@ TEST_F(CliRender, HighlightsTheSelection) {
   const auto fills = [&](const std::vector<std::string>& extra) {
     std::vector<std::string> args = {"render", "-o", Out("s.svg")};
     args.insert(args.end(), extra.begin(), extra.end());
-    const CliRun run = Cli(args);
+    const CliRun run = RunCli(args);
     EXPECT_EQ(run.code, 0) << run.err;
-    const std::string svg = Slurp(Out("s.svg"));
+    const std::string svg = TTempFolder::Read(Out("s.svg"));
     return std::pair(svg.find("#c8e6e6") != std::string::npos, svg.find("#785050") != std::string::npos);
   };
   EXPECT_EQ(fills({"--term", "-<.-x"}), std::pair(false, false));
@@ -129,8 +87,8 @@ TEST_F(CliRender, HighlightsTheSelection) {
 }
 
 TEST_F(CliRender, SpacingOverlayWritesTheFractions) {
-  ASSERT_EQ(Cli({"render", "--term", "-).-", "--spacing", "-o", Out("s.svg")}).code, 0);
-  const std::string svg = Slurp(Out("s.svg"));
+  ASSERT_EQ(RunCli({"render", "--term", "-).-", "--spacing", "-o", Out("s.svg")}).code, 0);
+  const std::string svg = TTempFolder::Read(Out("s.svg"));
   EXPECT_NE(svg.find(">5/2</text>"), std::string::npos);
   EXPECT_NE(svg.find(">1/2</text>"), std::string::npos);
 }
@@ -156,7 +114,7 @@ TEST_F(CliRender, RefusesWhatItCannotDo) {
       {{"render", "--term", "-", "-o", Out("no/such/dir/x.png")}, 1},
   };
   for (const Case& c : cases) {
-    const CliRun run = Cli(c.args);
+    const CliRun run = RunCli(c.args);
     EXPECT_EQ(run.code, c.code) << c.args.back() << " " << c.args[1];
     EXPECT_EQ(run.err.rfind("vantik2-cli: ", 0), 0u) << run.err;
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
@@ -164,10 +122,10 @@ TEST_F(CliRender, RefusesWhatItCannotDo) {
 }
 
 TEST_F(CliRender, EmptyAndHugeTerms) {
-  EXPECT_EQ(Cli({"render", "--term", "", "-o", Out("empty.png")}).code, 0);
+  EXPECT_EQ(RunCli({"render", "--term", "", "-o", Out("empty.png")}).code, 0);
   std::string wide = "-";
   for (int i = 0; i < 3000; ++i) wide += ".x";
-  const CliRun run = Cli({"render", "--term", wide, "-o", Out("wide.png")});
+  const CliRun run = RunCli({"render", "--term", wide, "-o", Out("wide.png")});
   EXPECT_EQ(run.code, 0) << run.err;
   EXPECT_GT(std::filesystem::file_size(Out("wide.png")), 0u);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "grid.h"
+#include "rewrite_checks.h"
 #include "rule_applicability.h"
 #include "rule_catalogue.h"
 
@@ -29,9 +30,18 @@ bool Offers(const char* term, TRegion region, std::int32_t rule) {
   return RuleIsOffered(grid, rule, region);
 }
 
-std::string Describe(const char* term, TRegion r) {
-  return std::string(term) + " (" + std::to_string(r.anchorEdge) + "," + std::to_string(r.farEdge) + "," +
-         std::to_string(r.firstCell) + "," + std::to_string(r.endCell) + ")";
+std::string Describe(const char* term, TRegion r) { return std::string(term) + " (" + RegionNumbers(r) + ")"; }
+
+// A rule on a block, and whether the menu offers it there.
+struct OfferCase {
+  const char* term;
+  TRegion region;
+  std::int32_t rule;
+  bool offered;
+};
+
+void ExpectOffer(const OfferCase& c) {
+  EXPECT_EQ(Offers(c.term, c.region, c.rule), c.offered) << "rule " << c.rule << " on " << Describe(c.term, c.region);
 }
 
 }  // namespace
@@ -70,13 +80,7 @@ TEST(Applicability, TheMenuOfACrossReadsAsTheCatalogueNamesIt) {
 
 // Each rule on a block of its left-hand side, and on a near miss.
 TEST(Applicability, EachRuleMatchesItsLeftHandSide) {
-  struct Case {
-    const char* term;
-    TRegion region;
-    std::int32_t rule;
-    bool offered;
-  };
-  const Case cases[] = {
+  const OfferCase cases[] = {
       {"<", {0, 1, 0, 1}, 3, true},
       {"<", {0, 1, 0, 1}, 4, true},
       {"---.-[f].---", {2, 3, 0, 3}, 5, true},
@@ -157,8 +161,7 @@ TEST(Applicability, EachRuleMatchesItsLeftHandSide) {
       {"n.w", {0, 2, 0, 1}, 63, true},
       {"n2.w", {0, 2, 0, 1}, 63, false},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(Offers(c.term, c.region, c.rule), c.offered) << "rule " << c.rule << " on " << Describe(c.term, c.region);
+  for (const OfferCase& c : cases) ExpectOffer(c);
 }
 
 // Blocks on which the rewrite of a rule would break the wiring or drop
@@ -193,13 +196,7 @@ TEST(Applicability, RulesAreNotOfferedWhereTheirRewriteWouldBreakTheTerm) {
 // The notation writes counts of one digit: rules that would build a cell
 // counting more of the block's wires than that are not offered.
 TEST(Applicability, BuiltCountsStayWritable) {
-  struct Case {
-    const char* term;
-    TRegion region;
-    std::int32_t rule;
-    bool offered;
-  };
-  const Case cases[] = {
+  const OfferCase cases[] = {
       {"!8.)8", {0, 2, 0, 1}, 41, true},      {"!9.)9", {0, 2, 0, 1}, 41, false},
       {"!9.)9", {0, 2, 0, 1}, 42, true},      {"-5-4.-5-4", {0, 2, 0, 2}, 50, true},
       {"-5-5.-5-5", {0, 2, 0, 2}, 50, false}, {"-5-5.-5-5", {0, 2, 0, 2}, 17, true},
@@ -207,8 +204,7 @@ TEST(Applicability, BuiltCountsStayWritable) {
       {"-5-5", {0, 1, 0, 2}, 20, false},      {"x55.-5-5", {0, 2, 0, 1}, 8, false},
       {"x54.-4-5", {0, 2, 0, 1}, 8, true},    {"<5<5.-5x55-5", {0, 2, 0, 2}, 38, false},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(Offers(c.term, c.region, c.rule), c.offered) << "rule " << c.rule << " on " << Describe(c.term, c.region);
+  for (const OfferCase& c : cases) ExpectOffer(c);
 }
 
 TEST(Applicability, RegionsThatSelectNoCellsOfferOnlyManual) {

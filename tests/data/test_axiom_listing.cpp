@@ -1,15 +1,11 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "axiom_listing.h"
 #include "proof.h"
-
-namespace fs = std::filesystem;
+#include "temp_folder.h"
 
 namespace {
 
@@ -18,14 +14,9 @@ struct PlannedStep {
   std::string comment;
 };
 
-class AxiomListingTest : public ::testing::Test {
+class AxiomListingTest : public ::testing::Test, protected TTempFolder {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("vantik-axioms-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
+  AxiomListingTest() : TTempFolder("vantik-axioms") {}
 
   // A proof file whose first step carries rule 0 and whose later steps carry
   // the given rules and comments.
@@ -39,17 +30,10 @@ class AxiomListingTest : public ::testing::Test {
       step->comment = planned.comment;
       proof.PushStep(std::move(step));
     }
-    const std::string path = (folder_ / name).string();
+    const std::string path = Path(name);
     EXPECT_TRUE(proof.SaveToFile(path));
     return path;
   }
-  std::string WriteBytes(const std::string& name, const std::string& bytes) {
-    const std::string path = (folder_ / name).string();
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-  }
-
-  fs::path folder_;
 };
 
 using Lines = std::vector<std::string>;
@@ -93,9 +77,9 @@ TEST_F(AxiomListingTest, TheCallersComparisonDecidesTheOrder) {
 TEST_F(AxiomListingTest, BreaksAndUnreadableFilesContributeNothing) {
   // The truncated file announces three steps and holds one hand-made step:
   // a failed read adds nothing, not even the steps read before the failure.
-  const std::string truncated = WriteBytes("cut.eq", "3\n0,(0,0),-1,0,0\n\n-\n0,(0,0),-1,0,1\nfrom cut\n-\n");
+  const std::string truncated = Write("cut.eq", "3\n0,(0,0),-1,0,0\n\n-\n0,(0,0),-1,0,1\nfrom cut\n-\n");
   const std::string good = WriteProof("good.eq", {{1, "kept"}});
-  const std::string missing = (folder_ / "missing.eq").string();
+  const std::string missing = Path("missing.eq");
   EXPECT_EQ(AxiomListing({"-", truncated, missing, "-", good}, CompareIgnoringAsciiCase),
             (Lines{"(Manual steps)", "kept", ""}));
   EXPECT_TRUE(AxiomListing({"-", missing}, CompareIgnoringAsciiCase).empty());

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "print_fakes.h"
+#include "print_inputs.h"
 #include "print_job.h"
 
 namespace {
@@ -39,14 +40,6 @@ Texts Drawn(const TRecordingTarget& target) {
   return texts;
 }
 
-TPrintOptions Options(TPrintOptions::Range range, std::int32_t copies = 1, bool collate = false) {
-  TPrintOptions options;
-  options.range = range;
-  options.copies = copies;
-  options.collate = collate;
-  return options;
-}
-
 class PrintJobTest : public ::testing::Test {
  protected:
   TRecordingTarget printer_{2000, 100000};
@@ -55,7 +48,7 @@ class PrintJobTest : public ::testing::Test {
 
 TEST_F(PrintJobTest, AllStepsWithTitleAndToShowThat) {
   auto proof = MakeProof(3);
-  EXPECT_EQ(PrintProof(printer_, progress_, *proof, "/tmp/lemma.eq", Options(TPrintOptions::Range::kAll)),
+  EXPECT_EQ(PrintProof(printer_, progress_, *proof, "/tmp/lemma.eq", PrintOptions(TPrintOptions::Range::kAll)),
             TPrintResult::kPrinted);
   EXPECT_EQ(printer_.events, (Texts{"begin Vantik - lemma", "end"}));
   EXPECT_EQ(Drawn(printer_), (Texts{"Closed Proof - lemma", "To show that", "rule 1", "#1.", "rule 2", "#2."}));
@@ -67,13 +60,13 @@ TEST_F(PrintJobTest, AllStepsWithTitleAndToShowThat) {
 
 TEST_F(PrintJobTest, AProofOfOneStepHasNoToShowThat) {
   auto proof = MakeProof(1);
-  PrintProof(printer_, progress_, *proof, "", Options(TPrintOptions::Range::kAll));
+  PrintProof(printer_, progress_, *proof, "", PrintOptions(TPrintOptions::Range::kAll));
   EXPECT_EQ(Drawn(printer_), (Texts{"Closed Proof - [Unnamed]"}));
 }
 
 TEST_F(PrintJobTest, PageRangeElidesTheFirstPrintedComment) {
   auto proof = MakeProof(5);
-  TPrintOptions options = Options(TPrintOptions::Range::kPages);
+  TPrintOptions options = PrintOptions(TPrintOptions::Range::kPages);
   options.fromPage = 2;
   options.toPage = 3;
   PrintProof(printer_, progress_, *proof, "p.eq", options);
@@ -84,7 +77,7 @@ TEST_F(PrintJobTest, PageRangeElidesTheFirstPrintedComment) {
 
 TEST_F(PrintJobTest, PageRangePastTheLastStepStopsAtIt) {
   auto proof = MakeProof(3);
-  TPrintOptions options = Options(TPrintOptions::Range::kPages);
+  TPrintOptions options = PrintOptions(TPrintOptions::Range::kPages);
   options.fromPage = 2;
   options.toPage = 3;
   PrintProof(printer_, progress_, *proof, "p.eq", options);
@@ -93,7 +86,7 @@ TEST_F(PrintJobTest, PageRangePastTheLastStepStopsAtIt) {
 
 TEST_F(PrintJobTest, SelectionPrintsKeyStepsAndElidesAfterGaps) {
   auto proof = MakeProof(6, {0, 2, 4});
-  PrintProof(printer_, progress_, *proof, "p.eq", Options(TPrintOptions::Range::kSelection));
+  PrintProof(printer_, progress_, *proof, "p.eq", PrintOptions(TPrintOptions::Range::kSelection));
   EXPECT_EQ(Drawn(printer_), (Texts{"Closed Proof - p", "To show that", "...", "#2.", "...", "#4."}));
   EXPECT_EQ(progress_.statuses, (Texts{"Printing...", "Printing...", "Equation 0 of 5...", "Equation 2 of 5...",
                                        "Equation 4 of 5...", "Finishing..."}));
@@ -102,7 +95,7 @@ TEST_F(PrintJobTest, SelectionPrintsKeyStepsAndElidesAfterGaps) {
 
 TEST_F(PrintJobTest, CollatedCopiesRepeatTheDocumentWithCopyStatuses) {
   auto proof = MakeProof(2);
-  PrintProof(printer_, progress_, *proof, "p.eq", Options(TPrintOptions::Range::kAll, 2, true));
+  PrintProof(printer_, progress_, *proof, "p.eq", PrintOptions(TPrintOptions::Range::kAll, 2, true));
   EXPECT_EQ(Drawn(printer_), (Texts{"Closed Proof - p", "To show that", "rule 1", "#1.", "Closed Proof - p",
                                     "To show that", "rule 1", "#1."}));
   EXPECT_EQ(progress_.statuses, (Texts{"Printing...", "Copy 0...", "Equation 0 of 2...", "Equation 1 of 2...",
@@ -114,7 +107,7 @@ TEST_F(PrintJobTest, CollatedCopiesRepeatTheDocumentWithCopyStatuses) {
 
 TEST_F(PrintJobTest, UncollatedCopiesPrintEveryPageInARow) {
   auto proof = MakeProof(2);
-  PrintProof(printer_, progress_, *proof, "p.eq", Options(TPrintOptions::Range::kAll, 3, false));
+  PrintProof(printer_, progress_, *proof, "p.eq", PrintOptions(TPrintOptions::Range::kAll, 3, false));
   const Texts page = {"Closed Proof - p", "To show that", "rule 1", "#1."};
   Texts expected = page;
   for (int copy = 1; copy < 3; ++copy) {
@@ -129,7 +122,7 @@ TEST_F(PrintJobTest, UncollatedCopiesPrintEveryPageInARow) {
 TEST_F(PrintJobTest, CancelStopsAtTheNextItemAndAbortsTheDocument) {
   auto proof = MakeProof(5);
   progress_.cancelAfter = 4;  // Printing..., Printing..., Equation 0, Equation 1: cancelled
-  EXPECT_EQ(PrintProof(printer_, progress_, *proof, "p.eq", Options(TPrintOptions::Range::kAll)),
+  EXPECT_EQ(PrintProof(printer_, progress_, *proof, "p.eq", PrintOptions(TPrintOptions::Range::kAll)),
             TPrintResult::kCancelled);
   EXPECT_EQ(progress_.statuses, (Texts{"Printing...", "Printing...", "Equation 0 of 5...", "Equation 1 of 5...",
                                        "Cancelling..."}));
@@ -141,7 +134,7 @@ TEST_F(PrintJobTest, CancelStopsAtTheNextItemAndAbortsTheDocument) {
 TEST_F(PrintJobTest, APrinterThatCannotStartPrintsNothing) {
   auto proof = MakeProof(2);
   printer_.canBegin = false;
-  EXPECT_EQ(PrintProof(printer_, progress_, *proof, "p.eq", Options(TPrintOptions::Range::kAll)),
+  EXPECT_EQ(PrintProof(printer_, progress_, *proof, "p.eq", PrintOptions(TPrintOptions::Range::kAll)),
             TPrintResult::kNotStarted);
   EXPECT_TRUE(Drawn(printer_).empty());
 }
@@ -154,7 +147,7 @@ std::vector<TCollectionEntry> Collection(std::vector<std::pair<std::string, std:
 
 TEST_F(PrintJobTest, CollectionNumbersEquationsAcrossProofsAndBreaksStartNewPages) {
   auto entries = Collection({{"/a/one.eq", 2}, {"-", -1}, {"/b/two.eq", 3}});
-  PrintCollection(printer_, progress_, entries, Options(TPrintOptions::Range::kAll));
+  PrintCollection(printer_, progress_, entries, PrintOptions(TPrintOptions::Range::kAll));
   EXPECT_EQ(printer_.events.front(), "begin List of proofs");
   EXPECT_EQ(Drawn(printer_), (Texts{"Closed Proof - one", "To show that", "rule 1", "#1.", "|", "Closed Proof - two",
                                     "To show that", "rule 1", "#1.", "rule 2", "#2."}));
@@ -166,13 +159,13 @@ TEST_F(PrintJobTest, CollectionNumbersEquationsAcrossProofsAndBreaksStartNewPage
 
 TEST_F(PrintJobTest, CollectionStartingWithABreakStartsWithAnEmptyPage) {
   auto entries = Collection({{"-", -1}, {"one.eq", 1}});
-  PrintCollection(printer_, progress_, entries, Options(TPrintOptions::Range::kAll));
+  PrintCollection(printer_, progress_, entries, PrintOptions(TPrintOptions::Range::kAll));
   EXPECT_EQ(Drawn(printer_), (Texts{"|", "Closed Proof - one"}));
 }
 
 TEST_F(PrintJobTest, CollatedCollectionCopiesNumberFromZeroAgain) {
   auto entries = Collection({{"one.eq", 2}});
-  PrintCollection(printer_, progress_, entries, Options(TPrintOptions::Range::kAll, 2, true));
+  PrintCollection(printer_, progress_, entries, PrintOptions(TPrintOptions::Range::kAll, 2, true));
   EXPECT_EQ(progress_.statuses, (Texts{"Printing...", "Copy 0...", "Equation 0 of 2...", "Equation 1 of 2...",
                                        "Finishing copy 0...", "Copy 1...", "Equation 0 of 2...", "Equation 1 of 2...",
                                        "Finishing..."}));
@@ -182,7 +175,7 @@ TEST_F(PrintJobTest, CollatedCollectionCopiesNumberFromZeroAgain) {
 TEST_F(PrintJobTest, CollectionSelectionPrintsKeyStepsOfEachProof) {
   auto entries = Collection({{"one.eq", 3}, {"two.eq", 2}});
   entries[0].proof->Step(2)->key = true;
-  PrintCollection(printer_, progress_, entries, Options(TPrintOptions::Range::kSelection));
+  PrintCollection(printer_, progress_, entries, PrintOptions(TPrintOptions::Range::kSelection));
   // Proof two has no key step: only its heading.
   EXPECT_EQ(Drawn(printer_), (Texts{"Closed Proof - one", "To show that", "...", "#2.", "Closed Proof - two",
                                     "To show that"}));
@@ -193,7 +186,7 @@ TEST_F(PrintJobTest, UnreadableCollectionFilePrintsItsTitle) {
   ASSERT_EQ(entries.size(), 1u);
   ASSERT_TRUE(entries[0].proof);
   EXPECT_EQ(entries[0].proof->StepCount(), 0);
-  PrintCollection(printer_, progress_, entries, Options(TPrintOptions::Range::kAll));
+  PrintCollection(printer_, progress_, entries, PrintOptions(TPrintOptions::Range::kAll));
   EXPECT_EQ(Drawn(printer_), (Texts{"Closed Proof - file"}));
 }
 

@@ -10,33 +10,15 @@
 #include <string>
 
 #include "proof.h"
+#include "temp_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class ProofFile : public ::testing::Test {
+class ProofFile : public ::testing::Test, protected TTempFolder {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("vantik-proof-file-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override {
-    fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(folder_);
-  }
-  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
-  std::string Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(Path(name), std::ios::binary) << bytes;
-    return Path(name);
-  }
-  static std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  fs::path folder_;
+  ProofFile() : TTempFolder("vantik-proof-file") {}
 };
 
 // The example proof: the starting term, its box selected, then "Manual".
@@ -203,7 +185,7 @@ TEST_F(ProofFile, FailuresToOpenAreReported) {
   EXPECT_FALSE(proof.LoadFromFile(Path("missing.eq"), report));
   EXPECT_EQ(report.problem, TLoadReport::Problem::kCannotOpen);
   EXPECT_EQ(proof.StepCount(), 0);
-  EXPECT_FALSE(proof.LoadFromFile(folder_.string(), report)) << "a folder is not a proof";
+  EXPECT_FALSE(proof.LoadFromFile(Folder().string(), report)) << "a folder is not a proof";
   EXPECT_EQ(report.problem, TLoadReport::Problem::kCannotOpen);
 }
 
@@ -224,7 +206,7 @@ TEST_F(ProofFile, AFailedWriteLeavesTheOldFileWhole) {
   std::signal(SIGXFSZ, oldHandler);
   EXPECT_FALSE(saved_ok);
   EXPECT_EQ(Read(path), kExampleFile);
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1) << "no temporary left";
+  EXPECT_EQ(std::distance(fs::directory_iterator(Folder()), fs::directory_iterator()), 1) << "no temporary left";
 }
 
 TEST_F(ProofFile, SavingKeepsTheFilesModeAndFollowsLinks) {
@@ -244,5 +226,5 @@ TEST_F(ProofFile, SavingWhereNoFileCanBeMadeFails) {
   TProof proof;
   EXPECT_FALSE(proof.SaveToFile(Path("no/such/folder/x.eq")));
   EXPECT_FALSE(proof.SaveToFile(""));
-  EXPECT_FALSE(proof.SaveToFile(folder_.string()));
+  EXPECT_FALSE(proof.SaveToFile(Folder().string()));
 }

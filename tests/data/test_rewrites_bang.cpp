@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "grid.h"
-#include "proof.h"
-#include "rewrite_helpers.h"
+#include "rewrite_checks.h"
 #include "rule_applicability.h"
 
 namespace {
@@ -19,45 +17,8 @@ struct RewriteCase {
   TRegion left;  // kNoRegion: the rewrite leaves no region
 };
 
-std::string RegionText(const TRegion& r) {
-  if (r.IsNone()) return "none";
-  return std::to_string(r.anchorEdge) + "," + std::to_string(r.farEdge) + "," +
-         std::to_string(r.firstCell) + "," + std::to_string(r.endCell);
-}
-
-// The outer arities of a term, and whether every column's right side meets
-// the next column's left side. An equation keeps all three.
-struct Wiring {
-  std::int32_t in = 0;
-  std::int32_t out = 0;
-  bool meets = true;
-  bool operator==(const Wiring&) const = default;
-};
-
-Wiring WiringOf(const TGrid& grid) {
-  Wiring w;
-  for (std::int32_t c = 0; c < grid.ColumnCount(); ++c) {
-    if (c == 0) w.in = TotalLeftArity(grid, c);
-    else if (TotalLeftArity(grid, c) != w.out) w.meets = false;
-    w.out = TotalRightArity(grid, c);
-  }
-  return w;
-}
-
 // Applies the rule as the editor does, through a new proof step.
-void ExpectRewrite(const RewriteCase& c) {
-  TProof proof;
-  proof.LastStep()->grid->Parse(c.term);
-  const Wiring before = WiringOf(*proof.LastStep()->grid);
-  ASSERT_TRUE(before.meets) << c.term;
-  TRegion region = c.region;
-  proof.AddStep(static_cast<std::int8_t>(c.rule), region);
-  const TGrid& grid = *proof.LastStep()->grid;
-  EXPECT_EQ(grid.ToText(), c.result) << "rule " << c.rule << " on " << c.term;
-  EXPECT_EQ(RegionText(region), RegionText(c.left)) << "rule " << c.rule << " on " << c.term;
-  EXPECT_EQ(WiringOf(grid), before) << "rule " << c.rule << " on " << c.term;
-  EXPECT_FALSE(grid.selection || grid.subGrid) << "rule " << c.rule << " on " << c.term;
-}
+void ExpectRewrite(const RewriteCase& c) { ExpectRuleStep(c.term, c.region, c.rule, c.result, RegionShown(c.left)); }
 
 }  // namespace
 
@@ -188,8 +149,8 @@ int CheckOfferedBangRules(const std::string& term, int depth) {
       reread.Parse(text);
       ++checked;
       EXPECT_EQ(WiringOf(result), before)
-          << "rule " << rule << " on " << term << " at " << RegionText(region) << " gave " << text;
-      EXPECT_EQ(reread.ToText(), text) << "rule " << rule << " on " << term << " at " << RegionText(region);
+          << "rule " << rule << " on " << term << " at " << RegionShown(region) << " gave " << text;
+      EXPECT_EQ(reread.ToText(), text) << "rule " << rule << " on " << term << " at " << RegionShown(region);
       if (depth > 0 && (rule == 45 || rule == 47)) checked += CheckOfferedBangRules(text, depth - 1);
     }
   });

@@ -1,73 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
-#include <string>
-
-#include "grid.h"
-#include "proof.h"
-#include "rewrite_helpers.h"
-
-namespace {
-
-std::string Show(const TRegion& r) {
-  if (r.anchorEdge == -1) return "none";
-  return std::to_string(r.anchorEdge) + "," + std::to_string(r.farEdge) + "," +
-         std::to_string(r.firstCell) + "," + std::to_string(r.endCell);
-}
-
-// The outer arities of a term, and whether every column's right side meets
-// the next column's left side.
-struct Wiring {
-  std::int32_t in = 0;
-  std::int32_t out = 0;
-  bool meets = true;
-  bool operator==(const Wiring&) const = default;
-};
-
-Wiring WiringOf(const TGrid& grid) {
-  Wiring w;
-  for (std::int32_t c = 0; c < grid.ColumnCount(); ++c) {
-    if (c == 0) w.in = TotalLeftArity(grid, c);
-    else if (TotalLeftArity(grid, c) != w.out) w.meets = false;
-    w.out = TotalRightArity(grid, c);
-  }
-  return w;
-}
-
-std::ostream& operator<<(std::ostream& out, const Wiring& w) {
-  return out << w.in << "->" << w.out << (w.meets ? "" : ", columns that do not meet");
-}
-
-struct Case {
-  const char* term;
-  TRegion region;
-  std::int32_t rule;
-  const char* result;
-  const char* regionLeft;
-};
-
-// Applies the rule as the editor does and checks the result, the region
-// it leaves, and that the term is still wired as before.
-void Check(const Case& c) {
-  TProof proof;
-  proof.LastStep()->grid->Parse(c.term);
-  const Wiring before = WiringOf(*proof.LastStep()->grid);
-  ASSERT_TRUE(before.meets) << c.term;
-  TRegion region = c.region;
-  proof.AddStep(static_cast<std::int8_t>(c.rule), region);
-  const TGrid& grid = *proof.LastStep()->grid;
-  EXPECT_EQ(grid.ToText(), c.result) << c.term << " rule " << c.rule;
-  EXPECT_EQ(Show(region), c.regionLeft) << c.term << " rule " << c.rule;
-  EXPECT_EQ(WiringOf(grid), before) << c.term << " rule " << c.rule;
-  TGrid reread("reread");
-  reread.Parse(grid.ToText());
-  EXPECT_EQ(reread.ToText(), grid.ToText()) << c.term << " rule " << c.rule;
-}
-
-}  // namespace
+#include "rewrite_checks.h"
 
 TEST(StructuralRewrites, MoveIdentityColumnsPastABlock) {
-  const Case cases[] = {
+  const RuleStepCase cases[] = {
       {"[f].--", {0, 2, 0, 1}, 6, "--.[f]", "0,2,0,2"},
       {"--.[f]", {0, 2, 0, 2}, 7, "[f].--", "0,2,0,1"},
       // Every trailing identity column moves, the first column stays.
@@ -83,31 +19,31 @@ TEST(StructuralRewrites, MoveIdentityColumnsPastABlock) {
       {"-[f].---", {0, 2, 1, 2}, 6, "---.-[f]", "0,2,1,3"},
       {"--.--", {2, 0, 0, 2}, 6, "--.--", "none"},
   };
-  for (const Case& c : cases) Check(c);
+  for (const RuleStepCase& c : cases) ExpectRuleStep(c);
 }
 
 TEST(StructuralRewrites, MoveACrossPastTwoBlocks) {
-  const Case cases[] = {
+  const RuleStepCase cases[] = {
       {"x22.[f][g]", {0, 2, 0, 1}, 8, "[g][f].x22", "0,2,0,2"},
       {"[g][f].x22", {0, 2, 0, 2}, 9, "x22.[f][g]", "0,2,0,1"},
       {"x12.[f]-.x-", {0, 3, 0, 1}, 8, "-[f].-x.x12", "0,3,0,2"},
       {"-[f].-x.x12", {0, 3, 0, 2}, 9, "x12.[f]-.x-", "0,3,0,1"},
       {"x22.[f][g]", {2, 0, 0, 2}, 8, "[g][f].x22", "none"},
   };
-  for (const Case& c : cases) Check(c);
+  for (const RuleStepCase& c : cases) ExpectRuleStep(c);
 }
 
 TEST(StructuralRewrites, RemoveTheCrossesAroundTwoBlocks) {
-  const Case cases[] = {
+  const RuleStepCase cases[] = {
       {"x22.[f][g].x22", {0, 3, 0, 1}, 23, "----.[g][f].----", "0,3,0,4"},
       {"x12.[f]-.x21", {0, 3, 0, 1}, 23, "---.-[f].---", "0,3,0,3"},
       {"----.x22.[f][g].x22", {1, 4, 0, 1}, 23, "----.----.[g][f].----", "1,4,0,4"},
   };
-  for (const Case& c : cases) Check(c);
+  for (const RuleStepCase& c : cases) ExpectRuleStep(c);
 }
 
 TEST(StructuralRewrites, RotateABlockBetweenTwoCrosses) {
-  const Case cases[] = {
+  const RuleStepCase cases[] = {
       {"[f][g]", {0, 1, 0, 2}, 20, "x22.[g][f].x22", "none"},
       {"[f][g][h]", {0, 1, 0, 3}, 21, "x24.[g][h][f].x42", "none"},
       {"[f][g][h]", {0, 1, 0, 3}, 22, "x42.[h][f][g].x24", "none"},
@@ -116,7 +52,7 @@ TEST(StructuralRewrites, RotateABlockBetweenTwoCrosses) {
       // The plain column inserted after the block becomes the last cross.
       {"[f]-.<3", {1, 0, 0, 2}, 20, "x21.-[f].x12.<3", "none"},
   };
-  for (const Case& c : cases) Check(c);
+  for (const RuleStepCase& c : cases) ExpectRuleStep(c);
 }
 
 // The plain columns are added on both sides first; the block they frame
@@ -124,11 +60,11 @@ TEST(StructuralRewrites, RotateABlockBetweenTwoCrosses) {
 // (an omega, a nu) lies on its upper edge and a walk from the other side
 // would leave it out.
 TEST(StructuralRewrites, RotationKeepsCellsWithoutWiresOnTheBlockEdge) {
-  const Case cases[] = {
+  const RuleStepCase cases[] = {
       {"wn", {0, 1, 0, 2}, 20, "-.nw.-", "none"},
       {"w>-", {0, 1, 0, 3}, 21, "x13.>-w.-2", "none"},
       {"w>-", {0, 1, 0, 3}, 22, "x31.-w>.x", "none"},
       {"w[f].-2", {0, 2, 0, 2}, 20, "x12.[f]w.-2.-2", "none"},
   };
-  for (const Case& c : cases) Check(c);
+  for (const RuleStepCase& c : cases) ExpectRuleStep(c);
 }

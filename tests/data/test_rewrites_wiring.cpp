@@ -1,73 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
-#include <string>
-
-#include "grid.h"
-#include "proof.h"
-#include "rewrite_helpers.h"
-
-namespace {
-
-std::string Show(const TRegion& r) {
-  if (r.anchorEdge == -1) return "none";
-  return std::to_string(r.anchorEdge) + "," + std::to_string(r.farEdge) + "," +
-         std::to_string(r.firstCell) + "," + std::to_string(r.endCell);
-}
-
-// The outer arities of a term, and whether every column's right side meets
-// the next column's left side.
-struct Wiring {
-  std::int32_t in = 0;
-  std::int32_t out = 0;
-  bool meets = true;
-  bool operator==(const Wiring&) const = default;
-};
-
-Wiring WiringOf(const TGrid& grid) {
-  Wiring w;
-  for (std::int32_t c = 0; c < grid.ColumnCount(); ++c) {
-    if (c == 0) w.in = TotalLeftArity(grid, c);
-    else if (TotalLeftArity(grid, c) != w.out) w.meets = false;
-    w.out = TotalRightArity(grid, c);
-  }
-  return w;
-}
-
-std::ostream& operator<<(std::ostream& out, const Wiring& w) {
-  return out << w.in << "->" << w.out << (w.meets ? "" : ", columns that do not meet");
-}
-
-struct Case {
-  const char* term;
-  TRegion region;
-  std::int32_t rule;
-  const char* result;
-  const char* regionLeft;
-};
-
-// Applies the rule as the editor does and checks the result, the region
-// it leaves, and that the term is still wired as before.
-void Check(const Case& c) {
-  TProof proof;
-  proof.LastStep()->grid->Parse(c.term);
-  const Wiring before = WiringOf(*proof.LastStep()->grid);
-  ASSERT_TRUE(before.meets) << c.term;
-  TRegion region = c.region;
-  proof.AddStep(static_cast<std::int8_t>(c.rule), region);
-  const TGrid& grid = *proof.LastStep()->grid;
-  EXPECT_EQ(grid.ToText(), c.result) << c.term << " rule " << c.rule;
-  EXPECT_EQ(Show(region), c.regionLeft) << c.term << " rule " << c.rule;
-  EXPECT_EQ(WiringOf(grid), before) << c.term << " rule " << c.rule;
-  TGrid reread("reread");
-  reread.Parse(grid.ToText());
-  EXPECT_EQ(reread.ToText(), grid.ToText()) << c.term << " rule " << c.rule;
-}
-
-}  // namespace
+#include "rewrite_checks.h"
 
 TEST(WiringRewrites, SplitAndMergeCrosses) {
-  const Case cases[] = {
+  const RuleStepCase cases[] = {
       {"x12", {0, 1, 0, 1}, 10, "x-.-x", "0,2,0,2"},
       {"x21", {0, 1, 0, 1}, 11, "-x.x-", "0,2,0,2"},
       {"x13", {0, 1, 0, 1}, 10, "x--.-x-.--x", "0,3,0,3"},
@@ -80,11 +16,11 @@ TEST(WiringRewrites, SplitAndMergeCrosses) {
       {"x--.-x-.--x", {0, 3, 0, 3}, 12, "x13.----.----", "0,3,0,1"},
       {"x-.-x", {2, 0, 0, 2}, 12, "x12.---", "none"},
   };
-  for (const Case& c : cases) Check(c);
+  for (const RuleStepCase& c : cases) ExpectRuleStep(c);
 }
 
 TEST(WiringRewrites, BraidCancelAndAbsorbCrosses) {
-  const Case cases[] = {
+  const RuleStepCase cases[] = {
       {"-x.x-.-x", {0, 3, 0, 2}, 14, "x-.-x.x-", "0,3,0,2"},
       {"x-.-x.x-", {0, 3, 0, 2}, 15, "-x.x-.-x", "0,3,0,2"},
       {"-2x.x2-.-2x", {0, 3, 0, 2}, 14, "x21-.-x21.x-2", "0,3,0,2"},
@@ -96,11 +32,11 @@ TEST(WiringRewrites, BraidCancelAndAbsorbCrosses) {
       {"-x.-x", {0, 2, 0, 2}, 19, "x21.x12", "0,2,0,1"},
       {"x.x", {2, 0, 0, 1}, 16, "--.--", "none"},
   };
-  for (const Case& c : cases) Check(c);
+  for (const RuleStepCase& c : cases) ExpectRuleStep(c);
 }
 
 TEST(WiringRewrites, ForksAndJoins) {
-  const Case cases[] = {
+  const RuleStepCase cases[] = {
       {"<.-<", {0, 2, 0, 1}, 24, "<.<-", "0,2,0,1"},
       {"<.<-", {0, 2, 0, 1}, 25, "<.-<", "0,2,0,1"},
       {"->.>", {0, 2, 0, 2}, 26, ">-.>", "0,2,0,2"},
@@ -122,11 +58,11 @@ TEST(WiringRewrites, ForksAndJoins) {
       {"--.-2", {0, 2, 0, 2}, 50, "<2.>2", "0,2,0,1"},
       {"<.>", {2, 0, 0, 1}, 49, "-.-", "none"},
   };
-  for (const Case& c : cases) Check(c);
+  for (const RuleStepCase& c : cases) ExpectRuleStep(c);
 }
 
 TEST(WiringRewrites, ExpandAndCollapseWideForksAndJoins) {
-  const Case cases[] = {
+  const RuleStepCase cases[] = {
       {">2", {0, 1, 0, 1}, 36, "-x-.>>", "none"},
       {"<2", {0, 1, 0, 1}, 37, "<<.-x-", "0,2,0,2"},
       {"<<.-x-", {0, 2, 0, 2}, 38, "<2.----", "0,2,0,1"},
@@ -139,11 +75,11 @@ TEST(WiringRewrites, ExpandAndCollapseWideForksAndJoins) {
       {"-4.>2", {2, 1, 0, 1}, 36, "-4.-x-.>>", "none"},
       {"<2", {1, 0, 0, 1}, 37, "<<.-x-", "0,2,0,2"},
   };
-  for (const Case& c : cases) Check(c);
+  for (const RuleStepCase& c : cases) ExpectRuleStep(c);
 }
 
 TEST(WiringRewrites, NuAndOmega) {
-  const Case cases[] = {
+  const RuleStepCase cases[] = {
       {"<.w-", {0, 2, 0, 1}, 55, "-.-", "0,2,0,1"},
       {"n-.>", {0, 2, 0, 2}, 56, "-.-", "0,2,0,1"},
       {"<.-w", {0, 2, 0, 1}, 57, "-.-", "0,2,0,1"},
@@ -159,5 +95,5 @@ TEST(WiringRewrites, NuAndOmega) {
       {"n-.w-", {0, 2, 0, 1}, 63, "-.-", "none"},
       {"-.-", {2, 0, 0, 1}, 61, "n-.>", "none"},
   };
-  for (const Case& c : cases) Check(c);
+  for (const RuleStepCase& c : cases) ExpectRuleStep(c);
 }

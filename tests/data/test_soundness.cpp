@@ -11,15 +11,11 @@
 
 #include "grid.h"
 #include "random_terms.h"
+#include "rewrite_checks.h"
 #include "rule_applicability.h"
 #include "rule_catalogue.h"
 
 namespace {
-
-std::string RegionText(const TRegion& r) {
-  return std::to_string(r.anchorEdge) + "," + std::to_string(r.farEdge) + "," + std::to_string(r.firstCell) + "," +
-         std::to_string(r.endCell);
-}
 
 std::vector<TRegion> AllRegions(const TGrid& grid) {
   std::vector<TRegion> regions;
@@ -85,7 +81,7 @@ class TSoundness {
         if (resultText == termText) continue;
         const std::string fault = Fault(term, result, resultText);
         if (!fault.empty())
-          Record(rule, {termText, RegionText(region), resultText, fault});
+          Record(rule, {termText, RegionNumbers(region), resultText, fault});
         else if (SmallTerm(result))
           results[rule].push_back(resultText);
       }

@@ -4,13 +4,9 @@
 #include <vector>
 
 #include "grid.h"
+#include "rewrite_checks.h"
 
 namespace {
-
-std::string Show(const TRegion& r) {
-  return std::to_string(r.anchorEdge) + "," + std::to_string(r.farEdge) + "," +
-         std::to_string(r.firstCell) + "," + std::to_string(r.endCell);
-}
 
 // The term with the region's selection replaced by the given columns, each
 // written in the notation ("" for an empty column), and the region left.
@@ -33,7 +29,7 @@ Spliced Splice(const char* term, TRegion region, const std::vector<const char*>&
   }
   grid.ReplaceSelection(replacement);
   const TRegion left = grid.region.anchorEdge == -1 ? TRegion{} : grid.region;
-  return {grid.ToText(), Show(left)};
+  return {grid.ToText(), RegionNumbers(left)};
 }
 
 struct Applied {
@@ -46,7 +42,15 @@ Applied Apply(const char* term, TRegion region, std::int32_t rule) {
   grid.Parse(term);
   grid.ApplyRule(rule, region);
   if (region.anchorEdge == -1) region = TRegion{};
-  return {grid.ToText(), Show(region)};
+  return {grid.ToText(), RegionNumbers(region)};
+}
+
+// Applies the rule to the term alone and checks the term and the region it
+// leaves, written as its numbers.
+void ExpectApplied(const RuleStepCase& c) {
+  const Applied a = Apply(c.term, c.region, c.rule);
+  EXPECT_EQ(a.term, c.result) << c.term << " rule " << c.rule;
+  EXPECT_EQ(a.region, c.regionLeft) << c.term << " rule " << c.rule;
 }
 
 const char* const kNone = "-1,0,0,0";
@@ -118,14 +122,7 @@ TEST(Splice, WithoutSelectionChangesNothing) {
 }
 
 TEST(ColumnOperations, InsertAndDeleteIdentityColumns) {
-  struct Case {
-    const char* term;
-    TRegion region;
-    std::int32_t rule;
-    const char* result;
-    const char* regionLeft;
-  };
-  const Case cases[] = {
+  const RuleStepCase cases[] = {
       // The identity column copies the whole neighbouring side, and the
       // region grows by it, anchored on the side it came from.
       {"<", {0, 1, 0, 1}, 3, "-.<", "2,0,0,1"},
@@ -146,11 +143,7 @@ TEST(ColumnOperations, InsertAndDeleteIdentityColumns) {
       {"<.--.--.>", {3, 1, 0, 1}, 5, "<.>", kNone},
       {"!._-._-.)", {1, 3, 0, 1}, 5, "!.)", kNone},
   };
-  for (const Case& c : cases) {
-    const Applied a = Apply(c.term, c.region, c.rule);
-    EXPECT_EQ(a.term, c.result) << c.term << " rule " << c.rule;
-    EXPECT_EQ(a.region, c.regionLeft) << c.term << " rule " << c.rule;
-  }
+  for (const RuleStepCase& c : cases) ExpectApplied(c);
 }
 
 TEST(ColumnOperations, DeletingTheInsertedColumnGivesTheTermBack) {
@@ -168,14 +161,7 @@ TEST(ColumnOperations, DeletingTheInsertedColumnGivesTheTermBack) {
 // An empty selection at an edge of the term has a column on one side only;
 // the identity column is built from that one, so the wires still meet.
 TEST(ColumnOperations, AnEmptySelectionAtTheOuterEdgeCopiesTheOnlyNeighbour) {
-  struct Case {
-    const char* term;
-    TRegion region;
-    std::int32_t rule;
-    const char* result;
-    const char* regionLeft;
-  };
-  const Case cases[] = {
+  const RuleStepCase cases[] = {
       {"<", {1, 1, 0, 1}, 3, "<.--", "2,1,0,1"},
       {"<", {1, 1, 0, 1}, 4, "<.--", "1,2,0,1"},
       {"<", {0, 0, 0, 1}, 3, "-.<", "1,0,0,1"},
@@ -183,11 +169,7 @@ TEST(ColumnOperations, AnEmptySelectionAtTheOuterEdgeCopiesTheOnlyNeighbour) {
       {"", {0, 0, 0, 0}, 3, "", "0,0,0,0"},
       {"", {0, 0, 0, 0}, 4, "", "0,0,0,0"},
   };
-  for (const Case& c : cases) {
-    const Applied a = Apply(c.term, c.region, c.rule);
-    EXPECT_EQ(a.term, c.result) << c.term << " rule " << c.rule;
-    EXPECT_EQ(a.region, c.regionLeft) << c.term << " rule " << c.rule;
-  }
+  for (const RuleStepCase& c : cases) ExpectApplied(c);
 }
 
 // Rewrites that add plain columns as a step work on the block they had

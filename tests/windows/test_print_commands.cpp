@@ -12,22 +12,11 @@
 #include "FMULT/multiple_form.h"
 #include "FPRINT/print_form.h"
 #include "print_dialogs.h"
+#include "print_inputs.h"
 #include "scripted_dialogs.h"
 #include "window_test_files.h"
 
 namespace {
-
-// A proof of n steps on one term; step i > 0 carries "rule i"; the listed
-// steps are key steps.
-std::string ProofText(int n, std::vector<int> keys = {}) {
-  std::string text = std::to_string(n) + "\n";
-  for (int i = 0; i < n; ++i) {
-    const bool key = std::find(keys.begin(), keys.end(), i) != keys.end();
-    text += std::string(key ? "1" : "0") + ",(1,2),1,2," + (i == 0 ? "0" : "3") + "\n";
-    text += (i == 0 ? std::string() : "rule " + std::to_string(i)) + "\n<-.-[t].>-\n";
-  }
-  return text;
-}
 
 QString RunProgram(const QString& program, const QStringList& arguments) {
   QProcess process;
@@ -45,14 +34,6 @@ int PdfPages(const QString& path) {
 
 // The batch front end beside the test programs.
 QString Cli() { return QCoreApplication::applicationDirPath() + "/../cli/vantik2-cli"; }
-
-TPrintOptions Options(TPrintOptions::Range range, int copies = 1, bool collate = false) {
-  TPrintOptions options;
-  options.range = range;
-  options.copies = copies;
-  options.collate = collate;
-  return options;
-}
 
 class PrintCommandsTest : public ::testing::Test {
  protected:
@@ -78,7 +59,7 @@ class PrintCommandsTest : public ::testing::Test {
 };
 
 TEST_F(PrintCommandsTest, TheEditorOffersItsStepsAsPagesAndItsKeyStepsAsSelection) {
-  const QString plain = files_.Write("plain.eq", ProofText(4));
+  const QString plain = files_.Write("plain.eq", PrintableProofText(4));
   TSingleForm& editor = Editor({plain});
   editor.FilePrintClick();  // the scripted dialog is cancelled: nothing is printed
   ASSERT_TRUE(printDialogs_.lastSetup);
@@ -87,25 +68,25 @@ TEST_F(PrintCommandsTest, TheEditorOffersItsStepsAsPagesAndItsKeyStepsAsSelectio
   EXPECT_EQ(printDialogs_.lastSetup->maxPage, 4);
   EXPECT_FALSE(printDialogs_.lastSetup->offerSelection);
 
-  Editor({files_.Write("keyed.eq", ProofText(3, {1}))}).FilePrintClick();
+  Editor({files_.Write("keyed.eq", PrintableProofText(3, {1}))}).FilePrintClick();
   EXPECT_TRUE(printDialogs_.lastSetup->offerSelection);
   EXPECT_TRUE(editor_->isEnabled());
 }
 
 TEST_F(PrintCommandsTest, TheEditorPrintsToPdfExactlyAsTheBatchFrontEnd) {
-  const QString proof = files_.Write("lemma.eq", ProofText(60, {0, 5, 9}));
+  const QString proof = files_.Write("lemma.eq", PrintableProofText(60, {0, 5, 9}));
   struct Case {
     TPrintOptions options;
     QStringList cliOptions;
   };
-  TPrintOptions pages = Options(TPrintOptions::Range::kPages);
+  TPrintOptions pages = PrintOptions(TPrintOptions::Range::kPages);
   pages.fromPage = 2;
   pages.toPage = 40;
   const Case cases[] = {
-      {Options(TPrintOptions::Range::kAll), {}},
+      {PrintOptions(TPrintOptions::Range::kAll), {}},
       {pages, {"--pages", "2-40"}},
-      {Options(TPrintOptions::Range::kSelection, 2, true), {"--selection", "--copies", "2", "--collate"}},
-      {Options(TPrintOptions::Range::kAll, 2, false), {"--copies", "2"}},
+      {PrintOptions(TPrintOptions::Range::kSelection, 2, true), {"--selection", "--copies", "2", "--collate"}},
+      {PrintOptions(TPrintOptions::Range::kAll, 2, false), {"--copies", "2"}},
   };
   TSingleForm& editor = Editor({proof});
   for (const Case& c : cases) {
@@ -122,13 +103,13 @@ TEST_F(PrintCommandsTest, TheEditorPrintsToPdfExactlyAsTheBatchFrontEnd) {
 }
 
 TEST_F(PrintCommandsTest, TheCollectionPrintsItsListWithBreaksAsTheBatchFrontEnd) {
-  const QString one = files_.Write("one.eq", ProofText(3)), two = files_.Write("two.eq", ProofText(2, {1}));
+  const QString one = files_.Write("one.eq", PrintableProofText(3)), two = files_.Write("two.eq", PrintableProofText(2, {1}));
   TMultipleForm& collection = Collection();
   collection.AddFile(one);
   collection.AddFile(two);
   collection.FileList()->setCurrentRow(1);
   collection.FileInsertBreakClick();
-  printDialogs_.answer = Options(TPrintOptions::Range::kAll);
+  printDialogs_.answer = PrintOptions(TPrintOptions::Range::kAll);
   printDialogs_.pdfPath = files_.Path("window.pdf");
   collection.FilePrintClick();
   ASSERT_TRUE(printDialogs_.lastSetup);
@@ -140,9 +121,9 @@ TEST_F(PrintCommandsTest, TheCollectionPrintsItsListWithBreaksAsTheBatchFrontEnd
 }
 
 TEST_F(PrintCommandsTest, CancelStopsTheJobAbortsTheDocumentAndEnablesTheWindowAgain) {
-  const QString proof = files_.Write("long.eq", ProofText(3000));
+  const QString proof = files_.Write("long.eq", PrintableProofText(3000));
   TSingleForm& editor = Editor({proof});
-  printDialogs_.answer = Options(TPrintOptions::Range::kAll);
+  printDialogs_.answer = PrintOptions(TPrintOptions::Range::kAll);
   printDialogs_.pdfPath = files_.Path("cancelled.pdf");
   bool windowDisabled = false;
   QString status;
