@@ -17,6 +17,19 @@ std::int32_t WiresBelowTop(const TGrid& grid, std::int32_t column) {
   return TotalLeftArity(grid, column) - grid.LeftWireOffset(column, 1);
 }
 
+// The two nested boxes of a selected block: its column count, the sizes of
+// the outer box (F) and the inner one (G), and the wires below the top of
+// its first and last columns.
+struct NestedBoxes {
+  std::int32_t n, f, g, before, after;
+};
+
+NestedBoxes ReadNestedBoxes(const TGrid& block) {
+  const std::int32_t n = block.ColumnCount();
+  return {n, SizeOf(block.Cell(0, 0)), SizeOf(block.Cell(1, 1)), WiresBelowTop(block, 0),
+          WiresBelowTop(block, n - 1)};
+}
+
 }  // namespace
 
 // !!T = !!xTx. The box of size G comes outside, the box of size F inside
@@ -27,11 +40,7 @@ std::int32_t WiresBelowTop(const TGrid& grid, std::int32_t column) {
 void TGrid::CrossNestedBangs() {
   if (!HasSelectedBlock(*this)) return;
   const TGrid& block = *subGrid;
-  const std::int32_t n = block.ColumnCount();
-  const std::int32_t f = SizeOf(block.Cell(0, 0));
-  const std::int32_t g = SizeOf(block.Cell(1, 1));
-  const std::int32_t before = WiresBelowTop(block, 0);
-  const std::int32_t after = WiresBelowTop(block, n - 1);
+  const auto [n, f, g, before, after] = ReadNestedBoxes(block);
 
   TGrid replacement("rep in !! = !!x");
   PushWires(AddColumn(replacement, {MakeBang(g)}), before);
@@ -53,11 +62,7 @@ void TGrid::CrossNestedBangs() {
 void TGrid::UncrossNestedBangs() {
   if (!HasSelectedBlock(*this)) return;
   const TGrid& block = *subGrid;
-  const std::int32_t n = block.ColumnCount();
-  const std::int32_t f = SizeOf(block.Cell(0, 0));
-  const std::int32_t g = SizeOf(block.Cell(1, 1));
-  const std::int32_t before = WiresBelowTop(block, 0);
-  const std::int32_t after = WiresBelowTop(block, n - 1);
+  const auto [n, f, g, before, after] = ReadNestedBoxes(block);
 
   TGrid replacement("rep in !!x = !!");
   PushWires(AddColumn(replacement), before);
