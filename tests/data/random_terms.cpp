@@ -57,7 +57,7 @@ class TColumnMaker {
     switch (Below(4)) {
       case 0: {
         const std::int32_t size = 1 + Below(2);
-        if (lastColumn_ || !Room(out, rest, size + 1)) return;
+        if (!limits_.bangsAndBrackets || lastColumn_ || !Room(out, rest, size + 1)) return;
         Emit(cells, MakeCell(ckBang, size));
         out.push_back({TLine::kMarker, size});
         Plain(out, size);
@@ -179,7 +179,7 @@ class TColumnMaker {
         }
         case 6: {
           const std::int32_t inside = Below(3);
-          if (!lastColumn_ && Room(out, rest, inside + 2)) {
+          if (limits_.bangsAndBrackets && !lastColumn_ && Room(out, rest, inside + 2)) {
             Emit(cells, MakeCell(ckBigK, n, inside));
             out.push_back({TLine::kBracketK, 0});
             Plain(out, inside);
@@ -258,9 +258,13 @@ void MakeRandomTerm(TGrid& grid, std::mt19937& random, const TTermLimits& limits
 std::int32_t RuleSiteCount() { return static_cast<std::int32_t>(std::size(kRuleSites)); }
 
 void MakeRandomRuleSite(TGrid& grid, std::mt19937& random, std::int32_t index, const TTermLimits& limits) {
+  MakeRandomTermAround(grid, random, kRuleSites[static_cast<std::size_t>(index % RuleSiteCount())], limits);
+}
+
+void MakeRandomTermAround(TGrid& grid, std::mt19937& random, std::string_view block, const TTermLimits& limits) {
   TGrid site("rule site");
-  site.Parse(kRuleSites[static_cast<std::size_t>(index % RuleSiteCount())]);
-  const TTermLimits around{limits.maxColumns, 3};
+  site.Parse(block);
+  const TTermLimits around{limits.maxColumns, 3, limits.bangsAndBrackets};
   TGrid above("above the rule site"), below("below the rule site");
   for (TGrid* part : {&above, &below})
     if (random() % 3 != 0)
@@ -269,6 +273,18 @@ void MakeRandomRuleSite(TGrid& grid, std::mt19937& random, std::int32_t index, c
   for (std::int32_t c = 0; c < site.ColumnCount(); ++c) made.AppendColumn();
   for (const TGrid* part : {&above, &site, &below}) Stack(made, *part);
   grid.Parse(made.ToText());
+}
+
+std::vector<TRegion> AllRegions(const TGrid& grid) {
+  std::vector<TRegion> regions;
+  for (std::int32_t a = 0; a <= grid.ColumnCount(); ++a)
+    for (std::int32_t f = 0; f <= grid.ColumnCount(); ++f) {
+      if (a == f) continue;
+      const TVec* anchor = grid.Column(a < f ? a : a - 1);
+      for (std::int32_t first = 0; first < anchor->Count(); ++first)
+        for (std::int32_t end = first + 1; end <= anchor->Count(); ++end) regions.push_back({a, f, first, end});
+    }
+  return regions;
 }
 
 bool WiresMeet(const TGrid& grid) {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <random>
+#include <string_view>
+#include <vector>
 
 #include "grid.h"
 
@@ -12,6 +14,9 @@
 struct TTermLimits {
   std::int32_t maxColumns = 5;
   std::int32_t maxWires = 7;  // on any column edge
+  // Without them a term holds only wires, crosses, forks, joins, nu, omega,
+  // atoms and boxes; the random draws stay the same either way.
+  bool bangsAndBrackets = true;
 };
 
 // Replaces the grid's columns by a random term; the cells are exactly what
@@ -24,6 +29,11 @@ void MakeRandomTerm(TGrid& grid, std::mt19937& random, const TTermLimits& limits
 // Sites are numbered from 0 to RuleSiteCount() - 1.
 std::int32_t RuleSiteCount();
 void MakeRandomRuleSite(TGrid& grid, std::mt19937& random, std::int32_t site, const TTermLimits& limits = {});
+// The same around a block given as text.
+void MakeRandomTermAround(TGrid& grid, std::mt19937& random, std::string_view block, const TTermLimits& limits = {});
+
+// Every region of the grid, traceable or not, in both directions.
+std::vector<TRegion> AllRegions(const TGrid& grid);
 
 // Every column's right arity equals the next column's left arity.
 bool WiresMeet(const TGrid& grid);

@@ -17,18 +17,6 @@
 
 namespace {
 
-std::vector<TRegion> AllRegions(const TGrid& grid) {
-  std::vector<TRegion> regions;
-  for (std::int32_t a = 0; a <= grid.ColumnCount(); ++a)
-    for (std::int32_t f = 0; f <= grid.ColumnCount(); ++f) {
-      if (a == f) continue;
-      const TVec* anchor = grid.Column(a < f ? a : a - 1);
-      for (std::int32_t first = 0; first < anchor->Count(); ++first)
-        for (std::int32_t end = first + 1; end <= anchor->Count(); ++end) regions.push_back({a, f, first, end});
-    }
-  return regions;
-}
-
 // What is wrong with the result of a rule, or "" when nothing is.
 std::string Fault(const TGrid& term, const TGrid& result, const std::string& resultText) {
   if (!WiresMeet(result)) return "the columns of the result do not meet";
