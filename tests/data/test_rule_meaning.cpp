@@ -15,6 +15,7 @@
 #include "rewrite_checks.h"
 #include "rule_applicability.h"
 #include "rule_catalogue.h"
+#include "rule_sweep.h"
 #include "term_meaning.h"
 
 namespace {
@@ -35,14 +36,6 @@ bool EquationOfRelations(std::int32_t rule) {
   return (rule >= 3 && rule <= 39) || rule == 49 || rule == 50 || (rule >= 55 && rule <= 63);
 }
 
-// Derivations go on from small terms only: the regions of a term grow as
-// the square of its size.
-bool SmallTerm(const TGrid& term) {
-  std::int32_t cells = 0;
-  for (std::int32_t c = 0; c < term.ColumnCount(); ++c) cells += term.Column(c)->Count();
-  return term.ColumnCount() > 0 && term.ColumnCount() <= 4 && cells <= 8;
-}
-
 bool HasBangOrBracket(const TGrid& grid) {
   for (std::int32_t c = 0; c < grid.ColumnCount(); ++c)
     for (std::int32_t i = 0; i < grid.Column(c)->Count(); ++i) {
@@ -53,10 +46,6 @@ bool HasBangOrBracket(const TGrid& grid) {
     }
   return false;
 }
-
-struct TFailure {
-  std::string term, region, result, difference;
-};
 
 class TMeaningCheck {
  public:
@@ -69,50 +58,33 @@ class TMeaningCheck {
     const auto before = meaning_.Of(term);
     if (!before) return results;
     const std::string termText = term.ToText();
-    for (const TRegion& region : AllRegions(term)) {
-      TVec rules;
-      ApplicableRules(term, rules, region);
-      ++regions_;
-      for (std::int32_t i = 0; i < rules.Count(); ++i) {
-        const auto rule = static_cast<std::int32_t>(rules.Get(i));
-        if (!EquationOfRelations(rule)) continue;
-        // The column insertions are offered everywhere and checked on
-        // every third region, which keeps the test fast.
-        if ((rule == 3 || rule == 4) && regions_ % 3 != 0) continue;
-        TGrid result("rule result");
-        for (std::int32_t c = 0; c < term.ColumnCount(); ++c) result.AppendColumn() = *term.Column(c);
-        TRegion left = region;
-        result.ApplyRule(rule, left);
-        const auto after = meaning_.Of(result);
-        if (!after) continue;  // an edge grew too wide to read
-        checked.insert(rule);
-        ++applications;
-        const std::string difference = before->FirstDifference(*after);
-        if (!difference.empty())
-          Record(rule, {termText, RegionNumbers(region), result.ToText(), difference});
-        else if (SmallTerm(result))
-          results.push_back(result.ToText());
-      }
-    }
+    // The column insertions are offered everywhere and checked on every
+    // third region, which keeps the test fast.
+    auto wanted = [](std::int32_t rule, std::int64_t region) {
+      return EquationOfRelations(rule) && !((rule == 3 || rule == 4) && region % 3 != 0);
+    };
+    ForEachOfferedRewrite(term, regions_, wanted, [&](std::int32_t rule, const TRegion& region, const TGrid& result) {
+      const auto after = meaning_.Of(result);
+      if (!after) return;  // an edge grew too wide to read
+      checked.insert(rule);
+      ++applications;
+      const std::string difference = before->FirstDifference(*after);
+      if (!difference.empty())
+        failures.Record(rule, {termText, RegionNumbers(region), result.ToText(), difference});
+      else if (SmallTerm(result, 8))
+        results.push_back(result.ToText());
+    });
     return results;
   }
 
-  // The smallest failing term per rule.
-  std::map<std::int32_t, TFailure> failures;
+  TFailureLog failures;
   std::set<std::int32_t> checked;
   std::int64_t applications = 0;
 
  private:
   std::int64_t regions_ = 0;
-
-  void Record(std::int32_t rule, TFailure failure) {
-    const auto found = failures.find(rule);
-    if (found == failures.end() || failure.term.size() < found->second.term.size()) failures[rule] = failure;
-  }
-
   TTermMeaning meaning_;
 };
-
 
 }  // namespace
 
@@ -183,7 +155,7 @@ std::vector<std::string> StartTerms(TTermMeaning& meaning) {
   const TTermLimits limits{4, 4, false};
   std::vector<std::string> terms;
   auto take = [&](const TGrid& term) {
-    if (!SmallTerm(term) || HasBangOrBracket(term) || !WiresMeet(term) || !meaning.Of(term)) return false;
+    if (!SmallTerm(term, 8) || HasBangOrBracket(term) || !WiresMeet(term) || !meaning.Of(term)) return false;
     terms.push_back(term.ToText());
     return true;
   };
@@ -230,9 +202,9 @@ TEST(RuleMeaning, OfferedEquationsKeepTheMeaning) {
       term.Parse(results[random() % results.size()]);
     }
   }
-  for (const auto& [rule, f] : check.failures)
+  for (const auto& [rule, f] : check.failures.ByRule())
     ADD_FAILURE() << "rule " << rule << " \"" << RuleName(rule) << "\" on " << f.term << " (" << f.region
-                  << ") gives " << f.result << ": " << f.difference;
+                  << ") gives " << f.result << ": " << f.fault;
   for (std::int32_t rule = kFirstCatalogueRule; rule <= kLastCatalogueRule; ++rule) {
     if (EquationOfRelations(rule)) {
       EXPECT_EQ(check.checked.count(rule), 1u) << "rule " << rule << " never checked";

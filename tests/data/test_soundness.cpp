@@ -14,6 +14,7 @@
 #include "rewrite_checks.h"
 #include "rule_applicability.h"
 #include "rule_catalogue.h"
+#include "rule_sweep.h"
 
 namespace {
 
@@ -28,18 +29,6 @@ std::string Fault(const TGrid& term, const TGrid& result, const std::string& res
   return {};
 }
 
-// Derivations go on from small terms only: the regions of a term grow as
-// the square of its size.
-bool SmallTerm(const TGrid& term) {
-  std::int32_t cells = 0;
-  for (std::int32_t c = 0; c < term.ColumnCount(); ++c) cells += term.Column(c)->Count();
-  return term.ColumnCount() > 0 && term.ColumnCount() <= 4 && cells <= 10;
-}
-
-struct TFailure {
-  std::string term, region, result, fault;
-};
-
 class TSoundness {
  public:
   // Checks every offered rule on every region of the term; returns the
@@ -47,48 +36,32 @@ class TSoundness {
   std::map<std::int32_t, std::vector<std::string>> Check(const TGrid& term) {
     const std::string termText = term.ToText();
     std::map<std::int32_t, std::vector<std::string>> results;
-    for (const TRegion& region : AllRegions(term)) {
-      TVec rules;
-      ApplicableRules(term, rules, region);
-      ++regions_;
-      for (std::int32_t i = 0; i < rules.Count(); ++i) {
-        const auto rule = static_cast<std::int32_t>(rules.Get(i));
-        if (rule == kSeparatorRule || rule == kManualRule) continue;
-        // The rules offered nearly everywhere are checked on every third
-        // region, which keeps the test fast.
-        if ((rule == 3 || rule == 4 || rule == 40) && regions_ % 3 != 0) continue;
-        ++applications;
-        offered.insert(rule);
-        // The term came from its text, so a copy of its columns is what a
-        // new step's copy through the notation gives, only cheaper.
-        TGrid result("rule result");
-        for (std::int32_t c = 0; c < term.ColumnCount(); ++c) result.AppendColumn() = *term.Column(c);
-        TRegion left = region;
-        result.ApplyRule(rule, left);
-        const std::string resultText = result.ToText();
-        if (resultText == termText) continue;
-        const std::string fault = Fault(term, result, resultText);
-        if (!fault.empty())
-          Record(rule, {termText, RegionNumbers(region), resultText, fault});
-        else if (SmallTerm(result))
-          results[rule].push_back(resultText);
-      }
-    }
+    // The rules offered nearly everywhere are checked on every third
+    // region, which keeps the test fast.
+    auto wanted = [](std::int32_t rule, std::int64_t region) {
+      if (rule == kSeparatorRule || rule == kManualRule) return false;
+      return !((rule == 3 || rule == 4 || rule == 40) && region % 3 != 0);
+    };
+    ForEachOfferedRewrite(term, regions_, wanted, [&](std::int32_t rule, const TRegion& region, const TGrid& result) {
+      ++applications;
+      offered.insert(rule);
+      const std::string resultText = result.ToText();
+      if (resultText == termText) return;
+      const std::string fault = Fault(term, result, resultText);
+      if (!fault.empty())
+        failures.Record(rule, {termText, RegionNumbers(region), resultText, fault});
+      else if (SmallTerm(result, 10))
+        results[rule].push_back(resultText);
+    });
     return results;
   }
 
-  // The smallest failing term per rule.
-  std::map<std::int32_t, TFailure> failures;
+  TFailureLog failures;
   std::set<std::int32_t> offered;
   std::int64_t applications = 0;
 
  private:
   std::int64_t regions_ = 0;
-
-  void Record(std::int32_t rule, TFailure failure) {
-    const auto found = failures.find(rule);
-    if (found == failures.end() || failure.term.size() < found->second.term.size()) failures[rule] = failure;
-  }
 };
 
 }  // namespace
@@ -126,7 +99,7 @@ TEST(Soundness, OfferedRulesKeepTheWiring) {
       term.Parse(drawn->second[random() % drawn->second.size()]);
     }
   }
-  for (const auto& [rule, f] : soundness.failures)
+  for (const auto& [rule, f] : soundness.failures.ByRule())
     ADD_FAILURE() << "rule " << rule << " \"" << RuleName(rule) << "\" on " << f.term << " (" << f.region
                   << ") gives " << f.result << ": " << f.fault;
   // The sample meets every rule that can be offered.

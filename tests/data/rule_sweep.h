@@ -1,0 +1,60 @@
+#pragma once
+
+// Applying every offered rule on every region of a term, for the
+// properties that every rewrite must keep.
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "grid.h"
+#include "random_terms.h"
+#include "rule_applicability.h"
+
+struct TFailure {
+  std::string term, region, result, fault;
+};
+
+// The smallest failing term per rule.
+class TFailureLog {
+ public:
+  void Record(std::int32_t rule, TFailure failure) {
+    const auto found = byRule_.find(rule);
+    if (found == byRule_.end() || failure.term.size() < found->second.term.size()) byRule_[rule] = failure;
+  }
+  const std::map<std::int32_t, TFailure>& ByRule() const { return byRule_; }
+
+ private:
+  std::map<std::int32_t, TFailure> byRule_;
+};
+
+// Derivations go on from small terms only: the regions of a term grow as
+// the square of its size.
+inline bool SmallTerm(const TGrid& term, std::int32_t maxCells) {
+  std::int32_t cells = 0;
+  for (std::int32_t c = 0; c < term.ColumnCount(); ++c) cells += term.Column(c)->Count();
+  return term.ColumnCount() > 0 && term.ColumnCount() <= 4 && cells <= maxCells;
+}
+
+// For every region of the term and every rule offered there that
+// wanted(rule, regionNumber) keeps, applies the rule to a copy of the term
+// and calls visit(rule, region, result). regionNumber counts the regions
+// of every term swept with the same counter.
+template <typename Wanted, typename Visit>
+void ForEachOfferedRewrite(const TGrid& term, std::int64_t& regionCounter, Wanted wanted, Visit visit) {
+  for (const TRegion& region : AllRegions(term)) {
+    TVec rules;
+    ApplicableRules(term, rules, region);
+    ++regionCounter;
+    for (std::int32_t i = 0; i < rules.Count(); ++i) {
+      const auto rule = static_cast<std::int32_t>(rules.Get(i));
+      if (!wanted(rule, regionCounter)) continue;
+      // The term came from its text, so a copy of its columns is what a
+      // new step's copy through the notation gives, only cheaper.
+      TGrid result("rule result");
+      for (std::int32_t c = 0; c < term.ColumnCount(); ++c) result.AppendColumn() = *term.Column(c);
+      TRegion left = region;
+      result.ApplyRule(rule, left);
+      visit(rule, region, result);
+    }
+  }
+}
