@@ -11,13 +11,12 @@
 
 #include "dialogs.h"
 #include "rtf_writer.h"
+#include "form_font.h"
 
 TAxiomsForm::TAxiomsForm(QWidget* owner, TDialogs& dialogs, std::vector<std::string> lines)
     : QDialog(owner), dialogs_(dialogs), lines_(std::move(lines)) {
   setWindowTitle(QStringLiteral("Axioms"));
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPixelSize(11);
-  setFont(font);
+  UseFormFont(*this);
   resize(300, 248);
 
   auto* layout = new QVBoxLayout(this);

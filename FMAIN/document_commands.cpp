@@ -9,7 +9,8 @@
 
 #include "fabout/about_form.h"
 #include "dialogs.h"
-#include "document_name.h"
+#include "display_name.h"
+#include "folder_of.h"
 #include "settings.h"
 #include "single_form.h"
 
@@ -36,7 +37,7 @@ QString LoadFailureText(const QString& name, std::int32_t stepsRead) {
 }  // namespace
 
 void TSingleForm::UpdateCaption() {
-  const QString caption = QStringLiteral("Vantik - ") + DocumentDisplayName(fileName_);
+  const QString caption = QStringLiteral("Vantik - ") + QString::fromStdString(DisplayName(fileName_.toStdString()));
   // The task bar shows the window's own title on the desktop.
   setWindowTitle(caption);
 }

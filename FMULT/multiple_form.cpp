@@ -9,14 +9,13 @@
 #include "file_list.h"
 #include "my_drag_object.h"
 #include "settings.h"
+#include "form_font.h"
 
 TMultipleForm::TMultipleForm(QWidget* editor, TCollectionServices services,
                              std::function<bool(const QString&)> loadInEditor)
     : editor_(editor), dialogs_(services.dialogs), shell_(services.shell), loadInEditor_(std::move(loadInEditor)) {
   setWindowTitle(QStringLiteral("Closed Proofs"));
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPixelSize(11);
-  setFont(font);
+  UseFormFont(*this);
   resize(323, 242);
 
   fileList_ = new TFileList(this);

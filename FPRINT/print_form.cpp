@@ -1,4 +1,5 @@
 #include "print_form.h"
+#include "form_font.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -11,9 +12,7 @@
 TPrintForm::TPrintForm(QWidget* owner) : QDialog(owner) {
   setWindowTitle(QStringLiteral("Printing"));
   setModal(false);
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPixelSize(11);
-  setFont(font);
+  UseFormFont(*this);
   setFixedSize(202, 116);
 
   auto* panel = new QFrame(this);
