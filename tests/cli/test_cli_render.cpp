@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <filesystem>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -91,6 +95,34 @@ TEST_F(CliRender, SpacingOverlayWritesTheFractions) {
   const std::string svg = TTempFolder::Read(Out("s.svg"));
   EXPECT_NE(svg.find(">5/2</text>"), std::string::npos);
   EXPECT_NE(svg.find(">1/2</text>"), std::string::npos);
+}
+
+// The rows between which a TikZ picture draws, its bounding box left out.
+std::pair<int, int> InkRows(const std::string& tex) {
+  std::pair<int, int> rows{INT_MAX, INT_MIN};
+  const std::regex point(R"(\((-?\d+),(-?\d+)\))");
+  std::istringstream lines(tex);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("use as bounding box") != std::string::npos) continue;
+    for (std::sregex_iterator it(line.begin(), line.end(), point), end; it != end; ++it) {
+      const int y = std::stoi((*it)[2]);
+      rows = {std::min(rows.first, y), std::max(rows.second, y)};
+    }
+  }
+  return rows;
+}
+
+TEST_F(CliRender, KeepsProportionsAtEveryScale) {
+  // Half a unit of margin, then the fork's outputs half a unit and one and
+  // a half units down.
+  const int scales[] = {1, 16, 40, 120, 400, 600, 1100, 2000};
+  for (const int scale : scales) {
+    const CliRun run = RunCli({"render", "--term", "<.>", "--scale", std::to_string(scale), "-o", Out("p.tex")});
+    ASSERT_EQ(run.code, 0) << scale << ": " << run.err;
+    const int margin = std::max(1, scale / 2);
+    EXPECT_EQ(InkRows(TTempFolder::Read(Out("p.tex"))), std::pair(margin + scale / 2, margin + 3 * scale / 2))
+        << scale;
+  }
 }
 
 TEST_F(CliRender, RefusesWhatItCannotDo) {
