@@ -125,6 +125,26 @@ TEST_F(CliRender, KeepsProportionsAtEveryScale) {
   }
 }
 
+TEST_F(CliRender, SpacingLabelsOfTheLastSliceFitThePicture) {
+  // Each label is clipped to its measured box; every box must lie inside
+  // the picture's width.
+  const std::regex box(R"(\\clip \((-?\d+),(-?\d+)\) rectangle \((-?\d+),(-?\d+)\))");
+  const std::regex bounds(R"(bounding box\] \(0,0\) rectangle \((\d+),(\d+)\))");
+  for (const char* scale : {"2", "16", "40"}) {
+    for (const char* term : {"<.>", "-).-", "[abc]"}) {
+      ASSERT_EQ(RunCli({"render", "--term", term, "--spacing", "--scale", scale, "-o", Out("s.tex")}).code, 0);
+      const std::string tex = TTempFolder::Read(Out("s.tex"));
+      std::smatch size;
+      ASSERT_TRUE(std::regex_search(tex, size, bounds)) << tex;
+      const int width = std::stoi(size[1]);
+      int labels = 0;
+      for (std::sregex_iterator it(tex.begin(), tex.end(), box), end; it != end; ++it, ++labels)
+        EXPECT_LE(std::stoi((*it)[3]), width) << term << " at " << scale << ": " << it->str();
+      EXPECT_GT(labels, 0) << term;
+    }
+  }
+}
+
 TEST_F(CliRender, RefusesWhatItCannotDo) {
   const std::string proof = std::string(VANTIK_EXAMPLES) + "/fork-join.eq";
   struct Case {
