@@ -10,6 +10,7 @@
 
 #include "cli_run.h"
 #include "temp_folder.h"
+#include "tex_compile.h"
 
 namespace {
 
@@ -71,6 +72,19 @@ TEST_F(CliRender, SvgAndTexEscapeLabelsAndAnnotations) {
   EXPECT_NE(tex.find("{\\textbackslash{}\\{\\}\\$\\&\\#\\textasciicircum{}\\_\\%\\textasciitilde{}}"), std::string::npos)
       << tex;
   EXPECT_NE(tex.find("{a-{}b}"), std::string::npos);
+}
+
+TEST_F(CliRender, TexPicturesOfAnyLabelCompileWithTheReadmesPreamble) {
+  if (const auto missing = MissingLatex()) GTEST_SKIP() << "cannot compile TikZ pictures: " << *missing;
+  // Accented Latin, Greek, a mathematical sign, a letter no 8-bit font has
+  // and a byte that is not UTF-8, in labels and annotations.
+  const std::string term = ":\xce\xbb\xc3\xa9:'\xe2\x8a\x97\xe4\xb8\xad'.[\xce\x9b\xff]";
+  ASSERT_EQ(RunCli({"render", "--term", term, "-o", Out("picture.tex")}).code, 0);
+  const std::string tex = TTempFolder::Read(Out("picture.tex"));
+  EXPECT_NE(tex.find("{$\\lambda$\xc3\xa9}"), std::string::npos) << tex;
+  EXPECT_NE(tex.find("{$\\otimes$?}"), std::string::npos) << tex;
+  EXPECT_NE(tex.find("{$\\Lambda$?}"), std::string::npos) << tex;
+  EXPECT_EQ(CompilePicture(folder_.Folder(), "picture.tex"), std::nullopt);
 }
 
 TEST_F(CliRender, HighlightsTheSelection) {
