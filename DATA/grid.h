@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cell_word.h"
+#include "pixel_mapping.h"
 #include "region.h"
 #include "tvec.h"
 
@@ -137,7 +138,8 @@ class TGrid {
   // Draws every column into rect, the selected cells highlighted, and with
   // showSpacing the gap lists beside every slice. The caller clears the
   // background.
-  void Draw(TCanvas& canvas, const TRect& rect, const TSelection* selection, bool showSpacing) const;
+  void Draw(TCanvas& canvas, const TRect& rect, const TSelection* selection, bool showSpacing,
+            TWireMapping mapping = TWireMapping::kWholeUnitsPerPixel) const;
   // The cell drawn under pixel (x, y) by Draw with the same canvas and rect.
   bool HitTest(TCanvas& canvas, std::int32_t x, std::int32_t y, const TRect& rect, TCellPoint& point) const;
 

@@ -4,6 +4,7 @@
 #include "glyphs.h"
 #include "grid.h"
 #include "pixel_mapping.h"
+#include "spacing_labels.h"
 
 namespace {
 
@@ -11,9 +12,9 @@ constexpr TColor kSelectedBackground{200, 230, 230};
 constexpr TColor kSelectedGlyph{120, 80, 80};
 
 void PaintColumn(TCanvas& canvas, const TGrid& grid, std::int32_t j, const TColumnSpan& span, std::int32_t top,
-                 std::int32_t H, std::int32_t first, std::int32_t end) {
-  const std::vector<std::int32_t> yl = WireYs(grid.LayoutRow(j), top, H);
-  const std::vector<std::int32_t> yr = WireYs(grid.LayoutRow(j + 1), top, H);
+                 std::int32_t H, TWireMapping mapping, std::int32_t first, std::int32_t end) {
+  const std::vector<std::int32_t> yl = WireYs(grid.LayoutRow(j), top, H, mapping);
+  const std::vector<std::int32_t> yr = WireYs(grid.LayoutRow(j + 1), top, H, mapping);
   const TVec& column = *grid.Column(j);
   std::int32_t iL = 0, iR = 0;
   for (std::int32_t i = 0; i < column.Count(); ++i) {
@@ -37,18 +38,17 @@ void PaintColumn(TCanvas& canvas, const TGrid& grid, std::int32_t j, const TColu
 
 // The gap list of slice j, each fraction written halfway down its gap.
 void DrawSpacing(TCanvas& canvas, const TGrid& grid, std::int32_t j, std::int32_t x, std::int32_t top,
-                 std::int32_t H) {
+                 std::int32_t H, TWireMapping mapping) {
   const TVec* slice = grid.LayoutRow(j);
   if (!slice) return;
-  const std::vector<std::int32_t> ys = WireYs(slice, top, H);
+  const std::vector<std::int32_t> ys = WireYs(slice, top, H, mapping);
   const TColor brush = canvas.BrushColor();
   canvas.SetBrushColor(kWhite);
-  canvas.SetFont("Times New Roman", 7);
+  canvas.SetFont(kSpacingFont, kSpacingSize);
   for (std::int32_t i = 0; i < slice->Count(); ++i) {
     const std::int32_t y0 = i == 0 ? top : ys[static_cast<std::size_t>(i) - 1];
     const std::int32_t y1 = ys[static_cast<std::size_t>(i)];
-    const CellWord entry = slice->Get(i);
-    const std::string text = std::to_string(FractionNumerator(entry)) + "/" + std::to_string(FractionDenominator(entry));
+    const std::string text = SpacingLabel(slice->Get(i));
     const std::int32_t y = (y0 + y1) / 2;
     canvas.BoxedText({x, y, x + canvas.TextWidth(text), y + canvas.TextHeight(text)}, x, y, text);
   }
@@ -57,7 +57,8 @@ void DrawSpacing(TCanvas& canvas, const TGrid& grid, std::int32_t j, std::int32_
 
 }  // namespace
 
-void TGrid::Draw(TCanvas& canvas, const TRect& rect, const TSelection* selection, bool showSpacing) const {
+void TGrid::Draw(TCanvas& canvas, const TRect& rect, const TSelection* selection, bool showSpacing,
+                 TWireMapping mapping) const {
   // An empty rectangle is what callers get for a term too big to show.
   if (rect.Width() <= 0 || rect.Height() <= 0) return;
   const std::vector<TColumnSpan> spans = ColumnSpans(canvas, *this, rect);
@@ -70,7 +71,7 @@ void TGrid::Draw(TCanvas& canvas, const TRect& rect, const TSelection* selection
       end = SpanEnd(span);
     }
     const TColumnSpan& span = spans[static_cast<std::size_t>(j)];
-    if (j < ColumnCount()) PaintColumn(canvas, *this, j, span, rect.top, H, first, end);
-    if (showSpacing) DrawSpacing(canvas, *this, j, span.x, rect.top, H);
+    if (j < ColumnCount()) PaintColumn(canvas, *this, j, span, rect.top, H, mapping, first, end);
+    if (showSpacing) DrawSpacing(canvas, *this, j, span.x, rect.top, H, mapping);
   }
 }

@@ -39,7 +39,7 @@ std::vector<TColumnSpan> ColumnSpans(TCanvas& canvas, const TGrid& grid, const T
   return spans;
 }
 
-std::vector<std::int32_t> WireYs(const TVec* slice, std::int32_t top, std::int32_t height) {
+std::vector<std::int32_t> WireYs(const TVec* slice, std::int32_t top, std::int32_t height, TWireMapping mapping) {
   std::vector<std::int32_t> ys;
   if (!slice) return ys;
   std::int64_t total = 0;
@@ -49,7 +49,10 @@ std::vector<std::int32_t> WireYs(const TVec* slice, std::int32_t top, std::int32
   std::int64_t sum = 0;
   for (std::int32_t i = 0; i < slice->Count(); ++i) {
     sum += FractionScaled(slice->Get(i), kLayoutScale);
-    ys.push_back(d != 0 ? Saturated(top + sum / d) : top);
+    if (mapping == TWireMapping::kExact)
+      ys.push_back(total != 0 ? Saturated(top + sum * height / total) : top);
+    else
+      ys.push_back(d != 0 ? Saturated(top + sum / d) : top);
   }
   return ys;
 }

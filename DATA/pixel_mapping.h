@@ -23,10 +23,17 @@ struct TColumnSpan {
 // proportion to their widths, then the position just right of the last.
 std::vector<TColumnSpan> ColumnSpans(TCanvas& canvas, const TGrid& grid, const TRect& rect);
 
+// How a slice's height in 1/1024 units becomes pixel rows. The editor and
+// the printer step by a whole number of 1/1024 units per pixel, which keeps
+// proportions only while that number stays well above 1; pictures drawn at
+// any scale take the exact ratio instead.
+enum class TWireMapping { kWholeUnitsPerPixel, kExact };
+
 // One pixel row per entry of the slice's gap list: where gap i ends, so
 // wire m lies at element m and the last element is the slice's bottom.
 // A missing slice gives no rows.
-std::vector<std::int32_t> WireYs(const TVec* slice, std::int32_t top, std::int32_t height);
+std::vector<std::int32_t> WireYs(const TVec* slice, std::int32_t top, std::int32_t height,
+                                 TWireMapping mapping = TWireMapping::kWholeUnitsPerPixel);
 
 // The pixel rows of a cell's wire ends on one side: element 0 is its first
 // port, and the rows continue into the slice below the cell. Reads above

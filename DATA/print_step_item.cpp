@@ -3,12 +3,16 @@
 #include <algorithm>
 
 #include "canvas.h"
+#include "text_elision.h"
 
 namespace {
 
 constexpr char kStepFont[] = "Times New Roman";
 constexpr std::int32_t kStepSize = 7;
 constexpr std::int32_t kNumberSize = 6;
+// However long its comment, a step's picture keeps at least half the usual
+// scale of a "W" per layout unit; the comment is elided instead.
+constexpr std::int32_t kReadableDivisor = 2;
 
 void UseStepFont(TCanvas& canvas) {
   canvas.SetFont(kStepFont, kStepSize);
@@ -23,7 +27,8 @@ TStepPrintItem::TStepPrintItem(TPrintTarget& printer, TStep& step, bool elide, b
   UseStepFont(canvas);
   comment_ = elide ? "..." : step.comment;
   lineHeight_ = std::max(canvas.TextHeight(comment_), canvas.TextHeight("W"));
-  textWidth_ = canvas.TextWidth(comment_) + 3 * canvas.TextWidth("M");
+  const std::int32_t commentMargin = 3 * canvas.TextWidth("M");
+  textWidth_ = canvas.TextWidth(comment_) + commentMargin;
   numberText_ = (isFirst ? std::string("0") : std::to_string(step.number)) + ".";
   numberHeight_ = canvas.TextHeight(numberText_) + canvas.TextHeight("=") + canvas.TextHeight(numberText_);
   numberWidth_ = isFirst ? 0 : std::max(canvas.TextWidth(numberText_), 5 * canvas.TextWidth("="));
@@ -36,10 +41,19 @@ TStepPrintItem::TStepPrintItem(TPrintTarget& printer, TStep& step, bool elide, b
   const std::int32_t gh = step.grid->Height();
   if (gw != 0 && gh != 0) {
     const std::int32_t fitHeight = printer.PageHeight() / gh;
-    const std::int32_t fit = std::min((printer.PageWidth() - textWidth_) / gw, fitHeight);
-    // A comment wider than the page leaves no room: no picture rather
-    // than one of negative size.
-    const std::int32_t scale = std::max(0, std::min(fit, letterWidth));
+    const auto scaleBeside = [&](std::int32_t textWidth) {
+      return std::min({(printer.PageWidth() - textWidth) / gw, fitHeight, letterWidth});
+    };
+    // The least the picture may shrink to for its comment, short of what
+    // the page leaves it with no comment at all.
+    const std::int32_t readable =
+        std::min({std::max(1, letterWidth / kReadableDivisor), fitHeight, (printer.PageWidth() - commentMargin) / gw});
+    if (scaleBeside(textWidth_) < readable) {
+      UseStepFont(canvas);
+      comment_ = ElideToWidth(canvas, comment_, printer.PageWidth() - gw * readable - commentMargin);
+      textWidth_ = canvas.TextWidth(comment_) + commentMargin;
+    }
+    const std::int32_t scale = std::max(0, scaleBeside(textWidth_));
     pictureWidth_ = gw * scale;
     pictureHeight_ = scale * gh;
   }

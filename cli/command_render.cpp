@@ -8,6 +8,7 @@
 #include "picture_files.h"
 #include "proof.h"
 #include "qt_canvas.h"
+#include "spacing_labels.h"
 
 namespace {
 
@@ -115,13 +116,15 @@ int RunRender(const CommandContext& context) {
   if (gw > 0 && gh > 0) scale = std::min({scale, kMaxSide / gw, kMaxSide / gh});
   if (scale == 0) return Fail("the term is too big to draw");
   const std::int32_t margin = std::max(1, scale / 2);
+  // The labels of the last slice start at the drawing's right edge.
+  const std::int32_t labels = args.spacing ? WidestSpacingLabel(screen, grid.LayoutRow(grid.ColumnCount())) : 0;
 
   TPictureRequest request;
   request.grid = &grid;
   request.selection = selection.get();
   request.spacing = args.spacing;
   request.rect = {margin, margin, margin + gw * scale, margin + gh * scale};
-  request.width = gw * scale + 2 * margin;
+  request.width = gw * scale + 2 * margin + labels;
   request.height = gh * scale + 2 * margin;
   request.title = grid.ToText();
   if (!WritePicture(request, format, args.out)) return Fail("cannot write " + args.out);

@@ -19,9 +19,11 @@ namespace {
 constexpr int kDotsPerInch = 96;
 constexpr int kDotsPerMeter = 3780;
 
+// A picture may have any number of pixels per layout unit, so its wires
+// are placed by the exact ratio.
 void DrawGrid(const TPictureRequest& request, TCanvas& canvas) {
   request.grid->EnsureLayout(canvas);
-  request.grid->Draw(canvas, request.rect, request.selection, request.spacing);
+  request.grid->Draw(canvas, request.rect, request.selection, request.spacing, TWireMapping::kExact);
 }
 
 // Draws on a device through a canvas of its own.

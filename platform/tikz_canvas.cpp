@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "tex_escape.h"
+
 namespace {
 
 std::string Colour(TColor c) {
@@ -27,35 +29,6 @@ std::string Points(double pixels) {
 std::string Rectangle(const TRect& r) { return Point(r.left, r.top) + " rectangle " + Point(r.right, r.bottom); }
 
 }  // namespace
-
-std::string TexEscape(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    switch (c) {
-      case '\\': out += "\\textbackslash{}"; break;
-      case '{': out += "\\{"; break;
-      case '}': out += "\\}"; break;
-      case '$': out += "\\$"; break;
-      case '&': out += "\\&"; break;
-      case '#': out += "\\#"; break;
-      case '%': out += "\\%"; break;
-      case '_': out += "\\_"; break;
-      case '^': out += "\\textasciicircum{}"; break;
-      case '~': out += "\\textasciitilde{}"; break;
-      case '<': out += "\\textless{}"; break;
-      case '>': out += "\\textgreater{}"; break;
-      case '|': out += "\\textbar{}"; break;
-      case '"': out += "\\textquotedbl{}"; break;
-      case '\'': out += "\\textquotesingle{}"; break;
-      case '`': out += "\\textasciigrave{}"; break;
-      case '-': out += "-{}"; break;  // no dashes made of hyphens
-      default:
-        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) out += c;
-        break;
-    }
-  }
-  return out;
-}
 
 TTikzCanvas::TTikzCanvas(std::int32_t width, std::int32_t height) : width_(width), height_(height) {}
 

@@ -11,7 +11,8 @@
 // Text is measured as on a 96-dpi screen (the Liberation fonts, which have
 // the metrics of Times and Helvetica) and typeset in Times (ptm) and
 // Helvetica (phv), so labels take the width they were measured with. The
-// picture needs \usepackage{tikz} and \usepackage[T1]{fontenc}.
+// picture needs \usepackage{tikz} and \usepackage[T1]{fontenc}, and no
+// more for any text (see TexEscape).
 class TTikzCanvas final : public TCanvas {
  public:
   // The picture's bounding box, in pixels.
@@ -53,6 +54,3 @@ class TTikzCanvas final : public TCanvas {
   TColor brush_ = kWhite;
   TColor fontColor_ = kBlack;
 };
-
-// Text as TeX typesets it literally: every special character escaped.
-std::string TexEscape(std::string_view text);

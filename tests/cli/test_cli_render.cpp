@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <filesystem>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli_run.h"
 #include "temp_folder.h"
+#include "tex_compile.h"
 
 namespace {
 
@@ -69,6 +74,19 @@ TEST_F(CliRender, SvgAndTexEscapeLabelsAndAnnotations) {
   EXPECT_NE(tex.find("{a-{}b}"), std::string::npos);
 }
 
+TEST_F(CliRender, TexPicturesOfAnyLabelCompileWithTheReadmesPreamble) {
+  if (const auto missing = MissingLatex()) GTEST_SKIP() << "cannot compile TikZ pictures: " << *missing;
+  // Accented Latin, Greek, a mathematical sign, a letter no 8-bit font has
+  // and a byte that is not UTF-8, in labels and annotations.
+  const std::string term = ":\xce\xbb\xc3\xa9:'\xe2\x8a\x97\xe4\xb8\xad'.[\xce\x9b\xff]";
+  ASSERT_EQ(RunCli({"render", "--term", term, "-o", Out("picture.tex")}).code, 0);
+  const std::string tex = TTempFolder::Read(Out("picture.tex"));
+  EXPECT_NE(tex.find("{$\\lambda$\xc3\xa9}"), std::string::npos) << tex;
+  EXPECT_NE(tex.find("{$\\otimes$?}"), std::string::npos) << tex;
+  EXPECT_NE(tex.find("{$\\Lambda$?}"), std::string::npos) << tex;
+  EXPECT_EQ(CompilePicture(folder_.Folder(), "picture.tex"), std::nullopt);
+}
+
 TEST_F(CliRender, HighlightsTheSelection) {
   const auto fills = [&](const std::vector<std::string>& extra) {
     std::vector<std::string> args = {"render", "-o", Out("s.svg")};
@@ -91,6 +109,54 @@ TEST_F(CliRender, SpacingOverlayWritesTheFractions) {
   const std::string svg = TTempFolder::Read(Out("s.svg"));
   EXPECT_NE(svg.find(">5/2</text>"), std::string::npos);
   EXPECT_NE(svg.find(">1/2</text>"), std::string::npos);
+}
+
+// The rows between which a TikZ picture draws, its bounding box left out.
+std::pair<int, int> InkRows(const std::string& tex) {
+  std::pair<int, int> rows{INT_MAX, INT_MIN};
+  const std::regex point(R"(\((-?\d+),(-?\d+)\))");
+  std::istringstream lines(tex);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("use as bounding box") != std::string::npos) continue;
+    for (std::sregex_iterator it(line.begin(), line.end(), point), end; it != end; ++it) {
+      const int y = std::stoi((*it)[2]);
+      rows = {std::min(rows.first, y), std::max(rows.second, y)};
+    }
+  }
+  return rows;
+}
+
+TEST_F(CliRender, KeepsProportionsAtEveryScale) {
+  // Half a unit of margin, then the fork's outputs half a unit and one and
+  // a half units down.
+  const int scales[] = {1, 16, 40, 120, 400, 600, 1100, 2000};
+  for (const int scale : scales) {
+    const CliRun run = RunCli({"render", "--term", "<.>", "--scale", std::to_string(scale), "-o", Out("p.tex")});
+    ASSERT_EQ(run.code, 0) << scale << ": " << run.err;
+    const int margin = std::max(1, scale / 2);
+    EXPECT_EQ(InkRows(TTempFolder::Read(Out("p.tex"))), std::pair(margin + scale / 2, margin + 3 * scale / 2))
+        << scale;
+  }
+}
+
+TEST_F(CliRender, SpacingLabelsOfTheLastSliceFitThePicture) {
+  // Each label is clipped to its measured box; every box must lie inside
+  // the picture's width.
+  const std::regex box(R"(\\clip \((-?\d+),(-?\d+)\) rectangle \((-?\d+),(-?\d+)\))");
+  const std::regex bounds(R"(bounding box\] \(0,0\) rectangle \((\d+),(\d+)\))");
+  for (const char* scale : {"2", "16", "40"}) {
+    for (const char* term : {"<.>", "-).-", "[abc]"}) {
+      ASSERT_EQ(RunCli({"render", "--term", term, "--spacing", "--scale", scale, "-o", Out("s.tex")}).code, 0);
+      const std::string tex = TTempFolder::Read(Out("s.tex"));
+      std::smatch size;
+      ASSERT_TRUE(std::regex_search(tex, size, bounds)) << tex;
+      const int width = std::stoi(size[1]);
+      int labels = 0;
+      for (std::sregex_iterator it(tex.begin(), tex.end(), box), end; it != end; ++it, ++labels)
+        EXPECT_LE(std::stoi((*it)[3]), width) << term << " at " << scale << ": " << it->str();
+      EXPECT_GT(labels, 0) << term;
+    }
+  }
 }
 
 TEST_F(CliRender, RefusesWhatItCannotDo) {

@@ -12,7 +12,8 @@
 
 // A canvas of simple fixed metrics that writes down the text it is asked to
 // draw: every character is `size` pixels wide, every line 2 x size high,
-// where size is the point size (or the pixel height when one was set).
+// where size is the point size (or the pixel height when one was set). It
+// counts the shapes drawn.
 class TTextRecordingCanvas : public TCanvas {
  public:
   struct Text {
@@ -32,9 +33,9 @@ class TTextRecordingCanvas : public TCanvas {
   void SetBrushColor(TColor color) override { brush = color; }
   TColor BrushColor() const override { return brush; }
   void MoveTo(std::int32_t, std::int32_t) override {}
-  void LineTo(std::int32_t, std::int32_t) override {}
-  void Polygon(std::span<const TPoint>) override {}
-  void Ellipse(const TRect&) override {}
+  void LineTo(std::int32_t, std::int32_t) override { ++strokes; }
+  void Polygon(std::span<const TPoint>) override { ++strokes; }
+  void Ellipse(const TRect&) override { ++strokes; }
   void FillRect(const TRect&) override {}
   void BrushText(const TRect& clip, std::int32_t x, std::int32_t y, std::string_view text) override {
     texts.push_back({"brush", std::string(text), clip, x, y, size});
@@ -47,6 +48,7 @@ class TTextRecordingCanvas : public TCanvas {
   std::int32_t size = 10;
   TColor brush = kWhite;
   std::vector<Text> texts;
+  std::int32_t strokes = 0;  // lines, polygons and ellipses drawn
 };
 
 // A printer that writes down what happens to the document: "begin TITLE",

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "grid.h"
@@ -73,6 +76,30 @@ TEST(Paint, SpacingOverlayLabelsEverySlice) {
     EXPECT_EQ(labels[i]->brush, kWhite);
   }
   EXPECT_EQ(p.canvas.brush, kBlack) << "the brush is given back";
+}
+
+// The rows the picture's ink spans.
+std::pair<std::int32_t, std::int32_t> InkRows(const TRecordingCanvas& canvas) {
+  std::pair<std::int32_t, std::int32_t> rows{INT32_MAX, INT32_MIN};
+  for (const auto& op : canvas.ops)
+    for (const TPoint& point : op.points) rows = {std::min(rows.first, point.y), std::max(rows.second, point.y)};
+  return rows;
+}
+
+TEST(Paint, ExactMappingKeepsProportionsAtEveryScale) {
+  // The fork of <.> reaches its outputs half a unit and one and a half
+  // units down. The editor's mapping divides by whole 1/1024 units per
+  // pixel; the exact one holds at scales that do not divide 1024 and
+  // past 1024, where the editor's would put every wire on the top row.
+  const std::int32_t scales[] = {1, 3, 16, 40, 120, 400, 600, 1100, 2000};
+  for (const std::int32_t scale : scales) {
+    Painted p;
+    p.grid.Parse("<.>");
+    p.grid.EnsureLayout(p.canvas);
+    const std::int32_t top = scale / 2;
+    p.grid.Draw(p.canvas, {top, top, top + 2 * scale, top + 2 * scale}, nullptr, false, TWireMapping::kExact);
+    EXPECT_EQ(InkRows(p.canvas), std::pair(top + scale / 2, top + 3 * scale / 2)) << scale;
+  }
 }
 
 TEST(Paint, SelectedCellsAreHighlighted) {

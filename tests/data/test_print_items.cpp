@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "print_blurb_item.h"
 #include "print_fakes.h"
 #include "print_gap_item.h"
@@ -90,6 +92,55 @@ TEST_F(PrintItemsTest, ElidedStepShowsDotsAndTheFirstStepNoTextAtAll) {
   EXPECT_EQ(first.width, 16 * 7 + 21);  // no number column
   first.Draw(canvas_);
   EXPECT_TRUE(canvas_.texts.empty());
+}
+
+TEST_F(PrintItemsTest, CommentWiderThanThePageGivesWayToThePicture) {
+  // Twenty wires stacked are twenty units tall and one wide. A "W" is 7
+  // pixels, so the picture keeps at least 3 pixels per unit and a comment
+  // too wide for the page is elided to what the page leaves beside it.
+  struct Case {
+    std::string character;
+    std::int32_t count;
+    bool elided;
+  };
+  const Case cases[] = {
+      {"a", 100, false},       // fits: the usual scale of 7
+      {"a", 400, true},        // 2800 pixels on a page of 2000
+      {"\xce\xbb", 200, true},  // a two-byte letter
+  };
+  for (const Case& c : cases) {
+    std::string comment;
+    for (std::int32_t i = 0; i < c.count; ++i) comment += c.character;
+    auto step = MakeStep(2, comment);
+    step->grid->Parse("--------------------");
+    TStepPrintItem item(printer_, *step, false, false, false);
+    EXPECT_LE(item.width, 2000) << comment.size();
+    const std::int32_t pictureHeight = item.height - 14 - 42;
+    if (c.elided)
+      EXPECT_GE(pictureHeight, 20 * 3) << comment.size();
+    else
+      EXPECT_EQ(pictureHeight, 20 * 7);
+    canvas_.texts.clear();
+    canvas_.strokes = 0;
+    item.Draw(canvas_);
+    EXPECT_GT(canvas_.strokes, 0) << "the picture is drawn";
+    ASSERT_FALSE(canvas_.texts.empty());
+    const std::string& shown = canvas_.texts[0].text;
+    if (!c.elided) {
+      EXPECT_EQ(shown, comment);
+      continue;
+    }
+    ASSERT_GT(shown.size(), 3u);
+    EXPECT_EQ(shown.substr(shown.size() - 3), "...");
+    const std::string kept = shown.substr(0, shown.size() - 3);
+    EXPECT_EQ(comment.rfind(kept, 0), 0u) << "a beginning of the comment";
+    EXPECT_EQ(kept.size() % c.character.size(), 0u) << "cut between characters";
+    // As long as the page allows: one character more and the picture
+    // would drop below 3 pixels per unit.
+    const auto widthWith = [&](std::size_t bytes) { return static_cast<std::int32_t>(bytes + 3) * 7 + 21 + 3; };
+    EXPECT_LE(widthWith(kept.size()), 2000);
+    EXPECT_GT(widthWith(kept.size() + c.character.size()), 2000);
+  }
 }
 
 TEST_F(PrintItemsTest, BlurbIsAsWideAsThePageWithItsHeadingOnTop) {

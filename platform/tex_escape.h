@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Text as pdflatex typesets it literally with nothing but \usepackage{tikz}
+// and \usepackage[T1]{fontenc} in the preamble, the input being UTF-8:
+// TeX's special characters escaped, the characters LaTeX's T1 and TS1
+// encodings know written as they are, Greek letters and common
+// mathematical signs as math symbols, anything else (and bytes that are
+// not UTF-8) as "?".
+std::string TexEscape(std::string_view text);

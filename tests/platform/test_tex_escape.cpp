@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "temp_folder.h"
+#include "tex_compile.h"
+#include "tex_escape.h"
+#include "tikz_canvas.h"
+
+namespace {
+
+std::string Utf8(char32_t c) {
+  std::string out;
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(TexEscape, WritesEachCharacterAsThePlainPreambleTypesetsIt) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"ab c", "ab c"},
+      {"a-b_{c}", "a-{}b\\_\\{c\\}"},
+      {"\xc3\xa9\xc3\x9f\xc5\x81", "\xc3\xa9\xc3\x9f\xc5\x81"},  // Latin letters LaTeX knows stay as they are
+      {"\xe2\x80\x94\xe2\x82\xac", "\xe2\x80\x94\xe2\x82\xac"},  // so do the em dash and the euro sign
+      {"\xce\xbb", "$\\lambda$"},
+      {"\xce\x9b\xce\x91", "$\\Lambda$A"},                      // a capital alpha looks like an A
+      {"\xe2\x8a\x97\xe2\x87\x92", "$\\otimes$$\\Rightarrow$"},
+      {"\xe4\xb8\xad", "?"},                                    // no 8-bit font has it
+      {"\xf0\x9f\x99\x82", "?"},                                // nor this
+      {"a\xff" "b", "a?b"},                                     // not UTF-8
+      {"\xce", "?"},                                            // cut short
+      {"\xc0\xaf", "??"},                                       // an overlong "/"
+      {"\xed\xa0\x80", "???"},                                  // a surrogate
+      {"a\x01\x7f" "b", "ab"},                                  // control characters go
+  };
+  for (const auto& [text, tex] : cases) EXPECT_EQ(TexEscape(text), tex) << text;
+}
+
+TEST(TexEscape, EveryCharacterCompilesInBothPictureFonts) {
+  if (const auto missing = MissingLatex()) GTEST_SKIP() << "cannot compile TikZ pictures: " << *missing;
+  // A line of its own for every 256 characters: TeX's boxes have a
+  // largest width.
+  std::vector<std::string> lines(1);
+  for (char32_t c = 0x20; c < 0x10000; ++c) {
+    if (c >= 0xD800 && c <= 0xDFFF) continue;
+    lines.back() += Utf8(c);
+    if (c % 256 == 255) lines.emplace_back();
+  }
+  lines.back() += Utf8(0x1F642) + "\xff\xc3";
+  TTikzCanvas canvas(100, 100);
+  for (const char* font : {"Times New Roman", "Arial"}) {
+    canvas.SetFont(font, 7);
+    for (const std::string& line : lines) canvas.BoxedText({0, 0, 100, 100}, 0, 0, line);
+  }
+  const TTempFolder folder("vantik-tex");
+  folder.Write("picture.tex", canvas.Picture());
+  EXPECT_EQ(CompilePicture(folder.Folder(), "picture.tex"), std::nullopt);
+}
