@@ -8,6 +8,9 @@
 #include "print_target.h"
 #include "proof.h"
 
+// The most copies the print dialog lets the user ask for.
+inline constexpr std::int32_t kMaxPrintCopies = 999;
+
 // What the print dialog chose.
 struct TPrintOptions {
   enum class Range { kAll, kPages, kSelection };

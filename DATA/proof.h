@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "file_replace.h"
 #include "region.h"
 #include "step.h"
 
@@ -36,7 +37,9 @@ class TProof {
   // comes back as the rule left it.
   void AddStep(std::int8_t rule, TRegion& region);
 
+  // Writes the file through ReplaceFile; `result` says why it failed.
   bool SaveToFile(const std::string& path) const;
+  bool SaveToFile(const std::string& path, TWriteResult& result) const;
   bool LoadFromFile(const std::string& path);
   bool LoadFromFile(const std::string& path, TLoadReport& report);
 

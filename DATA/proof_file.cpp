@@ -5,9 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
 #include <string>
 
+#include "file_replace.h"
 #include "proof.h"
 #include "proof_file_scan.h"
 
@@ -20,61 +20,6 @@ std::string OneLine(const std::string& comment) {
   for (char& c : line)
     if (c == '\n') c = ' ';
   return line;
-}
-
-bool WriteAll(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-// The mode a new file gets from the user's umask.
-mode_t DefaultFileMode() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
-
-// Writes the bytes to a new file beside the target and renames it over the
-// target, so that the old file stays whole until the new one is complete.
-bool ReplaceFileAtomically(const std::filesystem::path& path, const std::string& bytes) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  fs::path target = path;
-  if (fs::is_symlink(path, ec)) {
-    const fs::path resolved = fs::weakly_canonical(path, ec);
-    if (!ec) target = resolved;
-  }
-  struct stat old {};
-  const bool existed = ::stat(target.c_str(), &old) == 0;
-  if (existed && !S_ISREG(old.st_mode)) return false;
-
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string hidden = ".";
-  hidden.append(target.filename().string()).append(".XXXXXX");
-  std::string temp = (folder / hidden).string();
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return false;
-  bool ok = WriteAll(fd, bytes);
-  ok = ok && ::fchmod(fd, existed ? (old.st_mode & 07777) : DefaultFileMode()) == 0;
-  ok = ok && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  // Make the rename itself durable; a failure here leaves a complete file.
-  if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY); dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
-  return true;
 }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, int& error) {
@@ -121,7 +66,14 @@ std::string TProof::ToFileText() const {
 }
 
 bool TProof::SaveToFile(const std::string& path) const {
-  return !path.empty() && ReplaceFileAtomically(path, ToFileText());
+  TWriteResult result;
+  return SaveToFile(path, result);
+}
+
+bool TProof::SaveToFile(const std::string& path, TWriteResult& result) const {
+  result = ReplaceFile(path, ToFileText());
+  if (!result.Ok()) errno = result.error;
+  return result.Ok();
 }
 
 bool TProof::ReadFileText(std::string_view bytes, TLoadReport& report) {

@@ -2,16 +2,18 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QVBoxLayout>
-#include <fstream>
 
 #include "dialogs.h"
+#include "file_replace.h"
 #include "rtf_writer.h"
 #include "form_font.h"
+#include "writable_save_file.h"
 
 TAxiomsForm::TAxiomsForm(QWidget* owner, TDialogs& dialogs, std::vector<std::string> lines)
     : QDialog(owner), dialogs_(dialogs), lines_(std::move(lines)) {
@@ -55,7 +57,7 @@ QMenuBar* TAxiomsForm::BuildMenus() {
 void TAxiomsForm::SaveAs1Click() {
   TFileDialogRequest request;
   request.filter = QStringLiteral("Text files (*.txt)");
-  const QString name = dialogs_.SaveFile(this, request);
+  const QString name = AskWritableSaveFile(dialogs_, this, request);
   if (name.isEmpty()) return;
   if (!QFileInfo::exists(name)) {
     const TMessage create{QStringLiteral("Save As"),
@@ -63,12 +65,12 @@ void TAxiomsForm::SaveAs1Click() {
                           TMessageIcon::kQuestion};
     if (dialogs_.Ask(this, create) != TAnswer::kOk) return;
   }
-  std::ofstream file(name.toStdString(), std::ios::binary | std::ios::trunc);
-  file << RtfDocument(lines_);
-  file.close();
-  if (!file)
-    dialogs_.Ask(this, {QStringLiteral("Save As"), QStringLiteral("Could not write ") + name, TButtons::kOk,
-                        TMessageIcon::kWarning});
+  const TWriteResult written = ReplaceFile(QFile::encodeName(name).toStdString(), RtfDocument(lines_));
+  if (!written.Ok())
+    dialogs_.Ask(this, {QStringLiteral("Save As"),
+                        QStringLiteral("Could not write ") + name + QStringLiteral("\n") +
+                            QString::fromStdString(written.reason),
+                        TButtons::kOk, TMessageIcon::kWarning});
 }
 
 void TAxiomsForm::Close1Click() { close(); }

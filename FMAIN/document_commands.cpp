@@ -4,15 +4,15 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QFrame>
-#include <cerrno>
-#include <cstring>
 
 #include "fabout/about_form.h"
 #include "dialogs.h"
 #include "display_name.h"
+#include "file_replace.h"
 #include "folder_of.h"
 #include "settings.h"
 #include "single_form.h"
+#include "writable_save_file.h"
 
 namespace {
 const QString kDefaultTerm = QStringLiteral("<-.-[t].>-");
@@ -37,7 +37,8 @@ QString LoadFailureText(const QString& name, std::int32_t stepsRead) {
 }  // namespace
 
 void TSingleForm::UpdateCaption() {
-  const QString caption = QStringLiteral("Vantik - ") + QString::fromStdString(DisplayName(fileName_.toStdString()));
+  QString caption = QStringLiteral("Vantik - ") + QString::fromStdString(DisplayName(fileName_.toStdString()));
+  if (readOnly_) caption += QStringLiteral(" [read-only]");
   // The task bar shows the window's own title on the desktop.
   setWindowTitle(caption);
 }
@@ -67,6 +68,7 @@ bool TSingleForm::QueryCloseDocument() {
   GoToStep(0);
   modified_ = false;
   fileName_.clear();
+  readOnly_ = false;
   UpdateCaption();
   return true;
 }
@@ -77,6 +79,7 @@ bool TSingleForm::NewDocument() {
   ClearRedoList();
   UpdateUndoMenu();
   fileName_.clear();
+  readOnly_ = false;
   UpdateCaption();
   ReplaceProof(ProofOfTerm(kDefaultTerm));
   proof_->Step(0)->grid->EnsureLayout(PaintCanvas());
@@ -148,6 +151,8 @@ bool TSingleForm::LoadFile(const QString& name) {
 
 void TSingleForm::ShowLoadedProof(const QString& name, bool forTyping) {
   fileName_ = name;
+  // A file the user may not write still opens; Save then asks for a name.
+  readOnly_ = !name.isEmpty() && IsReadOnlyFile(QFile::encodeName(name).toStdString());
   UpdateCaption();
   ClearUndoList();
   ClearRedoList();
@@ -167,7 +172,7 @@ void TSingleForm::ShowLoadedProof(const QString& name, bool forTyping) {
 
 bool TSingleForm::SaveDocument() {
   if (!proof_) return true;
-  if (fileName_.isEmpty()) return SaveDocumentAs();
+  if (fileName_.isEmpty() || readOnly_) return SaveDocumentAs();
   return SaveFile(fileName_);
 }
 
@@ -178,18 +183,19 @@ bool TSingleForm::SaveDocumentAs() {
   request.folder = saveFolder_;
   request.filter = kProofFilter;
   request.defaultSuffix = kProofSuffix;
-  const QString chosen = dialogs_.SaveFile(this, request);
+  const QString chosen = AskWritableSaveFile(dialogs_, this, request);
   if (chosen.isEmpty()) return false;
   return SaveFile(chosen);
 }
 
 bool TSingleForm::SaveFile(const QString& name) {
-  errno = 0;
-  if (!proof_->SaveToFile(name.toStdString())) {
-    ReportSaveFailure(name, errno);
+  TWriteResult written;
+  if (!proof_->SaveToFile(name.toStdString(), written)) {
+    ReportSaveFailure(name, QString::fromStdString(written.reason));
     return false;
   }
   fileName_ = name;
+  readOnly_ = false;
   UpdateCaption();
   modified_ = false;
   RememberFolder(name);
@@ -197,9 +203,9 @@ bool TSingleForm::SaveFile(const QString& name) {
 }
 
 // The work is not taken as saved: the name and the modified flag stay.
-void TSingleForm::ReportSaveFailure(const QString& name, int error) {
+void TSingleForm::ReportSaveFailure(const QString& name, const QString& reason) {
   QString text = QStringLiteral("Unable to save file ") + name;
-  if (error != 0) text += QStringLiteral("\n") + QString::fromLocal8Bit(std::strerror(error));
+  if (!reason.isEmpty()) text += QStringLiteral("\n") + reason;
   dialogs_.Ask(this, {QStringLiteral("Save failed"), text, TButtons::kOk, TMessageIcon::kError});
 }
 

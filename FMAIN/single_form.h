@@ -110,7 +110,7 @@ class TSingleForm : public QMainWindow {
   void ReplaceProof(std::unique_ptr<TProof> proof);
   void ShowLoadedProof(const QString& name, bool forTyping);
   void RememberFolder(const QString& path);
-  void ReportSaveFailure(const QString& name, int error);
+  void ReportSaveFailure(const QString& name, const QString& reason);
   void HelpAboutClick();
 
   // Selection and the rule menu (selection_mouse.cpp, rule_menu.cpp).
@@ -199,6 +199,7 @@ class TSingleForm : public QMainWindow {
   QString fileName_;
   QString lastFileName_;
   bool modified_ = false;
+  bool readOnly_ = false;  // the user may not write fileName_
   int currentIndex_ = -1;
   bool atLastStep_ = false;
   QString openFolder_;

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "same_file.h"
+
 std::optional<TRegion> ParseRegionArgument(const std::string& text) {
   std::int32_t fields[4];
   const char* p = text.c_str();
@@ -26,4 +28,13 @@ std::optional<TRegion> ParseRegionArgument(const std::string& text) {
 int Fail(const std::string& message, int exitCode) {
   std::cerr << "vantik2-cli: " << message << "\n";
   return exitCode;
+}
+
+int RefuseOutputOverInput(const std::vector<std::string>& inputs, const std::string& output) {
+  std::vector<std::string> files;
+  for (const std::string& input : inputs)
+    if (input != "-") files.push_back(input);
+  const std::string input = InputThatIsTheOutput(files, output);
+  if (input.empty()) return 0;
+  return Fail("the output " + output + " is the input " + input + "; it is not overwritten", 2);
 }

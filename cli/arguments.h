@@ -15,5 +15,8 @@ struct CommandContext {
 
 // "anchorEdge,farEdge,firstCell,endCell", four integers and nothing else.
 std::optional<TRegion> ParseRegionArgument(const std::string& text);
+// Exit code 2 when an output would overwrite one of the inputs (the same
+// file through any link), else 0. "-" entries are breaks, not files.
+int RefuseOutputOverInput(const std::vector<std::string>& inputs, const std::string& output);
 // An exit code after writing "vantik2-cli: <message>" to standard error.
 int Fail(const std::string& message, int exitCode = 1);

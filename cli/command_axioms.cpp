@@ -1,8 +1,8 @@
-#include <fstream>
 #include <iostream>
 
 #include "axiom_listing.h"
 #include "commands.h"
+#include "file_replace.h"
 #include "locale_compare.h"
 #include "rtf_writer.h"
 
@@ -18,13 +18,13 @@ int RunAxioms(const CommandContext& context) {
     }
   }
   if (entries.empty()) return Fail("axioms takes one or more FILEs", 2);
+  if (!output.empty())
+    if (const int refused = RefuseOutputOverInput(entries, output)) return refused;
 
   const std::vector<std::string> lines = AxiomListing(entries, LocaleCompareIgnoringCase());
   for (const std::string& line : lines) std::cout << line << "\n";
   if (output.empty()) return 0;
-  std::ofstream file(output, std::ios::binary | std::ios::trunc);
-  file << RtfDocument(lines);
-  file.close();
-  if (!file) return Fail("cannot write " + output);
+  if (const TWriteResult written = ReplaceFile(output, RtfDocument(lines)); !written.Ok())
+    return Fail("cannot write " + output + ": " + written.reason);
   return 0;
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "commands.h"
+#include "file_replace.h"
 #include "offscreen_app.h"
 #include "print_dialogs.h"
 #include "print_job.h"
@@ -48,6 +49,8 @@ std::string ParseRequest(const std::vector<std::string>& args, TPrintRequest& re
     } else if (arg == "--copies") {
       if (!hasValue || !ParseNumber(args[++i], request.options.copies) || request.options.copies < 1)
         return "--copies needs a number of at least 1";
+      if (request.options.copies > kMaxPrintCopies)
+        return "--copies can be at most " + std::to_string(kMaxPrintCopies) + ", as in the print dialog";
     } else if (arg == "--pages") {
       const std::string range = hasValue ? args[++i] : "";
       const std::size_t dash = range.find('-');
@@ -69,6 +72,13 @@ std::string ParseRequest(const std::vector<std::string>& args, TPrintRequest& re
   return {};
 }
 
+// The PDF writer does not report failed writes; a whole PDF ends with its
+// end-of-file marker.
+bool EndsLikeAPdf(std::string_view bytes) {
+  const std::size_t tail = bytes.size() < 32 ? 0 : bytes.size() - 32;
+  return bytes.find("%%EOF", tail) != std::string_view::npos;
+}
+
 bool AnyKeyStep(const TProof& proof) {
   for (std::int32_t i = 0; i < proof.StepCount(); ++i)
     if (proof.Step(i)->key) return true;
@@ -88,9 +98,13 @@ int RunPrint(const CommandContext& context) {
   TPrintRequest request;
   if (const std::string error = ParseRequest(context.args, request); !error.empty()) return Fail(error, 2);
 
+  if (const int refused = RefuseOutputOverInput(request.files, request.output)) return refused;
+
   const TOffscreenApp application;
+  TStagedFile staged(request.output);
+  if (!staged.Staging().Ok()) return Fail("cannot write " + request.output + ": " + staged.Staging().reason);
   QPrinter printer(QPrinter::HighResolution);
-  SetUpPdfPrinter(printer, QString::fromStdString(request.output));
+  SetUpPdfPrinter(printer, QString::fromStdString(staged.TemporaryPath()));
   TQtPrintTarget target(printer);
   TSilentProgress progress;
 
@@ -120,5 +134,7 @@ int RunPrint(const CommandContext& context) {
     result = PrintProof(target, progress, proof, file, request.options);
   }
   if (result == TPrintResult::kNotStarted) return Fail("cannot write " + request.output);
+  if (const TWriteResult written = staged.Commit(EndsLikeAPdf); !written.Ok())
+    return Fail("cannot write " + request.output + ": " + written.reason);
   return 0;
 }

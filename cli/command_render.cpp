@@ -84,6 +84,9 @@ int RunRender(const CommandContext& context) {
   const TPictureFormat format = PictureFormatOf(args.out);
   if (format == TPictureFormat::kUnknown) return Fail("cannot tell the picture format of \"" + args.out + "\" (.svg, .png, .pdf or .tex)", 2);
 
+  if (args.file)
+    if (const int refused = RefuseOutputOverInput({*args.file}, args.out)) return refused;
+
   TOffscreenApp app;
   TGrid grid("render");
   TRegion region;
@@ -127,6 +130,7 @@ int RunRender(const CommandContext& context) {
   request.width = gw * scale + 2 * margin + labels;
   request.height = gh * scale + 2 * margin;
   request.title = grid.ToText();
-  if (!WritePicture(request, format, args.out)) return Fail("cannot write " + args.out);
+  if (const TWriteResult written = WritePicture(request, format, args.out); !written.Ok())
+    return Fail("cannot write " + args.out + ": " + written.reason);
   return 0;
 }

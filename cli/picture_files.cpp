@@ -1,5 +1,6 @@
 #include "picture_files.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
@@ -8,8 +9,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
+#include <cerrno>
 
+#include "file_replace.h"
 #include "grid.h"
 #include "qt_canvas.h"
 #include "tikz_canvas.h"
@@ -37,18 +39,23 @@ bool PaintOn(QPaintDevice& device, const TPictureRequest& request) {
   return painter.end();
 }
 
-bool WritePng(const TPictureRequest& request, const std::string& path) {
+// Each format is drawn into memory; the file is written from there, so
+// that every write is checked.
+bool PngBytes(const TPictureRequest& request, QByteArray& bytes) {
   QImage image(request.width, request.height, QImage::Format_ARGB32_Premultiplied);
   if (image.isNull()) return false;
   image.setDotsPerMeterX(kDotsPerMeter);
   image.setDotsPerMeterY(kDotsPerMeter);
   image.fill(Qt::white);
-  return PaintOn(image, request) && image.save(QString::fromStdString(path), "PNG");
+  QBuffer buffer(&bytes);
+  return PaintOn(image, request) && buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG");
 }
 
-bool WriteSvg(const TPictureRequest& request, const std::string& path) {
+bool SvgBytes(const TPictureRequest& request, QByteArray& bytes) {
+  QBuffer buffer(&bytes);
+  if (!buffer.open(QIODevice::WriteOnly)) return false;
   QSvgGenerator svg;
-  svg.setFileName(QString::fromStdString(path));
+  svg.setOutputDevice(&buffer);
   svg.setSize(QSize(request.width, request.height));
   svg.setViewBox(QRect(0, 0, request.width, request.height));
   svg.setResolution(kDotsPerInch);
@@ -59,8 +66,10 @@ bool WriteSvg(const TPictureRequest& request, const std::string& path) {
   return PaintOn(svg, request);
 }
 
-bool WritePdf(const TPictureRequest& request, const std::string& path) {
-  QPdfWriter pdf(QString::fromStdString(path));
+bool PdfBytes(const TPictureRequest& request, QByteArray& bytes) {
+  QBuffer buffer(&bytes);
+  if (!buffer.open(QIODevice::WriteOnly)) return false;
+  QPdfWriter pdf(&buffer);
   pdf.setResolution(kDotsPerInch);
   const QSizeF points(request.width * 72.0 / kDotsPerInch, request.height * 72.0 / kDotsPerInch);
   pdf.setPageSize(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch));
@@ -70,13 +79,22 @@ bool WritePdf(const TPictureRequest& request, const std::string& path) {
   return PaintOn(pdf, request);
 }
 
-bool WriteTex(const TPictureRequest& request, const std::string& path) {
+bool TexBytes(const TPictureRequest& request, QByteArray& bytes) {
   TTikzCanvas canvas(request.width, request.height);
   DrawGrid(request, canvas);
-  std::ofstream out(path, std::ios::binary);
-  out << canvas.Picture();
-  out.close();
-  return static_cast<bool>(out);
+  bytes = QByteArray::fromStdString(canvas.Picture());
+  return true;
+}
+
+bool PictureBytes(const TPictureRequest& request, TPictureFormat format, QByteArray& bytes) {
+  switch (format) {
+    case TPictureFormat::kPng: return PngBytes(request, bytes);
+    case TPictureFormat::kSvg: return SvgBytes(request, bytes);
+    case TPictureFormat::kPdf: return PdfBytes(request, bytes);
+    case TPictureFormat::kTex: return TexBytes(request, bytes);
+    case TPictureFormat::kUnknown: break;
+  }
+  return false;
 }
 
 }  // namespace
@@ -94,13 +112,8 @@ TPictureFormat PictureFormatOf(const std::string& path) {
   return TPictureFormat::kUnknown;
 }
 
-bool WritePicture(const TPictureRequest& request, TPictureFormat format, const std::string& path) {
-  switch (format) {
-    case TPictureFormat::kPng: return WritePng(request, path);
-    case TPictureFormat::kSvg: return WriteSvg(request, path);
-    case TPictureFormat::kPdf: return WritePdf(request, path);
-    case TPictureFormat::kTex: return WriteTex(request, path);
-    case TPictureFormat::kUnknown: break;
-  }
-  return false;
+TWriteResult WritePicture(const TPictureRequest& request, TPictureFormat format, const std::string& path) {
+  QByteArray bytes;
+  if (!PictureBytes(request, format, bytes)) return {EIO, "the picture could not be drawn"};
+  return ReplaceFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "canvas.h"
+#include "file_replace.h"
 
 class TGrid;
 class TSelection;
@@ -24,5 +25,5 @@ struct TPictureRequest {
 enum class TPictureFormat { kUnknown, kPng, kSvg, kPdf, kTex };
 
 TPictureFormat PictureFormatOf(const std::string& path);
-// False when the file cannot be written.
-bool WritePicture(const TPictureRequest& request, TPictureFormat format, const std::string& path);
+// Draws the picture and writes the file through ReplaceFile.
+TWriteResult WritePicture(const TPictureRequest& request, TPictureFormat format, const std::string& path);

@@ -10,7 +10,13 @@
 #include <fstream>
 #include <iterator>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+
 #include "FAX/axioms_form.h"
+#include "as_nobody.h"
 #include "FMULT/multiple_form.h"
 #include "print_dialogs.h"
 #include "scripted_dialogs.h"
@@ -86,6 +92,45 @@ TEST_F(AxiomsFormTest, SaveAsAsksBeforeCreatingAFile) {
   EXPECT_TRUE(QFileInfo::exists(fresh));
   ASSERT_EQ(dialogs_.asked.size(), 2u);
   EXPECT_TRUE(dialogs_.asked[0].text.startsWith(fresh));
+}
+
+TEST_F(AxiomsFormTest, SaveAsRefusesAFileTheUserMayNotWriteAndAsksAgain) {
+  TAxiomsForm form(nullptr, dialogs_, {"x"});
+  const QString theirs = files_.Write("theirs.txt", "old");
+  ::chmod(QFile::encodeName(files_.Path(".")).constData(), 0777);
+  const QString mine = files_.Path("mine.txt");
+  dialogs_.saveReplies = {theirs, mine};
+  dialogs_.answers = {TAnswer::kOk, TAnswer::kOk};
+  {
+    TAsNobody nobody;
+    ASSERT_TRUE(nobody.Ok());
+    form.SaveAs1Click();
+  }
+  EXPECT_EQ(dialogs_.saveRequests.size(), 2u);
+  ASSERT_GE(dialogs_.asked.size(), 1u);
+  EXPECT_TRUE(dialogs_.asked[0].text.contains("read-only")) << dialogs_.asked[0].text.toStdString();
+  EXPECT_EQ(ReadFile(theirs), "old");
+  EXPECT_EQ(ReadFile(mine).rfind("{\\rtf1", 0), 0u);
+}
+
+TEST_F(AxiomsFormTest, AFailedSaveLeavesTheOldFileWhole) {
+  TAxiomsForm form(nullptr, dialogs_, {"(Manual steps)", "a long enough listing"});
+  const QString existing = files_.Write("listing.txt", "old listing");
+  dialogs_.saveReplies = {existing};
+  dialogs_.answers = {TAnswer::kOk};
+  // A file size limit fails the write as a full disk does.
+  rlimit saved{};
+  ::getrlimit(RLIMIT_FSIZE, &saved);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 20;
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  form.SaveAs1Click();
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+  ASSERT_EQ(dialogs_.asked.size(), 1u);
+  EXPECT_TRUE(dialogs_.asked[0].text.startsWith("Could not write " + existing));
+  EXPECT_EQ(ReadFile(existing), "old listing");
 }
 
 TEST_F(AxiomsFormTest, CopyTakesOnlyTheSelectedText) {

@@ -3,6 +3,7 @@
 #include <QTest>
 #include <sys/stat.h>
 
+#include "as_nobody.h"
 #include "editor_fixture.h"
 #include "proof.h"
 #include "settings.h"
@@ -90,6 +91,75 @@ TEST_F(DocumentTest, AFailedSaveInTheCloseQueryKeepsTheWindowOpen) {
   EXPECT_FALSE(editor.close());
   EXPECT_TRUE(editor.isVisible());
   EXPECT_EQ(editor.Proof().StepCount(), 2);
+}
+
+// Files the user may not write: as nobody, in a folder nobody may enter.
+class ReadOnlyDocumentTest : public DocumentTest {
+ protected:
+  void SetUp() override {
+    DocumentTest::SetUp();
+    ASSERT_EQ(::chmod(QFile::encodeName(PathOf(".")).constData(), 0777), 0);
+  }
+  // A proof file of root's, which nobody may read but not write.
+  QString RootsFile(const QString& name) {
+    const QString path = WriteFile(name, kTwoSteps);
+    ::chmod(QFile::encodeName(path).constData(), 0644);
+    return path;
+  }
+};
+
+TEST_F(ReadOnlyDocumentTest, AReadOnlyFileOpensMarkedAndSaveAsksForAnotherName) {
+  const QString readOnly = RootsFile("ro.eq");
+  TAsNobody nobody;
+  ASSERT_TRUE(nobody.Ok());
+  TSingleForm& editor = Start({readOnly});
+  EXPECT_EQ(editor.windowTitle(), "Vantik - ro [read-only]");
+  Key()->click();
+  const QString copy = PathOf("copy.eq");
+  dialogs.saveReplies = {readOnly, copy};
+  dialogs.answers = {TAnswer::kOk};
+  EXPECT_TRUE(editor.SaveDocument());
+  ASSERT_EQ(dialogs.saveRequests.size(), 2u) << "Save went to Save As, which came back after the refusal";
+  EXPECT_EQ(dialogs.saveRequests[0].proposedName, readOnly);
+  ASSERT_EQ(dialogs.asked.size(), 1u);
+  EXPECT_EQ(dialogs.asked[0].caption, "Save As");
+  EXPECT_TRUE(dialogs.asked[0].text.startsWith(readOnly + "\n"));
+  EXPECT_TRUE(dialogs.asked[0].text.contains("read-only"));
+  QFile original(readOnly);
+  ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+  EXPECT_EQ(original.readAll(), kTwoSteps);
+  EXPECT_FALSE(ReadBack(copy)->Step(0)->key);
+  EXPECT_EQ(editor.windowTitle(), "Vantik - copy");
+  EXPECT_FALSE(editor.Modified());
+}
+
+TEST_F(ReadOnlyDocumentTest, ADocumentOfANewOrWritableFileIsNotMarked) {
+  const QString readOnly = RootsFile("ro.eq");
+  TAsNobody nobody;
+  ASSERT_TRUE(nobody.Ok());
+  TSingleForm& editor = Start({readOnly});
+  ASSERT_TRUE(editor.windowTitle().endsWith(" [read-only]"));
+  EXPECT_TRUE(editor.NewDocument());
+  EXPECT_EQ(editor.windowTitle(), "Vantik - [Unnamed]");
+  const QString mine = WriteFile("mine.eq", kTwoSteps);
+  EXPECT_TRUE(editor.LoadFile(mine));
+  EXPECT_EQ(editor.windowTitle(), "Vantik - mine");
+}
+
+TEST_F(ReadOnlyDocumentTest, SavingOverAFileMadeReadOnlyMeanwhileFailsAndKeepsTheChanges) {
+  TAsNobody nobody;
+  ASSERT_TRUE(nobody.Ok());
+  const QString path = WriteFile("mine.eq", kTwoSteps);
+  TSingleForm& editor = Start({path});
+  Key()->click();
+  ::chmod(QFile::encodeName(path).constData(), 0444);
+  dialogs.answers = {TAnswer::kOk};
+  EXPECT_FALSE(editor.SaveDocument());
+  ASSERT_EQ(dialogs.asked.size(), 1u);
+  EXPECT_EQ(dialogs.asked[0].caption, "Save failed");
+  EXPECT_EQ(dialogs.asked[0].text, "Unable to save file " + path + "\nPermission denied");
+  EXPECT_TRUE(editor.Modified());
+  EXPECT_TRUE(ReadBack(path)->Step(0)->key) << "the file is as it was";
 }
 
 struct CloseQueryCase {

@@ -1,0 +1,215 @@
+#include "file_replace.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "save_temporaries.h"
+#include "write_target.h"
+
+namespace {
+
+TWriteResult Failure(int error) { return {error, std::strerror(error)}; }
+TWriteResult Failure(int error, std::string reason) { return {error, std::move(reason)}; }
+
+bool WriteAllAt(int fd, std::string_view bytes, off_t offset) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) {
+      errno = EIO;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool ReadAll(int fd, std::string& bytes) {
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) return true;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+}
+
+// The mode a new file gets from the user's umask.
+mode_t DefaultFileMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+bool MayWrite(const std::string& path) { return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0; }
+
+// The target resolved and checked: a regular file the user may write, or
+// a file still to be made.
+TWriteResult Prepare(const std::string& path, TWriteTarget& target) {
+  if (path.empty()) return Failure(ENOENT);
+  if (const int error = ResolveWriteTarget(path, target)) return Failure(error);
+  if (target.name.empty() || target.name == "." || target.name == "..") return Failure(EISDIR);
+  if (!target.exists) return {};
+  if (S_ISDIR(target.info.st_mode)) return Failure(EISDIR);
+  if (!S_ISREG(target.info.st_mode)) return Failure(EINVAL, "not a regular file");
+  if (!MayWrite(target.path)) return Failure(errno);
+  return {};
+}
+
+void SyncFolder(const std::string& folder) {
+  // A failure here leaves a complete file; only the rename may not last.
+  if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+}
+
+// Overwrites the file itself; on failure the old bytes are put back, which
+// fit where they were.
+TWriteResult WriteInPlace(const TWriteTarget& target, std::string_view bytes) {
+  const int fd = ::open(target.path.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) return Failure(errno);
+  struct stat info {};
+  std::string old;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || !ReadAll(fd, old)) {
+    const int error = S_ISREG(info.st_mode) ? errno : EINVAL;
+    ::close(fd);
+    return Failure(error);
+  }
+  const bool written = WriteAllAt(fd, bytes, 0) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
+                       ::fsync(fd) == 0;
+  const int error = errno;
+  if (!written) {
+    WriteAllAt(fd, old, 0);
+    ::ftruncate(fd, static_cast<off_t>(old.size()));
+    ::fsync(fd);
+    ::close(fd);
+    return Failure(error);
+  }
+  if (::close(fd) != 0) return Failure(errno);
+  return {};
+}
+
+// A rename keeps the old file's owner and group only where the new file can
+// be given them, and keeps its other names only when it has none.
+bool RenameKeepsTheFile(int fd, const TWriteTarget& target) {
+  if (!target.exists) return true;
+  if (target.info.st_nlink > 1) return false;
+  return ::fchown(fd, target.info.st_uid, target.info.st_gid) == 0;
+}
+
+// Gives the finished temporary the target's mode, flushes it and renames it
+// over the target. The temporary is gone afterwards either way.
+TWriteResult PutInPlace(int fd, const std::string& temporary, const TWriteTarget& target) {
+  const mode_t mode = target.exists ? (target.info.st_mode & 07777) : DefaultFileMode();
+  bool ok = ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+  int error = errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  if (ok && ::rename(temporary.c_str(), target.path.c_str()) != 0) {
+    ok = false;
+    error = errno;
+  }
+  if (!ok) {
+    ::unlink(temporary.c_str());
+    return Failure(error);
+  }
+  SyncFolder(target.folder);
+  RemoveLeftTemporaries(target.folder, target.name);
+  return {};
+}
+
+TWriteResult InPlaceAndTidy(const TWriteTarget& target, std::string_view bytes) {
+  TWriteResult result = WriteInPlace(target, bytes);
+  if (result.Ok()) RemoveLeftTemporaries(target.folder, target.name);
+  return result;
+}
+
+}  // namespace
+
+TWriteResult ReplaceFile(const std::string& path, std::string_view bytes) {
+  TWriteTarget target;
+  if (TWriteResult checked = Prepare(path, target); !checked.Ok()) return checked;
+  std::string temporary;
+  const int fd = MakeSaveTemporary(target.folder, target.name, temporary);
+  if (fd < 0) {
+    const int error = errno;
+    return target.exists ? InPlaceAndTidy(target, bytes) : Failure(error);
+  }
+  if (!RenameKeepsTheFile(fd, target)) {
+    ::close(fd);
+    ::unlink(temporary.c_str());
+    return InPlaceAndTidy(target, bytes);
+  }
+  if (!WriteAllAt(fd, bytes, 0)) {
+    const int error = errno;
+    ::close(fd);
+    ::unlink(temporary.c_str());
+    return Failure(error);
+  }
+  return PutInPlace(fd, temporary, target);
+}
+
+bool IsReadOnlyFile(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && !MayWrite(path);
+}
+
+TStagedFile::TStagedFile(const std::string& path) {
+  TWriteTarget target;
+  staging_ = Prepare(path, target);
+  if (!staging_.Ok()) return;
+  target_ = target.path;
+  const int fd = MakeSaveTemporary(target.folder, target.name, temporary_);
+  if (fd < 0) {
+    staging_ = Failure(errno);
+    temporary_.clear();
+    return;
+  }
+  ::close(fd);
+}
+
+TStagedFile::~TStagedFile() {
+  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+}
+
+TWriteResult TStagedFile::Commit(const std::function<bool(std::string_view bytes)>& complete) {
+  if (!staging_.Ok()) return staging_;
+  const std::string temporary = std::move(temporary_);
+  temporary_.clear();
+  const int fd = ::open(temporary.c_str(), O_RDWR | O_CLOEXEC);
+  std::string bytes;
+  if (fd < 0 || !ReadAll(fd, bytes)) {
+    const int error = errno;
+    if (fd >= 0) ::close(fd);
+    ::unlink(temporary.c_str());
+    return Failure(error);
+  }
+  if (bytes.empty() || (complete && !complete(bytes))) {
+    ::close(fd);
+    ::unlink(temporary.c_str());
+    return Failure(EIO, "the output was not written completely");
+  }
+  // The target may have changed while the library wrote.
+  TWriteTarget target;
+  if (TWriteResult checked = Prepare(target_, target); !checked.Ok()) {
+    ::close(fd);
+    ::unlink(temporary.c_str());
+    return checked;
+  }
+  if (!RenameKeepsTheFile(fd, target)) {
+    ::close(fd);
+    ::unlink(temporary.c_str());
+    return InPlaceAndTidy(target, bytes);
+  }
+  return PutInPlace(fd, temporary, target);
+}

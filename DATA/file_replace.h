@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+// How a write ended: `error` is the errno of the failure (0 when none),
+// `reason` a short text for the user, empty when the file was written.
+struct TWriteResult {
+  int error = 0;
+  std::string reason;
+  bool Ok() const { return reason.empty(); }
+};
+
+// Replaces the bytes of the file at `path`, or creates it. A symlink is
+// followed, a dangling one too (its target is created). A file the user
+// may not write, or that is not a regular file, is refused.
+//
+// Normally the bytes go to a temporary file beside the target, which is
+// flushed and renamed over it, so the old file stays whole until the new
+// one is complete. Where a rename would lose something (the file has
+// other hard links, or its owner and group cannot be kept) or no temporary
+// can be made beside it (the folder is not writable), the file is written
+// in place instead; a failed write then puts the old bytes back.
+// After a successful write, temporaries that an interrupted save left for
+// the same target are removed.
+TWriteResult ReplaceFile(const std::string& path, std::string_view bytes);
+
+// True when the file exists and the user may not open it for writing.
+bool IsReadOnlyFile(const std::string& path);
+
+// An output that a library writes by path (a printer's PDF): it writes to
+// TemporaryPath(), a fresh file beside the target, and Commit() puts that
+// into place the way ReplaceFile does. Uncommitted, the temporary goes
+// with the object.
+class TStagedFile {
+ public:
+  explicit TStagedFile(const std::string& path);
+  ~TStagedFile();
+  TStagedFile(const TStagedFile&) = delete;
+  TStagedFile& operator=(const TStagedFile&) = delete;
+
+  // Why no temporary could be made; Ok() when there is one.
+  const TWriteResult& Staging() const { return staging_; }
+  const std::string& TemporaryPath() const { return temporary_; }
+
+  // `complete` judges the bytes the library left; an empty or incomplete
+  // output is not put into place.
+  TWriteResult Commit(const std::function<bool(std::string_view bytes)>& complete);
+
+ private:
+  std::string target_;
+  std::string temporary_;
+  TWriteResult staging_;
+};

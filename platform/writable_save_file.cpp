@@ -1,0 +1,16 @@
+#include "writable_save_file.h"
+
+#include <QFile>
+
+#include "file_replace.h"
+
+QString AskWritableSaveFile(TDialogs& dialogs, QWidget* owner, const TFileDialogRequest& request) {
+  for (;;) {
+    const QString chosen = dialogs.SaveFile(owner, request);
+    if (chosen.isEmpty() || !IsReadOnlyFile(QFile::encodeName(chosen).toStdString())) return chosen;
+    dialogs.Ask(owner, {QStringLiteral("Save As"),
+                        chosen + QStringLiteral("\nThis file is read-only: you may not write it.\n"
+                                                "Try again with a different file name."),
+                        TButtons::kOk, TMessageIcon::kWarning});
+  }
+}
