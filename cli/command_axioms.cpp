@@ -3,6 +3,8 @@
 
 #include "axiom_listing.h"
 #include "commands.h"
+#include "load_problem.h"
+#include "print_job.h"
 #include "locale_compare.h"
 #include "rtf_writer.h"
 
@@ -19,7 +21,17 @@ int RunAxioms(const CommandContext& context) {
   }
   if (entries.empty()) return Fail("axioms takes one or more FILEs", 2);
 
-  const std::vector<std::string> lines = AxiomListing(entries, LocaleCompareIgnoringCase());
+  TAxiomCollector collector;
+  bool stopped = false;
+  for (const std::string& entry : entries) {
+    if (entry == kBreakEntry) continue;
+    TLoadReport report;
+    if (collector.AddFile(entry, report) || !StopsTheCommand(report)) continue;
+    Fail("cannot read " + entry + ": " + LoadProblemText(report), 2);
+    stopped = true;
+  }
+  if (stopped) return 2;
+  const std::vector<std::string> lines = collector.Lines(LocaleCompareIgnoringCase());
   for (const std::string& line : lines) std::cout << line << "\n";
   if (output.empty()) return 0;
   std::ofstream file(output, std::ios::binary | std::ios::trunc);
