@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QListWidget>
 #include <QTest>
+#include <sys/stat.h>
 
 #include "FMULT/file_list.h"
 #include "FMULT/multiple_form.h"
@@ -67,6 +68,19 @@ TEST_F(CollectionTest, UnreadableChoicesAreReportedOnceOrAsSome) {
   form_.AddDialogFiles({files_.Proof("other.eq"), bad2});
   ASSERT_EQ(dialogs_.asked.size(), 2u);
   EXPECT_EQ(dialogs_.asked[1].text, "Could not open file " + bad2);
+}
+
+TEST_F(CollectionTest, OnlyRegularFilesAreListed) {
+  const QString fifo = files_.Path("pipe.eq");
+  ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+  // A pipe without a writer would block the window, /dev/zero never ends.
+  for (const QString& path : {fifo, QStringLiteral("/dev/zero"), files_.Path("")}) {
+    dialogs_.asked.clear();
+    form_.AddDialogFiles({path});
+    EXPECT_TRUE(form_.Entries().isEmpty()) << path.toStdString();
+    ASSERT_EQ(dialogs_.asked.size(), 1u);
+    EXPECT_EQ(dialogs_.asked[0].text, "Could not open file " + path + "\nnot a regular file");
+  }
 }
 
 TEST_F(CollectionTest, ABreakGoesInFrontOfTheFocusedEntryWhereAllowed) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "editor_fixture.h"
+#include "model_event_presenter.h"
 #include "proof.h"
 #include "settings.h"
 
@@ -194,7 +195,7 @@ TEST_F(DocumentTest, AnEmptyFileGivesOneEmptyStepNamedAfterIt) {
 }
 
 struct DamagedCase {
-  const char* bytes;
+  QByteArray bytes;
   int stepsShown;
   const char* message;
 };
@@ -204,14 +205,22 @@ TEST_F(DocumentTest, ADamagedFileShowsWhatWasReadUnnamed) {
       {"3\r\n1,(0,1),0,1,0\r\n\r\n-.-\r\n1,(0,1),0,1,1\r\nManual\r\n-\r\n", 2, "could be read only up to step 1"},
       {"2\r\nnonsense\r\n", 1, "could not be read as a proof"},
       {"not a proof at all\r\n", 1, "could not be read as a proof"},
+      // Bytes the program never writes: a damaged count, a cut, a NUL.
+      {QByteArray("2\r\n") + kTwoSteps.mid(3) + kTwoSteps.mid(3), 2, "could be read only up to step 1"},
+      {QByteArray("0\r\n") + kTwoSteps.mid(3), 1, "could not be read as a proof"},
+      {QByteArray("-5\r\n") + kTwoSteps.mid(3), 1, "could not be read as a proof"},
+      {"0 is where counting starts\n", 1, "could not be read as a proof"},
+      {kTwoSteps.left(kTwoSteps.lastIndexOf("1,(0,1)") + 4), 1, "could be read only up to step 0"},
+      {kTwoSteps + QByteArray("\0", 1), 2, "could be read only up to step 1"},
+      {QByteArray(kTwoSteps).replace("Manual", QByteArray("Man\0ual", 7)), 1, "could be read only up to step 0"},
   };
   for (const DamagedCase& c : cases) {
     const QString path = WriteFile("damaged.eq", c.bytes);
     TSingleForm& editor = Start();
     dialogs.asked.clear();
     dialogs.answers.push_back(TAnswer::kOk);
-    EXPECT_TRUE(editor.LoadFile(path)) << c.bytes;
-    ASSERT_EQ(dialogs.asked.size(), 1u) << c.bytes;
+    EXPECT_TRUE(editor.LoadFile(path)) << c.bytes.constData();
+    ASSERT_EQ(dialogs.asked.size(), 1u) << c.bytes.constData();
     EXPECT_EQ(dialogs.asked[0].icon, TMessageIcon::kWarning);
     EXPECT_TRUE(dialogs.asked[0].text.contains(c.message)) << dialogs.asked[0].text.toStdString();
     EXPECT_EQ(editor.Proof().StepCount(), c.stepsShown);
@@ -224,8 +233,45 @@ TEST_F(DocumentTest, ADamagedFileShowsWhatWasReadUnnamed) {
     dialogs.saveRequests.clear();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray(c.bytes));
+    EXPECT_EQ(file.readAll(), c.bytes);
   }
+}
+
+TEST_F(DocumentTest, OnlyRegularFilesAreOpened) {
+  const QString fifo = PathOf("pipe.eq");
+  ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+  const QString named = WriteFile("a.eq", kTwoSteps);
+  // A pipe without a writer would block the window, /dev/zero never ends.
+  for (const QString& path : {Folder(), fifo, QStringLiteral("/dev/zero")}) {
+    TSingleForm& editor = Start({named});
+    dialogs.asked.clear();
+    dialogs.answers.push_back(TAnswer::kOk);
+    EXPECT_FALSE(editor.LoadFile(path)) << path.toStdString();
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].caption, "Bad filename");
+    EXPECT_EQ(dialogs.asked[0].text, QStringLiteral("Unable to open file ") + path + "\nnot a regular file");
+    EXPECT_EQ(editor.FileName(), named) << "the window is left as it was";
+    EXPECT_EQ(editor.Proof().StepCount(), 2);
+  }
+}
+
+TEST_F(DocumentTest, AFileWhoseLabelsDoNotFitIsToldOnceAndShownUnnamed) {
+  QByteArray term;
+  for (int i = 0; i < 70000; ++i) term += ":L" + QByteArray::number(i) + ":";
+  const QString path = WriteFile("many.eq", "1\r\n0,(0,1),0,1,0\r\n\r\n" + term + "\r\n");
+  TSingleForm& editor = Start();
+  dialogs.asked.clear();
+  dialogs.answers.push_back(TAnswer::kOk);
+  {
+    // As in the program, where the model's events reach the dialogs.
+    const TModelEventPresenter presenter(dialogs, &editor);
+    EXPECT_TRUE(editor.LoadFile(path));
+  }
+  ASSERT_EQ(dialogs.asked.size(), 1u) << "one message, not one per label";
+  EXPECT_EQ(dialogs.asked[0].caption, "Labels not read");
+  EXPECT_TRUE(dialogs.asked[0].text.contains("65535")) << dialogs.asked[0].text.toStdString();
+  EXPECT_TRUE(editor.FileName().isEmpty());
+  EXPECT_EQ(editor.Proof().StepCount(), 1);
 }
 
 TEST_F(DocumentTest, ProofsMadeInTheWindowReadBackAsTheyWereShown) {
