@@ -9,6 +9,7 @@
 #include "fabout/about_form.h"
 #include "dialogs.h"
 #include "display_name.h"
+#include "file_names.h"
 #include "folder_of.h"
 #include "model_event_presenter.h"
 #include "settings.h"
@@ -118,7 +119,7 @@ bool TSingleForm::LoadFile(const QString& name) {
   {
     // Labels that do not fit are told once, by the warning below.
     const TQuietModelEvents quiet;
-    whole = loaded->LoadFromFile(name.toStdString(), report);
+    whole = loaded->LoadFromFile(FileNameToBytes(name), report);
   }
   if (report.problem == TLoadReport::Problem::kCannotOpen || report.problem == TLoadReport::Problem::kNotRegularFile) {
     QString text = QStringLiteral("Unable to open file ") + name;

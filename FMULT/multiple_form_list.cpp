@@ -5,6 +5,7 @@
 
 #include "dialogs.h"
 #include "file_list.h"
+#include "file_names.h"
 #include "multiple_form.h"
 #include "my_drag_object.h"
 #include "proof.h"
@@ -21,7 +22,7 @@ bool TMultipleForm::AddFile(const QString& name) {
 bool TMultipleForm::AddFile(const QString& name, TLoadReport& report) {
   if (!fileList_->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty()) return true;
   TProof proof;
-  if (!proof.LoadFromFile(name.toStdString(), report)) return false;
+  if (!proof.LoadFromFile(FileNameToBytes(name), report)) return false;
   fileList_->addItem(name);
   UpdateMenus();
   return true;

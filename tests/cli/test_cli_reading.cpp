@@ -116,3 +116,17 @@ TEST_F(CliReading, LabelsThatDoNotFitFailEveryReader) {
     ExpectNoOutput(call[0]);
   }
 }
+
+TEST_F(CliReading, NamesThatAreNotUtf8AreRead) {
+  const std::string latin = Write("caf\xE9.eq", kFiveSteps);
+  const std::vector<std::vector<std::string>> calls = {
+      {"check", latin},
+      {"render", latin, "--step", "0", "-o", Path("out.svg")},
+      {"print", latin, "-o", Path("out.pdf")},
+      {"axioms", latin},
+  };
+  for (const auto& call : calls) {
+    const CliRun run = RunCli(call);
+    EXPECT_EQ(run.code, 0) << call[0] << ": " << run.err;
+  }
+}

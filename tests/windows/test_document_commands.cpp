@@ -3,7 +3,10 @@
 #include <QTest>
 #include <sys/stat.h>
 
+#include <cstdio>
+
 #include "editor_fixture.h"
+#include "file_names.h"
 #include "model_event_presenter.h"
 #include "proof.h"
 #include "settings.h"
@@ -235,6 +238,23 @@ TEST_F(DocumentTest, ADamagedFileShowsWhatWasReadUnnamed) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), c.bytes);
   }
+}
+
+TEST_F(DocumentTest, ANameThatIsNotUtf8IsOpened) {
+  // The bytes of a Latin-1 name, as the command line hands them over.
+  const std::string bytes = FileNameToBytes(Folder()) + "caf\xE9.eq";
+  {
+    std::FILE* out = std::fopen(bytes.c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    std::fwrite(kTwoSteps.constData(), 1, static_cast<std::size_t>(kTwoSteps.size()), out);
+    std::fclose(out);
+  }
+  std::string program = "vantik2", argument = bytes;
+  char* argv[] = {program.data(), argument.data()};
+  TSingleForm& editor = Start(FileNameArguments(2, argv));
+  EXPECT_TRUE(dialogs.asked.empty());
+  EXPECT_EQ(editor.Proof().StepCount(), 2);
+  EXPECT_EQ(FileNameToBytes(editor.FileName()), bytes);
 }
 
 TEST_F(DocumentTest, OnlyRegularFilesAreOpened) {
