@@ -38,8 +38,8 @@ QString LoadFailureText(const QString& name, std::int32_t stepsRead) {
 
 QString TextsDroppedText(const QString& name) {
   return QStringLiteral("The file %1 holds more different labels and annotations than the 65535 that fit; "
-                        "some steps are shown without theirs.\n"
-                        "The proof is shown unnamed, so that saving cannot overwrite the file.")
+                        "some were not read.\n"
+                        "The steps are shown as an unnamed proof, so that saving cannot overwrite the file.")
       .arg(name);
 }
 }  // namespace

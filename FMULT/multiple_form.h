@@ -20,11 +20,11 @@ struct TCollectionServices {
   TPrintDialogs& printDialogs;
 };
 
+struct TLoadReport;
+
 // "Closed Proofs": an ordered list of proof files and breaks ("-") that are
 // printed together and summarised by the axioms they rest on. It takes
 // turns on screen with the editor window.
-struct TLoadReport;
-
 class TMultipleForm : public QMainWindow {
   Q_OBJECT
 

@@ -4,8 +4,8 @@
 #include "axiom_listing.h"
 #include "commands.h"
 #include "load_problem.h"
-#include "print_job.h"
 #include "locale_compare.h"
+#include "print_job.h"
 #include "rtf_writer.h"
 
 int RunAxioms(const CommandContext& context) {
