@@ -13,7 +13,12 @@ constexpr char kManualHeading[] = "(Manual steps)";
 }  // namespace
 
 bool TAxiomCollector::AddFile(const std::string& path) {
-  if (!reading_.LoadFromFile(path)) return false;
+  TLoadReport report;
+  return AddFile(path, report);
+}
+
+bool TAxiomCollector::AddFile(const std::string& path, TLoadReport& report) {
+  if (!reading_.LoadFromFile(path, report)) return false;
   AddProof(reading_);
   return true;
 }

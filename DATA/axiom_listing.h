@@ -19,6 +19,7 @@ class TAxiomCollector {
   // Reads one proof file into the reused proof; a file that cannot be read
   // contributes nothing. True when it was read.
   bool AddFile(const std::string& path);
+  bool AddFile(const std::string& path, TLoadReport& report);
   void AddProof(const TProof& proof);
 
   // "(Manual steps)" and the sorted, distinct comments when there are any,

@@ -115,10 +115,10 @@ std::vector<TCollectionEntry> ReadCollection(const std::vector<std::string>& ent
   std::vector<TCollectionEntry> read;
   read.reserve(entries.size());
   for (const std::string& path : entries) {
-    TCollectionEntry entry{path, nullptr};
+    TCollectionEntry entry{path, nullptr, {}};
     if (path != kBreakEntry) {
       entry.proof = std::make_unique<TProof>();
-      entry.proof->LoadFromFile(path);
+      entry.proof->LoadFromFile(path, entry.report);
     }
     read.push_back(std::move(entry));
   }

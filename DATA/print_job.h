@@ -43,6 +43,7 @@ TPrintResult PrintProof(TPrintTarget& printer, TPrintProgress& progress, TProof&
 struct TCollectionEntry {
   std::string path;
   std::unique_ptr<TProof> proof;
+  TLoadReport report;  // how far the file read; nothing for a break
 };
 
 inline constexpr char kBreakEntry[] = "-";

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "file_replace.h"
@@ -11,10 +13,19 @@
 
 // Why a proof file could not be read, for the callers that report it.
 struct TLoadReport {
-  enum class Problem { kNone, kCannotOpen, kNoStepCount, kBadStepLine };
+  enum class Problem {
+    kNone,
+    kCannotOpen,
+    kNotRegularFile,  // a folder, a device or a pipe: refused before reading
+    kNoStepCount,
+    kBadStepLine,
+    kDamaged,       // bytes the program never writes; the steps before them were read
+    kTextsDropped,  // every step was read, but some labels did not fit the text table
+  };
   Problem problem = Problem::kNone;
-  int systemError = 0;        // errno when the file could not be opened
-  std::int32_t failedStep = -1;  // the step whose line was missing or bad
+  int systemError = 0;           // errno when the file could not be opened
+  std::int32_t failedStep = -1;  // the step whose line was missing or bad, or the first step not read after damage
+  std::size_t byteCount = 0;     // the size of the file as read
 };
 
 // A proof: its steps in order, step 0 first. Only LoadFromFile can leave a
@@ -49,6 +60,8 @@ class TProof {
 
  private:
   void DeleteAllSteps();
+  // The steps of the bytes, as far as they read; the report says where not.
+  void ReadSteps(std::string_view bytes, TLoadReport& report);
 
   std::vector<std::unique_ptr<TStep>> steps_;
 };

@@ -10,6 +10,7 @@
 #include "file_replace.h"
 #include "proof.h"
 #include "proof_file_scan.h"
+#include "text_table.h"
 
 namespace {
 
@@ -22,17 +23,23 @@ std::string OneLine(const std::string& comment) {
   return line;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& bytes, int& error) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+// Only a regular file is read: a device such as /dev/zero never ends, and
+// opening without blocking keeps a pipe with no writer from hanging.
+TLoadReport::Problem ReadWholeFile(const std::string& path, std::string& bytes, int& error) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     error = errno;
-    return false;
+    return TLoadReport::Problem::kCannotOpen;
   }
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-    error = S_ISDIR(info.st_mode) ? EISDIR : errno;
+  if (::fstat(fd, &info) != 0) {
+    error = errno;
     ::close(fd);
-    return false;
+    return TLoadReport::Problem::kCannotOpen;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return TLoadReport::Problem::kNotRegularFile;
   }
   char buffer[1 << 16];
   for (;;) {
@@ -41,14 +48,16 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, int& error) {
     if (n < 0) {
       error = errno;
       ::close(fd);
-      return false;
+      return TLoadReport::Problem::kCannotOpen;
     }
     if (n == 0) break;
     bytes.append(buffer, static_cast<std::size_t>(n));
   }
   ::close(fd);
-  return true;
+  return TLoadReport::Problem::kNone;
 }
+
+bool HoldsNul(std::string_view line) { return line.find('\0') != std::string_view::npos; }
 
 }  // namespace
 
@@ -79,27 +88,43 @@ bool TProof::SaveToFile(const std::string& path, TWriteResult& result) const {
 bool TProof::ReadFileText(std::string_view bytes, TLoadReport& report) {
   DeleteAllSteps();
   report = TLoadReport{};
+  report.byteCount = bytes.size();
+  const std::uint64_t refusedBefore = TheTextTable().RefusedCount();
+  ReadSteps(bytes, report);
+  if (report.problem == TLoadReport::Problem::kNone && TheTextTable().RefusedCount() != refusedBefore)
+    report.problem = TLoadReport::Problem::kTextsDropped;
+  return report.problem == TLoadReport::Problem::kNone;
+}
+
+void TProof::ReadSteps(std::string_view bytes, TLoadReport& report) {
+  const auto fail = [&](TLoadReport::Problem problem, std::int32_t step) {
+    report.problem = problem;
+    report.failedStep = step;
+  };
   FileTextCursor in(bytes);
   std::int32_t count = 0;
   if (!in.ScanInteger(count)) {
     in.SkipSpace();
-    if (in.AtEnd()) return true;  // an empty file holds no steps
-    report.problem = TLoadReport::Problem::kNoStepCount;
-    return false;
+    // An empty file holds no steps.
+    if (!in.AtEnd()) report.problem = TLoadReport::Problem::kNoStepCount;
+    return;
   }
+  // Every proof the program writes has a first step.
+  if (count < 1) return fail(TLoadReport::Problem::kDamaged, 0);
   in.SkipSpace();
   // Numbers a step line leaves out repeat the previous step's.
   std::int32_t numbers[6] = {0, 0, 0, 0, 0, 0};
   for (std::int32_t i = 0; i < count; ++i) {
     std::string_view line;
-    if (!in.ReadLine(line) || ScanStepNumbers(line, numbers) == 0) {
-      report.problem = TLoadReport::Problem::kBadStepLine;
-      report.failedStep = i;
-      return false;
-    }
+    if (!in.ReadLine(line)) return fail(TLoadReport::Problem::kBadStepLine, i);
+    if (HoldsNul(line)) return fail(TLoadReport::Problem::kDamaged, i);
+    if (ScanStepNumbers(line, numbers) == 0) return fail(TLoadReport::Problem::kBadStepLine, i);
+    // A file that ends inside a numbers line was cut there.
+    if (!in.LastLineEnded()) return fail(TLoadReport::Problem::kDamaged, i);
     std::string_view comment, term;
     if (!in.ReadLine(comment)) comment = {};
     if (!in.ReadLine(term)) term = {};
+    if (HoldsNul(comment) || HoldsNul(term)) return fail(TLoadReport::Problem::kDamaged, i);
     while (!comment.empty() && (comment.back() == '\r' || comment.back() == '\n')) comment.remove_suffix(1);
 
     auto step = std::make_unique<TStep>("loaded step " + std::to_string(i) + " from file");
@@ -112,7 +137,9 @@ bool TProof::ReadFileText(std::string_view bytes, TLoadReport& report) {
     step->region = TRegion{numbers[3], numbers[4], numbers[1], numbers[2]};
     steps_.push_back(std::move(step));
   }
-  return true;
+  // Steps beyond the count, as after a damaged count line, are not the proof's.
+  in.SkipSpace();
+  if (!in.AtEnd()) fail(TLoadReport::Problem::kDamaged, count);
 }
 
 bool TProof::LoadFromFile(const std::string& path) {
@@ -124,9 +151,7 @@ bool TProof::LoadFromFile(const std::string& path, TLoadReport& report) {
   DeleteAllSteps();
   report = TLoadReport{};
   std::string bytes;
-  if (!ReadWholeFile(path, bytes, report.systemError)) {
-    report.problem = TLoadReport::Problem::kCannotOpen;
-    return false;
-  }
+  report.problem = ReadWholeFile(path, bytes, report.systemError);
+  if (report.problem != TLoadReport::Problem::kNone) return false;
   return ReadFileText(bytes, report);
 }

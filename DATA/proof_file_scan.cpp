@@ -55,9 +55,8 @@ bool FileTextCursor::ReadLine(std::string_view& line) {
   const std::size_t lf = bytes_.find('\n', pos_);
   const std::size_t end = lf == std::string_view::npos ? bytes_.size() : lf;
   line = bytes_.substr(pos_, end - pos_);
-  pos_ = lf == std::string_view::npos ? bytes_.size() : lf + 1;
-  // A line is a C string in the format: it ends at its first NUL.
-  if (const std::size_t nul = line.find('\0'); nul != std::string_view::npos) line = line.substr(0, nul);
+  lastLineEnded_ = lf != std::string_view::npos;
+  pos_ = lastLineEnded_ ? lf + 1 : bytes_.size();
   return true;
 }
 

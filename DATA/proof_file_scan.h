@@ -17,12 +17,16 @@ class FileTextCursor {
   // False, consuming nothing, when no number starts here (after blanks).
   bool ScanInteger(std::int32_t& value);
   // The next line without its LF, or false at the end of the bytes. Line
-  // length is not limited.
+  // length is not limited; NUL bytes are kept for the caller to judge.
   bool ReadLine(std::string_view& line);
+  // Whether the line last read was ended by an LF rather than by the end
+  // of the bytes.
+  bool LastLineEnded() const { return lastLineEnded_; }
 
  private:
   std::string_view bytes_;
   std::size_t pos_ = 0;
+  bool lastLineEnded_ = false;
 };
 
 // Up to six numbers by the pattern "%i,(%i,%i),%i,%i,%i"; reading stops at

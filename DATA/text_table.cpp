@@ -30,6 +30,7 @@ std::uint32_t TextTable::Intern(std::string_view text) {
   if (auto found = indexOf_.find(text); found != indexOf_.end()) return found->second;
   if (freeSlots_.empty() && entries_.size() >= kMaxEntries && reclaimMayHelp_) Reclaim();
   if (freeSlots_.empty() && entries_.size() >= kMaxEntries) {
+    ++refusedCount_;
     ReportModelEvent(ModelEvent::kTextTableFull);
     return 0;
   }

@@ -34,6 +34,9 @@ class TextTable {
   // Valid until the next Intern.
   const std::string* Text(std::uint32_t index) const;
   std::uint32_t EntryCount() const { return static_cast<std::uint32_t>(entries_.size()); }
+  // How many texts could not be stored so far; a reader compares it before
+  // and after to learn whether what it read lost labels.
+  std::uint64_t RefusedCount() const { return refusedCount_; }
 
   // Every grid registers itself so that a reclaim knows which texts live.
   void AttachGrid(const TGrid* grid) { liveGrids_.insert(grid); }
@@ -53,6 +56,7 @@ class TextTable {
   std::vector<std::uint32_t> freeSlots_;  // reclaimed slots, highest first
   std::unordered_set<const TGrid*> liveGrids_;
   bool reclaimMayHelp_ = true;
+  std::uint64_t refusedCount_ = 0;
 };
 
 void CreateTextTable();

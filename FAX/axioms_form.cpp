@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QTextDocumentFragment>
@@ -10,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs.h"
+#include "file_names.h"
 #include "file_replace.h"
 #include "rtf_writer.h"
 #include "form_font.h"
@@ -65,7 +65,7 @@ void TAxiomsForm::SaveAs1Click() {
                           TMessageIcon::kQuestion};
     if (dialogs_.Ask(this, create) != TAnswer::kOk) return;
   }
-  const TWriteResult written = ReplaceFile(QFile::encodeName(name).toStdString(), RtfDocument(lines_));
+  const TWriteResult written = ReplaceFile(FileNameToBytes(name), RtfDocument(lines_));
   if (!written.Ok())
     dialogs_.Ask(this, {QStringLiteral("Save As"),
                         QStringLiteral("Could not write ") + name + QStringLiteral("\n") +

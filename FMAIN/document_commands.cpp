@@ -1,15 +1,16 @@
 // New, Open, Save, Save As, Exit and Multiple, with the close query that
 // guards unsaved changes.
 #include <QApplication>
-#include <QFile>
 #include <QPlainTextEdit>
 #include <QFrame>
 
 #include "fabout/about_form.h"
 #include "dialogs.h"
 #include "display_name.h"
+#include "file_names.h"
 #include "file_replace.h"
 #include "folder_of.h"
+#include "model_event_presenter.h"
 #include "settings.h"
 #include "single_form.h"
 #include "writable_save_file.h"
@@ -33,6 +34,13 @@ QString LoadFailureText(const QString& name, std::int32_t stepsRead) {
                         "The steps read are shown as an unnamed proof, so that saving cannot overwrite the file.")
       .arg(name)
       .arg(stepsRead - 1);
+}
+
+QString TextsDroppedText(const QString& name) {
+  return QStringLiteral("The file %1 holds more different labels and annotations than the 65535 that fit; "
+                        "some were not read.\n"
+                        "The steps are shown as an unnamed proof, so that saving cannot overwrite the file.")
+      .arg(name);
 }
 }  // namespace
 
@@ -108,51 +116,48 @@ bool TSingleForm::OpenDocument() {
 }
 
 bool TSingleForm::LoadFile(const QString& name) {
-  QFile probe(name);
-  if (!probe.open(QIODevice::ReadOnly)) {
-    dialogs_.Ask(this, {QStringLiteral("Bad filename"), QStringLiteral("Unable to open file ") + name, TButtons::kOk,
-                        TMessageIcon::kWarning});
-    return false;
-  }
-  const qint64 size = probe.size();
-  probe.close();
-
-  if (size == 0) {
-    ReplaceProof(ProofOfTerm(QString()));
-    ShowLoadedProof(name, true);
-    return true;
-  }
-
   auto loaded = std::make_unique<TProof>();
   TLoadReport report;
-  if (loaded->LoadFromFile(name.toStdString(), report)) {
-    // A step count of 0 reads as no steps; the window always shows one.
-    if (loaded->StepCount() == 0) loaded = ProofOfTerm(QString());
-    ReplaceProof(std::move(loaded));
-    ShowLoadedProof(name, false);
-    return true;
+  bool whole = false;
+  {
+    // Labels that do not fit are told once, by the warning below.
+    const TQuietModelEvents quiet;
+    whole = loaded->LoadFromFile(FileNameToBytes(name), report);
   }
-  if (report.problem == TLoadReport::Problem::kCannotOpen) {
-    dialogs_.Ask(this, {QStringLiteral("Bad filename"), QStringLiteral("Unable to open file ") + name, TButtons::kOk,
-                        TMessageIcon::kWarning});
+  if (report.problem == TLoadReport::Problem::kCannotOpen || report.problem == TLoadReport::Problem::kNotRegularFile) {
+    QString text = QStringLiteral("Unable to open file ") + name;
+    if (report.problem == TLoadReport::Problem::kNotRegularFile) text += QStringLiteral("\nnot a regular file");
+    dialogs_.Ask(this, {QStringLiteral("Bad filename"), text, TButtons::kOk, TMessageIcon::kWarning});
     return false;
   }
-  // A damaged file shows what could be read, unnamed, so that Save cannot
-  // overwrite the original with the part.
+  if (whole) {
+    const bool empty = report.byteCount == 0;
+    // A blank file reads as no steps; the window always shows one.
+    if (loaded->StepCount() == 0) loaded = ProofOfTerm(QString());
+    ReplaceProof(std::move(loaded));
+    ShowLoadedProof(name, empty);
+    return true;
+  }
+  // A file read only in part shows what could be read, unnamed, so that
+  // Save cannot overwrite the original with the part.
   const std::int32_t stepsRead = loaded->StepCount();
   if (stepsRead == 0) loaded = ProofOfTerm(QString());
   ReplaceProof(std::move(loaded));
   ShowLoadedProof(QString(), stepsRead == 0);
   RememberFolder(name);
-  dialogs_.Ask(this, {QStringLiteral("Damaged file"), LoadFailureText(name, stepsRead), TButtons::kOk,
-                      TMessageIcon::kWarning});
+  if (report.problem == TLoadReport::Problem::kTextsDropped)
+    dialogs_.Ask(this, {QStringLiteral("Labels not read"), TextsDroppedText(name), TButtons::kOk,
+                        TMessageIcon::kWarning});
+  else
+    dialogs_.Ask(this, {QStringLiteral("Damaged file"), LoadFailureText(name, stepsRead), TButtons::kOk,
+                        TMessageIcon::kWarning});
   return true;
 }
 
 void TSingleForm::ShowLoadedProof(const QString& name, bool forTyping) {
   fileName_ = name;
   // A file the user may not write still opens; Save then asks for a name.
-  readOnly_ = !name.isEmpty() && IsReadOnlyFile(QFile::encodeName(name).toStdString());
+  readOnly_ = !name.isEmpty() && IsReadOnlyFile(FileNameToBytes(name));
   UpdateCaption();
   ClearUndoList();
   ClearRedoList();
@@ -190,7 +195,7 @@ bool TSingleForm::SaveDocumentAs() {
 
 bool TSingleForm::SaveFile(const QString& name) {
   TWriteResult written;
-  if (!proof_->SaveToFile(name.toStdString(), written)) {
+  if (!proof_->SaveToFile(FileNameToBytes(name), written)) {
     ReportSaveFailure(name, QString::fromStdString(written.reason));
     return false;
   }

@@ -20,6 +20,8 @@ struct TCollectionServices {
   TPrintDialogs& printDialogs;
 };
 
+struct TLoadReport;
+
 // "Closed Proofs": an ordered list of proof files and breaks ("-") that are
 // printed together and summarised by the axioms they rest on. It takes
 // turns on screen with the editor window.
@@ -69,6 +71,8 @@ class TMultipleForm : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // As AddFile, saying why a file was not listed.
+  bool AddFile(const QString& name, TLoadReport& report);
   void BuildMenus();
   bool FileListKeyDown(int key);
   bool FileListKeyPress(const QString& character);

@@ -1,12 +1,13 @@
 // The axioms and hand-made steps the listed proofs rest on.
 #include "FAX/axioms_form.h"
 #include "axiom_listing.h"
+#include "file_names.h"
 #include "locale_compare.h"
 #include "multiple_form.h"
 
 void TMultipleForm::FileListAxiomsClick() {
   std::vector<std::string> entries;
-  for (const QString& entry : Entries()) entries.push_back(entry.toStdString());
+  for (const QString& entry : Entries()) entries.push_back(FileNameToBytes(entry));
   TAxiomsForm form(this, dialogs_, AxiomListing(entries, LocaleCompareIgnoringCase()));
   form.exec();
 }

@@ -5,6 +5,7 @@
 
 #include "dialogs.h"
 #include "file_list.h"
+#include "file_names.h"
 #include "multiple_form.h"
 #include "my_drag_object.h"
 #include "proof.h"
@@ -14,9 +15,14 @@ const QString kBreak = QStringLiteral("-");
 }  // namespace
 
 bool TMultipleForm::AddFile(const QString& name) {
+  TLoadReport report;
+  return AddFile(name, report);
+}
+
+bool TMultipleForm::AddFile(const QString& name, TLoadReport& report) {
   if (!fileList_->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty()) return true;
   TProof proof;
-  if (!proof.LoadFromFile(name.toStdString())) return false;
+  if (!proof.LoadFromFile(FileNameToBytes(name), report)) return false;
   fileList_->addItem(name);
   UpdateMenus();
   return true;
@@ -25,13 +31,18 @@ bool TMultipleForm::AddFile(const QString& name) {
 void TMultipleForm::AddDialogFiles(const QStringList& chosen) {
   int failures = 0;
   QString firstFailure;
+  bool firstIsNoFile = false;
   for (const QString& name : chosen) {
-    if (AddFile(name)) continue;
-    if (failures++ == 0) firstFailure = name;
+    TLoadReport report;
+    if (AddFile(name, report)) continue;
+    if (failures++ > 0) continue;
+    firstFailure = name;
+    firstIsNoFile = report.problem == TLoadReport::Problem::kNotRegularFile;
   }
   if (failures == 0) return;
-  const QString text = failures == 1 ? QStringLiteral("Could not open file ") + firstFailure
-                                     : QStringLiteral("Could not open some files");
+  QString text = failures == 1 ? QStringLiteral("Could not open file ") + firstFailure
+                               : QStringLiteral("Could not open some files");
+  if (failures == 1 && firstIsNoFile) text += QStringLiteral("\nnot a regular file");
   dialogs_.Ask(this, {QStringLiteral("File Open"), text, TButtons::kOk});
 }
 

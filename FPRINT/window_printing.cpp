@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "dialogs.h"
+#include "file_names.h"
 #include "print_dialogs.h"
 #include "print_form.h"
 #include "print_job.h"
@@ -55,7 +56,7 @@ void TWindowPrinting::PrintProof(TProof& proof, const QString& fileName) {
 
 void TWindowPrinting::PrintCollection(const QStringList& entries) {
   std::vector<std::string> paths;
-  for (const QString& entry : entries) paths.push_back(entry.toStdString());
+  for (const QString& entry : entries) paths.push_back(FileNameToBytes(entry));
   std::vector<TCollectionEntry> collection = ReadCollection(paths);
   TPrintDialogSetup setup;
   setup.offerSelection = true;

@@ -8,6 +8,7 @@
 
 #include "desktop_registration.h"
 #include "dialogs.h"
+#include "file_names.h"
 #include "model_event_presenter.h"
 #include "shell.h"
 #include "FMAIN/single_form.h"
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
     try {
       TSingleForm editor(TEditorServices{*dialogs, *shell, MakeCollectionWindowFactory({*dialogs, *shell, *printDialogs}),
                                          printDialogs.get()},
-                         QApplication::arguments().mid(1));
+                         FileNameArguments(argc, argv));
       if (!editor.CollectionWindowShown()) editor.show();
       app.exec();
     } catch (const std::exception& error) {

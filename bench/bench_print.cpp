@@ -48,8 +48,8 @@ std::unique_ptr<TProof> MakeProof(int seed) {
 std::vector<TCollectionEntry> MakeCollection() {
   std::vector<TCollectionEntry> entries;
   for (int p = 0; p < kProofs; ++p) {
-    if (p > 0 && p % 10 == 0) entries.push_back({kBreakEntry, nullptr});
-    entries.push_back({"/bench/proof" + std::to_string(p) + ".eq", MakeProof(p)});
+    if (p > 0 && p % 10 == 0) entries.push_back({kBreakEntry, nullptr, {}});
+    entries.push_back({"/bench/proof" + std::to_string(p) + ".eq", MakeProof(p), {}});
   }
   return entries;
 }

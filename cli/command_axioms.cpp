@@ -3,7 +3,9 @@
 #include "axiom_listing.h"
 #include "commands.h"
 #include "file_replace.h"
+#include "load_problem.h"
 #include "locale_compare.h"
+#include "print_job.h"
 #include "rtf_writer.h"
 
 int RunAxioms(const CommandContext& context) {
@@ -21,7 +23,17 @@ int RunAxioms(const CommandContext& context) {
   if (!output.empty())
     if (const int refused = RefuseOutputOverInput(entries, output)) return refused;
 
-  const std::vector<std::string> lines = AxiomListing(entries, LocaleCompareIgnoringCase());
+  TAxiomCollector collector;
+  bool stopped = false;
+  for (const std::string& entry : entries) {
+    if (entry == kBreakEntry) continue;
+    TLoadReport report;
+    if (collector.AddFile(entry, report) || !StopsTheCommand(report)) continue;
+    Fail("cannot read " + entry + ": " + LoadProblemText(report), 2);
+    stopped = true;
+  }
+  if (stopped) return 2;
+  const std::vector<std::string> lines = collector.Lines(LocaleCompareIgnoringCase());
   for (const std::string& line : lines) std::cout << line << "\n";
   if (output.empty()) return 0;
   if (const TWriteResult written = ReplaceFile(output, RtfDocument(lines)); !written.Ok())

@@ -1,22 +1,12 @@
-#include <cstring>
 #include <iostream>
 
 #include "commands.h"
+#include "load_problem.h"
 #include "proof.h"
 #include "proof_check.h"
 #include "rule_catalogue.h"
 
 namespace {
-
-std::string ReadProblem(const TLoadReport& report) {
-  switch (report.problem) {
-    case TLoadReport::Problem::kCannotOpen: return std::strerror(report.systemError);
-    case TLoadReport::Problem::kNoStepCount: return "the first line holds no step count";
-    case TLoadReport::Problem::kBadStepLine: return "its numbers line is missing or does not begin with a number";
-    case TLoadReport::Problem::kNone: break;
-  }
-  return "unknown problem";
-}
 
 // The failures and hand-made steps in step order, then the summary line.
 void Report(const std::string& file, const TProof& proof, const TProofCheck& check) {
@@ -43,10 +33,14 @@ int RunCheck(const CommandContext& context) {
     TProof proof;
     TLoadReport report;
     if (!proof.LoadFromFile(file, report)) {
-      if (report.failedStep >= 0)
-        std::cout << file << ":" << report.failedStep << ": cannot be read: " << ReadProblem(report) << "\n";
+      if (report.problem == TLoadReport::Problem::kDamaged)
+        std::cout << file << ": " << LoadProblemText(report) << "\n";
+      else if (report.problem == TLoadReport::Problem::kTextsDropped)
+        Fail(file + ": " + LoadProblemText(report), 2);
+      else if (report.failedStep >= 0)
+        std::cout << file << ":" << report.failedStep << ": cannot be read: " << LoadProblemText(report) << "\n";
       else
-        std::cout << file << ": cannot be read: " << ReadProblem(report) << "\n";
+        std::cout << file << ": cannot be read: " << LoadProblemText(report) << "\n";
       worst = 2;
       continue;
     }

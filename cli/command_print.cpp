@@ -7,6 +7,7 @@
 
 #include "commands.h"
 #include "file_replace.h"
+#include "load_problem.h"
 #include "offscreen_app.h"
 #include "print_dialogs.h"
 #include "print_job.h"
@@ -112,15 +113,23 @@ int RunPrint(const CommandContext& context) {
   if (IsCollection(request)) {
     if (request.pagesGiven) return Fail("a collection is printed whole or as its selection, not by pages", 2);
     std::vector<TCollectionEntry> collection = ReadCollection(request.files);
-    for (const TCollectionEntry& entry : collection)
-      if (entry.proof && entry.proof->StepCount() == 0)
+    bool stopped = false;
+    for (const TCollectionEntry& entry : collection) {
+      if (StopsTheCommand(entry.report)) {
+        Fail("cannot read " + entry.path + ": " + LoadProblemText(entry.report), 2);
+        stopped = true;
+      } else if (entry.proof && entry.proof->StepCount() == 0) {
         std::cerr << "vantik2-cli: " << entry.path << ": no step could be read\n";
+      }
+    }
+    if (stopped) return 2;
     result = PrintCollection(target, progress, collection, request.options);
   } else {
     const std::string& file = request.files[0];
     TProof proof;
     TLoadReport report;
     if (!proof.LoadFromFile(file, report)) {
+      if (StopsTheCommand(report)) return Fail("cannot read " + file + ": " + LoadProblemText(report), 2);
       if (report.problem == TLoadReport::Problem::kCannotOpen || proof.StepCount() == 0)
         return Fail("cannot read " + file, 2);
       std::cerr << "vantik2-cli: " << file << ": read as far as step " << report.failedStep << "\n";

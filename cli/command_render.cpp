@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "commands.h"
+#include "load_problem.h"
 #include "grid.h"
 #include "offscreen_app.h"
 #include "picture_files.h"
@@ -94,7 +95,11 @@ int RunRender(const CommandContext& context) {
     grid.Parse(*args.term);
   } else {
     TProof proof;
-    if (!proof.LoadFromFile(*args.file)) return Fail("cannot read " + *args.file);
+    TLoadReport report;
+    if (!proof.LoadFromFile(*args.file, report)) {
+      if (StopsTheCommand(report)) return Fail("cannot read " + *args.file + ": " + LoadProblemText(report), 2);
+      return Fail("cannot read " + *args.file);
+    }
     const TStep* step = proof.Step(*args.step);
     if (!step) return Fail(*args.file + " has no step " + std::to_string(*args.step));
     grid.CopyFrom(*step->grid);

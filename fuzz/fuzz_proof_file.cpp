@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   TProof proof;
   TLoadReport report;
-  if (!proof.ReadFileText(bytes, report)) return 0;
+  // A blank file reads as no steps; the program never writes a proof without one.
+  if (!proof.ReadFileText(bytes, report) || proof.StepCount() == 0) return 0;
 
   TProof reread;
   if (!reread.ReadFileText(proof.ToFileText(), report)) __builtin_trap();

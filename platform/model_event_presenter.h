@@ -6,8 +6,8 @@ class TDialogs;
 class QWidget;
 
 // Shows what the model reports: a beep for a region that leaves the grid,
-// a message box for a missing column. Restores the previous hook when it
-// goes.
+// a message box for a missing column, one message when the text table is
+// first full. Restores the previous hook when it goes.
 class TModelEventPresenter {
  public:
   TModelEventPresenter(TDialogs& dialogs, QWidget* owner);
@@ -17,6 +17,7 @@ class TModelEventPresenter {
 
  private:
   ModelEventHook previous_;
+  bool textTableFullShown_ = false;
 };
 
 // Keeps the model quiet while it is asked about data from outside, such as

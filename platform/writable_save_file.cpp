@@ -1,13 +1,12 @@
 #include "writable_save_file.h"
 
-#include <QFile>
-
+#include "file_names.h"
 #include "file_replace.h"
 
 QString AskWritableSaveFile(TDialogs& dialogs, QWidget* owner, const TFileDialogRequest& request) {
   for (;;) {
     const QString chosen = dialogs.SaveFile(owner, request);
-    if (chosen.isEmpty() || !IsReadOnlyFile(QFile::encodeName(chosen).toStdString())) return chosen;
+    if (chosen.isEmpty() || !IsReadOnlyFile(FileNameToBytes(chosen))) return chosen;
     dialogs.Ask(owner, {QStringLiteral("Save As"),
                         chosen + QStringLiteral("\nThis file is read-only: you may not write it.\n"
                                                 "Try again with a different file name."),

@@ -141,7 +141,7 @@ TEST_F(PrintJobTest, APrinterThatCannotStartPrintsNothing) {
 
 std::vector<TCollectionEntry> Collection(std::vector<std::pair<std::string, std::int32_t>> listed) {
   std::vector<TCollectionEntry> entries;
-  for (auto& [path, steps] : listed) entries.push_back({path, steps < 0 ? nullptr : MakeProof(steps)});
+  for (auto& [path, steps] : listed) entries.push_back({path, steps < 0 ? nullptr : MakeProof(steps), {}});
   return entries;
 }
 

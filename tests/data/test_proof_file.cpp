@@ -11,6 +11,7 @@
 
 #include "proof.h"
 #include "temp_folder.h"
+#include "text_table.h"
 
 namespace fs = std::filesystem;
 
@@ -92,16 +93,17 @@ TEST_F(ProofFile, ReadingFollowsTheFormat) {
   const Case cases[] = {
       {"empty file", "", true, 0},
       {"blank file", " \r\n\r\n", true, 0},
-      {"zero steps", "0\r\n", true, 0},
-      {"negative count", "-4\n1,(0,0),-1,0,0\n\n-\n", true, 0},
+      {"zero steps", "0\r\n", false, 0},
+      {"negative count", "-4\n1,(0,0),-1,0,0\n\n-\n", false, 0},
       {"no count", "steps\n", false, 0},
       {"announces three, holds two", "3\n1,(0,1),0,1,0\n\n-\n0,(0,1),0,1,1\nManual\n-\n", false, 2},
       {"empty comment", "1\n1,(0,1),0,1,0\n\n-\n", true, 1},
       {"step line of blanks", "2\n1,(0,1),0,1,0\n\n-\n   \n", false, 1},
       {"step line without a number", "1\nkey,(0,1)\n\n-\n", false, 0},
-      {"missing comment and term", "1\n1,(0,1),0,1,0", true, 1},
+      {"missing comment and term", "1\n1,(0,1),0,1,0\n", true, 1},
+      {"cut inside the numbers line", "1\n1,(0,1),0,1,0", false, 0},
       {"two billion steps announced", "2000000000\n1,(0,1),0,1,0\n\n-\n", false, 1},
-      {"NUL bytes", std::string(kWithNul, sizeof kWithNul - 1), true, 1},
+      {"NUL bytes", std::string(kWithNul, sizeof kWithNul - 1), false, 0},
   };
   for (const Case& c : cases) {
     TProof proof;
@@ -185,8 +187,59 @@ TEST_F(ProofFile, FailuresToOpenAreReported) {
   EXPECT_FALSE(proof.LoadFromFile(Path("missing.eq"), report));
   EXPECT_EQ(report.problem, TLoadReport::Problem::kCannotOpen);
   EXPECT_EQ(proof.StepCount(), 0);
-  EXPECT_FALSE(proof.LoadFromFile(Folder().string(), report)) << "a folder is not a proof";
-  EXPECT_EQ(report.problem, TLoadReport::Problem::kCannotOpen);
+}
+
+TEST_F(ProofFile, OnlyRegularFilesAreRead) {
+  const std::string fifo = Path("pipe.eq");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string link = Path("zero.eq");
+  fs::create_symlink("/dev/zero", link);
+  // A pipe without a writer would block, /dev/zero would never end.
+  for (const std::string& path : {Folder().string(), fifo, std::string("/dev/zero"), link}) {
+    TProof proof;
+    TLoadReport report;
+    EXPECT_FALSE(proof.LoadFromFile(path, report)) << path;
+    EXPECT_EQ(report.problem, TLoadReport::Problem::kNotRegularFile) << path;
+    EXPECT_EQ(proof.StepCount(), 0) << path;
+  }
+}
+
+// The bytes the program never writes: what came before them is kept, and
+// the report names the first step that was not read.
+TEST_F(ProofFile, DamageIsReportedAfterTheStepsItFollows) {
+  std::string fiveSteps = "5\r\n";
+  for (int i = 0; i < 5; ++i) fiveSteps += "0,(0,1),0,1,1\r\nstep " + std::to_string(i) + "\r\n-.-\r\n";
+  const auto withCount = [&](const std::string& count) { return count + fiveSteps.substr(1); };
+  const std::string cut = fiveSteps.substr(0, fiveSteps.rfind("0,(0,1),0") + 6);
+  std::string nulTerm = fiveSteps;
+  nulTerm.replace(nulTerm.find("-.-", nulTerm.find("step 3")), 3, std::string("-\0-", 3));
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::int32_t stepsRead;
+  };
+  const Case cases[] = {
+      {"count damaged to 2", withCount("2"), 2},
+      {"count damaged to 0", withCount("0"), 0},
+      {"count damaged to -5", withCount("-5"), 0},
+      {"a text that starts with 0", "0 is where counting starts\nand this is a note\n", 0},
+      {"cut inside the last numbers line", cut, 4},
+      {"NUL in a term", nulTerm, 3},
+      {"NUL after the steps", fiveSteps + std::string("\0\0", 2), 5},
+      {"text after the steps", fiveSteps + "more\r\n", 5},
+  };
+  for (const Case& c : cases) {
+    TProof proof;
+    TLoadReport report;
+    EXPECT_FALSE(proof.LoadFromFile(Write("damaged.eq", c.bytes), report)) << c.name;
+    EXPECT_EQ(report.problem, TLoadReport::Problem::kDamaged) << c.name;
+    EXPECT_EQ(report.failedStep, c.stepsRead) << c.name;
+    ASSERT_EQ(proof.StepCount(), c.stepsRead) << c.name;
+    for (std::int32_t i = 0; i < c.stepsRead; ++i) EXPECT_EQ(proof.Step(i)->comment, "step " + std::to_string(i));
+  }
+  TProof whole;
+  EXPECT_TRUE(whole.LoadFromFile(Write("whole.eq", fiveSteps + "\r\n  \r\n"))) << "blank lines after the steps";
+  EXPECT_EQ(whole.StepCount(), 5);
 }
 
 TEST_F(ProofFile, AFailedWriteLeavesTheOldFileWhole) {
@@ -227,4 +280,40 @@ TEST_F(ProofFile, SavingWhereNoFileCanBeMadeFails) {
   EXPECT_FALSE(proof.SaveToFile(Path("no/such/folder/x.eq")));
   EXPECT_FALSE(proof.SaveToFile(""));
   EXPECT_FALSE(proof.SaveToFile(Folder().string()));
+}
+
+namespace {
+
+// A fresh text table, so that the texts of other tests do not count.
+class ProofFileTexts : public ProofFile {
+ protected:
+  void SetUp() override {
+    FreeTextTable();
+    CreateTextTable();
+  }
+  void TearDown() override {
+    FreeTextTable();
+    CreateTextTable();
+  }
+  // A proof of one step whose term has that many atoms, each labelled apart.
+  static std::string AtomsFile(int count) {
+    std::string term;
+    for (int i = 0; i < count; ++i) term += ":L" + std::to_string(i) + ":";
+    return "1\r\n0,(0,1),0,1,0\r\n\r\n" + term + "\r\n";
+  }
+};
+
+}  // namespace
+
+TEST_F(ProofFileTexts, LabelsThatDoNotFitAreReported) {
+  TLoadReport report;
+  {
+    TProof proof;
+    EXPECT_FALSE(proof.LoadFromFile(Write("many.eq", AtomsFile(70000)), report));
+    EXPECT_EQ(report.problem, TLoadReport::Problem::kTextsDropped);
+    EXPECT_EQ(proof.StepCount(), 1) << "the steps are read, some without their labels";
+  }
+  TProof fits;
+  EXPECT_TRUE(fits.LoadFromFile(Write("fits.eq", AtomsFile(60000)), report)) << "the other proof's texts are reclaimed";
+  EXPECT_EQ(report.problem, TLoadReport::Problem::kNone);
 }

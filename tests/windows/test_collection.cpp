@@ -3,10 +3,14 @@
 #include <QAction>
 #include <QListWidget>
 #include <QTest>
+#include <sys/stat.h>
+
+#include <cstdio>
 
 #include "FMULT/file_list.h"
 #include "FMULT/multiple_form.h"
 #include "FMULT/my_drag_object.h"
+#include "file_names.h"
 #include "print_dialogs.h"
 #include "scripted_dialogs.h"
 #include "window_test_files.h"
@@ -67,6 +71,29 @@ TEST_F(CollectionTest, UnreadableChoicesAreReportedOnceOrAsSome) {
   form_.AddDialogFiles({files_.Proof("other.eq"), bad2});
   ASSERT_EQ(dialogs_.asked.size(), 2u);
   EXPECT_EQ(dialogs_.asked[1].text, "Could not open file " + bad2);
+}
+
+TEST_F(CollectionTest, OnlyRegularFilesAreListed) {
+  const QString fifo = files_.Path("pipe.eq");
+  ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+  // A pipe without a writer would block the window, /dev/zero never ends.
+  for (const QString& path : {fifo, QStringLiteral("/dev/zero"), files_.Path("")}) {
+    dialogs_.asked.clear();
+    form_.AddDialogFiles({path});
+    EXPECT_TRUE(form_.Entries().isEmpty()) << path.toStdString();
+    ASSERT_EQ(dialogs_.asked.size(), 1u);
+    EXPECT_EQ(dialogs_.asked[0].text, "Could not open file " + path + "\nnot a regular file");
+  }
+}
+
+TEST_F(CollectionTest, ANameThatIsNotUtf8IsListed) {
+  const std::string written = FileNameToBytes(files_.Proof("a.eq"));
+  std::string bytes = written;
+  bytes[bytes.size() - 4] = '\xE9';  // a.eq becomes a Latin-1 name
+  ASSERT_EQ(std::rename(written.c_str(), bytes.c_str()), 0);
+  EXPECT_TRUE(form_.AddFile(FileNameFromBytes(bytes)));
+  ASSERT_EQ(form_.Entries().size(), 1);
+  EXPECT_EQ(FileNameToBytes(form_.Entries()[0]), bytes);
 }
 
 TEST_F(CollectionTest, ABreakGoesInFrontOfTheFocusedEntryWhereAllowed) {

@@ -3,8 +3,12 @@
 #include <QTest>
 #include <sys/stat.h>
 
+#include <cstdio>
+
 #include "as_nobody.h"
 #include "editor_fixture.h"
+#include "file_names.h"
+#include "model_event_presenter.h"
 #include "proof.h"
 #include "settings.h"
 
@@ -264,7 +268,7 @@ TEST_F(DocumentTest, AnEmptyFileGivesOneEmptyStepNamedAfterIt) {
 }
 
 struct DamagedCase {
-  const char* bytes;
+  QByteArray bytes;
   int stepsShown;
   const char* message;
 };
@@ -274,14 +278,22 @@ TEST_F(DocumentTest, ADamagedFileShowsWhatWasReadUnnamed) {
       {"3\r\n1,(0,1),0,1,0\r\n\r\n-.-\r\n1,(0,1),0,1,1\r\nManual\r\n-\r\n", 2, "could be read only up to step 1"},
       {"2\r\nnonsense\r\n", 1, "could not be read as a proof"},
       {"not a proof at all\r\n", 1, "could not be read as a proof"},
+      // Bytes the program never writes: a damaged count, a cut, a NUL.
+      {QByteArray("2\r\n") + kTwoSteps.mid(3) + kTwoSteps.mid(3), 2, "could be read only up to step 1"},
+      {QByteArray("0\r\n") + kTwoSteps.mid(3), 1, "could not be read as a proof"},
+      {QByteArray("-5\r\n") + kTwoSteps.mid(3), 1, "could not be read as a proof"},
+      {"0 is where counting starts\n", 1, "could not be read as a proof"},
+      {kTwoSteps.left(kTwoSteps.lastIndexOf("1,(0,1)") + 4), 1, "could be read only up to step 0"},
+      {kTwoSteps + QByteArray("\0", 1), 2, "could be read only up to step 1"},
+      {QByteArray(kTwoSteps).replace("Manual", QByteArray("Man\0ual", 7)), 1, "could be read only up to step 0"},
   };
   for (const DamagedCase& c : cases) {
     const QString path = WriteFile("damaged.eq", c.bytes);
     TSingleForm& editor = Start();
     dialogs.asked.clear();
     dialogs.answers.push_back(TAnswer::kOk);
-    EXPECT_TRUE(editor.LoadFile(path)) << c.bytes;
-    ASSERT_EQ(dialogs.asked.size(), 1u) << c.bytes;
+    EXPECT_TRUE(editor.LoadFile(path)) << c.bytes.constData();
+    ASSERT_EQ(dialogs.asked.size(), 1u) << c.bytes.constData();
     EXPECT_EQ(dialogs.asked[0].icon, TMessageIcon::kWarning);
     EXPECT_TRUE(dialogs.asked[0].text.contains(c.message)) << dialogs.asked[0].text.toStdString();
     EXPECT_EQ(editor.Proof().StepCount(), c.stepsShown);
@@ -294,8 +306,67 @@ TEST_F(DocumentTest, ADamagedFileShowsWhatWasReadUnnamed) {
     dialogs.saveRequests.clear();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray(c.bytes));
+    EXPECT_EQ(file.readAll(), c.bytes);
   }
+}
+
+TEST_F(DocumentTest, ANameThatIsNotUtf8IsOpenedAndSavedBackToItself) {
+  // The bytes of a Latin-1 name, as the command line hands them over.
+  const std::string bytes = FileNameToBytes(Folder()) + "caf\xE9.eq";
+  {
+    std::FILE* out = std::fopen(bytes.c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    std::fwrite(kTwoSteps.constData(), 1, static_cast<std::size_t>(kTwoSteps.size()), out);
+    std::fclose(out);
+  }
+  std::string program = "vantik2", argument = bytes;
+  char* argv[] = {program.data(), argument.data()};
+  TSingleForm& editor = Start(FileNameArguments(2, argv));
+  EXPECT_TRUE(dialogs.asked.empty());
+  EXPECT_EQ(editor.Proof().StepCount(), 2);
+  EXPECT_EQ(FileNameToBytes(editor.FileName()), bytes);
+  Key()->click();
+  ASSERT_TRUE(editor.SaveDocument());
+  TProof saved;
+  ASSERT_TRUE(saved.LoadFromFile(bytes));
+  EXPECT_FALSE(saved.Step(0)->key);
+}
+
+TEST_F(DocumentTest, OnlyRegularFilesAreOpened) {
+  const QString fifo = PathOf("pipe.eq");
+  ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+  const QString named = WriteFile("a.eq", kTwoSteps);
+  // A pipe without a writer would block the window, /dev/zero never ends.
+  for (const QString& path : {Folder(), fifo, QStringLiteral("/dev/zero")}) {
+    TSingleForm& editor = Start({named});
+    dialogs.asked.clear();
+    dialogs.answers.push_back(TAnswer::kOk);
+    EXPECT_FALSE(editor.LoadFile(path)) << path.toStdString();
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].caption, "Bad filename");
+    EXPECT_EQ(dialogs.asked[0].text, QStringLiteral("Unable to open file ") + path + "\nnot a regular file");
+    EXPECT_EQ(editor.FileName(), named) << "the window is left as it was";
+    EXPECT_EQ(editor.Proof().StepCount(), 2);
+  }
+}
+
+TEST_F(DocumentTest, AFileWhoseLabelsDoNotFitIsToldOnceAndShownUnnamed) {
+  QByteArray term;
+  for (int i = 0; i < 70000; ++i) term += ":L" + QByteArray::number(i) + ":";
+  const QString path = WriteFile("many.eq", "1\r\n0,(0,1),0,1,0\r\n\r\n" + term + "\r\n");
+  TSingleForm& editor = Start();
+  dialogs.asked.clear();
+  dialogs.answers.push_back(TAnswer::kOk);
+  {
+    // As in the program, where the model's events reach the dialogs.
+    const TModelEventPresenter presenter(dialogs, &editor);
+    EXPECT_TRUE(editor.LoadFile(path));
+  }
+  ASSERT_EQ(dialogs.asked.size(), 1u) << "one message, not one per label";
+  EXPECT_EQ(dialogs.asked[0].caption, "Labels not read");
+  EXPECT_TRUE(dialogs.asked[0].text.contains("65535")) << dialogs.asked[0].text.toStdString();
+  EXPECT_TRUE(editor.FileName().isEmpty());
+  EXPECT_EQ(editor.Proof().StepCount(), 1);
 }
 
 TEST_F(DocumentTest, ProofsMadeInTheWindowReadBackAsTheyWereShown) {

@@ -1,8 +1,10 @@
 // How the window side shows what the model reports.
 #include <gtest/gtest.h>
 
+#include "grid.h"
 #include "model_event_presenter.h"
 #include "scripted_dialogs.h"
+#include "text_table.h"
 
 TEST(ModelEventPresenter, AMissingColumnIsShownAndTheHookRestoredAfterwards) {
   TScriptedDialogs dialogs;
@@ -25,4 +27,25 @@ TEST(ModelEventPresenter, AMissingColumnIsShownAndTheHookRestoredAfterwards) {
   ReportModelEvent(ModelEvent::kBeep);
   EXPECT_EQ(before, 1);
   SetModelEventHook(previous);
+}
+
+TEST(ModelEventPresenter, AFullTextTableIsToldOnceNotPerLabel) {
+  FreeTextTable();
+  CreateTextTable();
+  TScriptedDialogs dialogs;
+  {
+    const TModelEventPresenter presenter(dialogs, nullptr);
+    dialogs.answers.push_back(TAnswer::kOk);
+    std::string atoms;
+    for (int i = 0; i < 70000; ++i) atoms += ":L" + std::to_string(i) + ":";
+    TGrid first("first");
+    first.Parse(atoms);
+    TGrid second("second");
+    second.Parse(":one more:");
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].caption, "Too many labels");
+    EXPECT_EQ(dialogs.asked[0].icon, TMessageIcon::kWarning);
+  }
+  FreeTextTable();
+  CreateTextTable();
 }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "proof.h"
+
+// The one-line reason a proof file was not read whole, as the commands
+// print it after the file's name.
+std::string LoadProblemText(const TLoadReport& report);
+
+// A file that is no file, a damaged file and a file whose labels did not
+// fit: a command that meets one writes nothing and exits 2.
+bool StopsTheCommand(const TLoadReport& report);
