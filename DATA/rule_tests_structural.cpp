@@ -119,8 +119,9 @@ void OfferCrossSplits(const TSelectedBlock& b, TVec& rules) {
 
 // 12, 13. A diagonal of equal crosses, one per column, stepping down (12) or
 // up (13) by one wire per column. The cells beside the crosses must be
-// wires of at least one wire: the merged cross takes all of them, and the
-// merge needs one column per wire beside it.
+// single wires: the merged cross moves its bundle past every wire beside
+// it in column 0, and that is one wire per column, as the staircase
+// moves it, only when no cell beside a cross is a bundle.
 void OfferCrossMerges(const TSelectedBlock& b, TVec& rules) {
   const std::int32_t n = b.Columns();
   if (n < 2) return;
@@ -132,7 +133,7 @@ void OfferCrossMerges(const TSelectedBlock& b, TVec& rules) {
       if (b.Is(e, j, ckCross)) {
         if (cross >= 0) return;
         cross = j;
-      } else if (b.Is(e, j, ckWire) && b.LeftOf(e, j) >= 1) {
+      } else if (b.Is(e, j, ckWire) && b.LeftOf(e, j) == 1) {
         (cross < 0 ? above : below) += b.LeftOf(e, j);
       } else {
         return;

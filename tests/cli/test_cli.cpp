@@ -131,6 +131,7 @@ TEST(Cli, ApplyRefusesARuleTheMenuWouldNotOffer) {
   const std::vector<std::vector<std::string>> refused = {
       {"apply", "x22", "0,1,0,1", "12"}, {"apply", "x22", "0,1,0,1", "2"},  {"apply", "x22", "0,1,0,1", "53"},
       {"apply", "x22", "0,1,0,1", "0"},  {"apply", "x22", "0,1,0,1", "99"}, {"apply", "<.--", "2,0,0,1", "3"},
+      {"apply", "x--2.-x-2.-2x-", "0,3,0,3", "12"},
   };
   for (const auto& call : refused) {
     const CliRun run = RunCli(call);

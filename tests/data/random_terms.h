@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +32,14 @@ std::int32_t RuleSiteCount();
 void MakeRandomRuleSite(TGrid& grid, std::mt19937& random, std::int32_t site, const TTermLimits& limits = {});
 // The same around a block given as text.
 void MakeRandomTermAround(TGrid& grid, std::mt19937& random, std::string_view block, const TTermLimits& limits = {});
+
+// A diagonal of equal crosses, one per column, stepping down or up by one
+// wire per column: the left-hand side of rule 12 or 13, as text. The wires
+// beside the crosses come in bundles: now and then there is one wire more
+// beside them, held with others in a wider cell so that each column still
+// has one cell per column of the staircase. Crosses move bundles of 1 to
+// maxCount wires; the staircase has 2 to maxColumns columns.
+std::string RandomStaircase(std::mt19937& random, std::int32_t maxColumns, std::int32_t maxCount);
 
 // Every region of the grid, traceable or not, in both directions.
 std::vector<TRegion> AllRegions(const TGrid& grid);

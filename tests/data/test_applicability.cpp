@@ -177,6 +177,8 @@ TEST(Applicability, RulesAreNotOfferedWhereTheirRewriteWouldBreakTheTerm) {
       {"-.-", {0, 2, 0, 1}, 5, "deleting every column leaves a term without wires"},
       {"x>.-x", {0, 2, 0, 2}, 12, "the join below the cross would be merged into it"},
       {"-0x-2.-x-.--x", {0, 3, 0, 3}, 12, "the empty wire on top hides the cross from the merge"},
+      {"x--2.-x-2.-2x-", {0, 3, 0, 3}, 12, "the merged cross would move the top wire four places, not three"},
+      {"--2x.-2x-.-x-2", {0, 3, 0, 3}, 13, "the merged cross would move the bottom wire four places, not three"},
       {"<<.-x-n", {0, 2, 0, 2}, 38, "the nu below the crosses would be lost"},
       {"-x-w.>>", {0, 2, 0, 4}, 39, "the omega below the crosses would be lost"},
       {"!-._[f]112._x-.)--", {0, 4, 0, 2}, 46, "the box is not a cross and would be lost"},

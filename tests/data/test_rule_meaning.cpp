@@ -150,12 +150,13 @@ std::string FillShape(const char* shape, std::mt19937& random) {
 
 // The terms the derivations start from: each shape bare and in a random
 // surrounding, each rule site (without bang boxes) in a readable
-// surrounding, and random terms.
+// surrounding, random terms, and staircases of crosses with bundles beside
+// them, bare and surrounded.
 std::vector<std::string> StartTerms(TTermMeaning& meaning) {
   const TTermLimits limits{4, 4, false};
   std::vector<std::string> terms;
-  auto take = [&](const TGrid& term) {
-    if (!SmallTerm(term, 8) || HasBangOrBracket(term) || !WiresMeet(term) || !meaning.Of(term)) return false;
+  auto take = [&](const TGrid& term, std::int32_t maxCells = 8) {
+    if (!SmallTerm(term, maxCells) || HasBangOrBracket(term) || !WiresMeet(term) || !meaning.Of(term)) return false;
     terms.push_back(term.ToText());
     return true;
   };
@@ -181,6 +182,16 @@ std::vector<std::string> StartTerms(TTermMeaning& meaning) {
     TGrid term("random");
     MakeRandomTerm(term, termRandom, limits);
     take(term);
+  }
+  // A staircase of three columns has nine cells.
+  std::mt19937 stairs(3);
+  for (std::int32_t draw = 0; draw < 24; ++draw) {
+    const std::string block = RandomStaircase(stairs, 3, 2);
+    TGrid term("staircase");
+    term.Parse(block);
+    if (!take(term, 9)) continue;
+    MakeRandomTermAround(term, stairs, block, limits);
+    take(term, 12);
   }
   return terms;
 }
