@@ -1,6 +1,7 @@
 #include "random_terms.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -128,7 +129,7 @@ class TColumnMaker {
   std::int32_t ConsumePlain(const std::vector<TWire>& in, std::size_t at, std::int32_t run, TVec& cells,
                             std::vector<TWire>& out) {
     for (std::int32_t attempt = 0; attempt < 8; ++attempt) {
-      const std::int32_t n = 1 + Below(std::min(run, 3));
+      const std::int32_t n = 1 + Below(std::min(run, limits_.maxBundle));
       const std::size_t rest = in.size() - at - n;
       switch (Below(10)) {
         case 0:
@@ -249,7 +250,7 @@ void Stack(TGrid& into, const TGrid& part) {
 
 void MakeRandomTerm(TGrid& grid, std::mt19937& random, const TTermLimits& limits) {
   TGrid made("random term");
-  MakeColumns(made, random, limits, 1 + static_cast<std::int32_t>(random() % 3),
+  MakeColumns(made, random, limits, 1 + static_cast<std::int32_t>(random() % limits.maxStartWires),
               1 + static_cast<std::int32_t>(random() % limits.maxColumns));
   // Through the notation, so that the cells are the ones its text gives.
   grid.Parse(made.ToText());
@@ -304,8 +305,9 @@ void AddWires(std::string& text, const std::vector<std::int32_t>& bundles) {
 
 }  // namespace
 
-std::string RandomStaircase(std::mt19937& random, std::int32_t maxColumns, std::int32_t maxCount) {
-  const std::int32_t n = 2 + static_cast<std::int32_t>(random() % static_cast<std::uint32_t>(maxColumns - 1));
+std::string RandomStaircase(std::mt19937& random, std::int32_t minColumns, std::int32_t maxColumns,
+                            std::int32_t maxCount) {
+  const std::int32_t n = minColumns + static_cast<std::int32_t>(random() % (maxColumns - minColumns + 1));
   const std::int32_t moved = 1 + static_cast<std::int32_t>(random() % static_cast<std::uint32_t>(maxCount));
   const bool down = random() % 2 == 0;
   const std::int32_t beside = n - 1 + static_cast<std::int32_t>(random() % 2);
@@ -321,6 +323,20 @@ std::string RandomStaircase(std::mt19937& random, std::int32_t maxColumns, std::
     AddWires(text, Bundles(random, above, j));
     text += "x" + std::to_string(down ? moved : 1) + std::to_string(down ? 1 : moved);
     AddWires(text, Bundles(random, below, cellsAbove.empty() ? below : n - 1 - j));
+  }
+  return text;
+}
+
+std::string FillWidths(std::string_view shape, std::mt19937& random, std::int32_t maxWidth) {
+  std::map<char, char> widths;
+  std::string text;
+  for (const char c : shape) {
+    if (c < 'A' || c > 'J') {
+      text += c;
+      continue;
+    }
+    if (!widths.count(c)) widths[c] = static_cast<char>('1' + random() % static_cast<std::uint32_t>(maxWidth));
+    text += widths[c];
   }
   return text;
 }

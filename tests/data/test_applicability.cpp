@@ -230,6 +230,23 @@ TEST(Applicability, BuiltCountsStayWritable) {
       {"-2!.:14f::14g:_-.-4-4)", {0, 3, 0, 2}, 45, true}, {"-2!.:19f::19g:_-.-9-9)", {0, 3, 0, 2}, 45, false},
   };
   for (const OfferCase& c : cases) ExpectOffer(c);
+  // A staircase of single crosses, one column per wire beside them: ten
+  // columns would merge into a cross that moves its wire past ten wires.
+  const auto staircase = [](std::int32_t columns, bool down) {
+    std::string text;
+    for (std::int32_t e = 0; e < columns; ++e) {
+      const std::int32_t above = down ? e : columns - 1 - e;
+      text += (e ? "." : "") + std::string(static_cast<std::size_t>(above), '-') + "x" +
+              std::string(static_cast<std::size_t>(columns - 1 - above), '-');
+    }
+    return text;
+  };
+  for (const std::int32_t columns : {9, 10})
+    for (const bool down : {true, false}) {
+      const std::string text = staircase(columns, down);
+      const TRegion all{0, columns, 0, columns};
+      EXPECT_EQ(Offers(text.c_str(), all, down ? 12 : 13), columns == 9) << Describe(text.c_str(), all);
+    }
 }
 
 // Rewrites on blocks with more than 9 wires on an edge that build only
