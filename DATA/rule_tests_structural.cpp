@@ -89,8 +89,8 @@ void OfferIdentityToBack(const TSelectedBlock& b, TVec& rules) {
 }
 
 // 8. The wires below the cross's upper bundle must run along cell
-// boundaries to the right end, where the moved cross crosses the wires
-// above them with them.
+// boundaries to the right end; the moved cross there is as wide as the
+// two bundles the trace ends between.
 void OfferCrossRight(const TSelectedBlock& b, TVec& rules) {
   if (b.Columns() < 2 || b.CellCount(0) != 1 || !b.Is(0, 0, ckCross)) return;
   std::int32_t p = b.Count2(0, 0);
@@ -119,9 +119,9 @@ void OfferCrossSplits(const TSelectedBlock& b, TVec& rules) {
 
 // 12, 13. A diagonal of equal crosses, one per column, stepping down (12) or
 // up (13) by one wire per column. The cells beside the crosses must be
-// single wires: the merged cross moves its bundle past every wire beside
-// it in column 0, and that is one wire per column, as the staircase
-// moves it, only when no cell beside a cross is a bundle.
+// single wires: the merged cross moves its bundle past all the wires
+// beside it in column 0, and only then are they as many as the columns
+// the staircase steps through.
 void OfferCrossMerges(const TSelectedBlock& b, TVec& rules) {
   const std::int32_t n = b.Columns();
   if (n < 2) return;
