@@ -125,8 +125,6 @@ TSelectedBlock::TSelectedBlock(const TGrid& g, const TSelection& s, const TGrid&
   if (Columns() == 0) return;
   leftEdgePlain = LeftSidePlain(cells, 0);
   rightEdgePlain = RightSidePlain(cells, Last());
-  for (std::int32_t c = 0; c < Columns(); ++c)
-    wiresFitACount = wiresFitACount && LeftTotal(c) <= kLargestWrittenCount && RightTotal(c) <= kLargestWrittenCount;
 }
 
 std::int32_t TSelectedBlock::CellCount(std::int32_t column) const {

@@ -21,12 +21,12 @@ class TSelectedBlock {
   // No bang-box marker line and no k/l boundary crosses the block's edge.
   bool leftEdgePlain = true;
   bool rightEdgePlain = true;
-  // The notation writes a count with one digit. A rule that builds a cell
-  // whose count is a number of the block's wires needs every column edge of
-  // the block to carry at most that many; otherwise the term it makes would
-  // not read back from its text (or, past 15, not fit the cell).
+  // The notation writes a count with one digit. A rule is offered only
+  // where every count its rewrite builds can be written; otherwise the term
+  // it makes would not read back from its text (or, past 15, not fit the
+  // cell). Wide blocks are fine as long as the counts built stay small.
   static constexpr std::int32_t kLargestWrittenCount = 9;
-  bool wiresFitACount = true;
+  static bool Writable(std::int32_t count) { return count <= kLargestWrittenCount; }
 
   std::int32_t Columns() const { return cells.ColumnCount(); }
   std::int32_t Last() const { return Columns() - 1; }

@@ -46,7 +46,7 @@ void OfferBangResize(const TSelectedBlock& b, TVec& rules) {
   if (!IsSized(b, last, 0, ckClose, r)) return;
   for (std::int32_t c = 1; c < last; ++c)
     if (!IsSized(b, c, 0, ckBlank, r) || !b.WiresFrom(c, 1, r)) return;
-  if (r < TSelectedBlock::kLargestWrittenCount) rules.Push(41);
+  if (TSelectedBlock::Writable(r + 1)) rules.Push(41);
   if (r > 0) rules.Push(42);
 }
 
@@ -64,19 +64,20 @@ void OfferBangCrossRemoval(const TSelectedBlock& b, TVec& rules) {
 
 // 44. The new box is as large as the column of wires.
 void OfferBangCrossIntroduction(const TSelectedBlock& b, TVec& rules) {
-  if (b.wiresFitACount && b.Columns() == 1 && b.AllAre(0, ckWire)) rules.Push(44);
+  if (b.Columns() == 1 && b.AllAre(0, ckWire) && TSelectedBlock::Writable(b.LeftTotal(0))) rules.Push(44);
 }
 
 // 45. S above a box: wires over the bang in column 0, the box's marker
 // traced through the middle columns, wires over the close in the last.
-// The crosses that bring S's wires in and out are as wide as S.
+// The crosses that bring S's wires in and out are as wide as S where it
+// meets the bang and where it meets the close.
 void OfferBangExtension(const TSelectedBlock& b, TVec& rules) {
-  if (!b.wiresFitACount || b.Columns() < 2) return;
+  if (b.Columns() < 2) return;
   const std::int32_t bang = b.Find(0, ckBang);
   if (bang < 0 || !b.AllAre(0, ckWire, 0, bang) || !b.AllAre(0, ckWire, bang + 1)) return;
   std::int32_t s = b.LeftTotal(0, 0, bang);
   const std::int32_t r = b.Count1(0, bang);
-  if (s < 1) return;
+  if (s < 1 || !TSelectedBlock::Writable(s)) return;
   for (std::int32_t c = 1; c <= b.Last() - 1; ++c) {
     const TGrid::WireCell marker = b.cells.CellAtLeftWire(c, s);
     if (!marker.aligned || !IsSized(b, c, marker.index, ckBlank, r)) return;
@@ -84,7 +85,7 @@ void OfferBangExtension(const TSelectedBlock& b, TVec& rules) {
   }
   const std::int32_t last = b.Last(), close = b.Find(last, ckClose);
   if (close < 0 || !b.AllAre(last, ckWire, 0, close) || b.LeftTotal(last, 0, close) != s ||
-      b.Count1(last, close) != r || !b.AllAre(last, ckWire, close + 1))
+      b.Count1(last, close) != r || !b.AllAre(last, ckWire, close + 1) || !TSelectedBlock::Writable(s))
     return;
   rules.Push(45);
 }
@@ -142,7 +143,7 @@ void OfferBangJoinForkRemoval(const TSelectedBlock& b, TVec& rules) {
 
 // 52. The box, its join and its fork are as wide as the block.
 void OfferBangJoinForkIntroduction(const TSelectedBlock& b, TVec& rules) {
-  if (!b.wiresFitACount || b.Columns() < 1) return;
+  if (b.Columns() < 1 || !TSelectedBlock::Writable(b.LeftTotal(0))) return;
   for (std::int32_t c = 0; c < b.Columns(); ++c)
     if (!b.AllAre(c, ckWire) || b.LeftTotal(c) != b.LeftTotal(0)) return;
   rules.Push(52);

@@ -1,4 +1,6 @@
 // Applicability of the rules on columns, identities, crosses and cuts.
+#include <vector>
+
 #include "rule_applicability_block.h"
 
 namespace {
@@ -34,10 +36,16 @@ bool TraceRightwards(const TSelectedBlock& b, std::int32_t to, std::int32_t& p) 
   return true;
 }
 
-// The lower edges of column 0's cells that run on as cell boundaries
-// through every column of the block.
-std::int32_t CountCuts(const TSelectedBlock& b) {
-  std::int32_t cuts = 0;
+// A lower edge of a cell of column 0 (below cell `top`) that runs on as a
+// cell boundary through every column of the block, and leaves the last
+// column below cell `bottom`.
+struct TCut {
+  std::int32_t top;
+  std::int32_t bottom;
+};
+
+std::vector<TCut> CutsOf(const TSelectedBlock& b) {
+  std::vector<TCut> cuts;
   for (std::int32_t i = 0; i < b.CellCount(0); ++i) {
     std::int32_t k = i;
     bool through = true;
@@ -46,9 +54,18 @@ std::int32_t CountCuts(const TSelectedBlock& b) {
       through = at.aligned;
       k = at.index - 1;
     }
-    if (through) ++cuts;
+    if (through) cuts.push_back({i, k});
   }
   return cuts;
+}
+
+// The rotation at a cut crosses the wires above the cut with those below
+// it, on the left side of the block and again on its right side.
+bool RotationWritable(const TSelectedBlock& b, TCut cut) {
+  const std::int32_t upper = b.cells.LeftWireOffset(0, cut.top + 1);
+  const std::int32_t upperR = b.cells.RightWireOffset(b.Last(), cut.bottom + 1);
+  return TSelectedBlock::Writable(upper) && TSelectedBlock::Writable(b.LeftTotal(0) - upper) &&
+         TSelectedBlock::Writable(upperR) && TSelectedBlock::Writable(b.RightTotal(b.Last()) - upperR);
 }
 
 }  // namespace
@@ -72,25 +89,26 @@ void OfferIdentityToBack(const TSelectedBlock& b, TVec& rules) {
 }
 
 // 8. The wires below the cross's upper bundle must run along cell
-// boundaries to the right end. The moved cross is as wide as the block, as
-// are the merged crosses of 12 and 13, the crosses that absorb a wire in 18
-// and 19 and the rotating crosses of 20 to 22.
+// boundaries to the right end; the moved cross there is as wide as the
+// two bundles the trace ends between.
 void OfferCrossRight(const TSelectedBlock& b, TVec& rules) {
-  if (!b.wiresFitACount || b.Columns() < 2 || b.CellCount(0) != 1 || !b.Is(0, 0, ckCross)) return;
+  if (b.Columns() < 2 || b.CellCount(0) != 1 || !b.Is(0, 0, ckCross)) return;
   std::int32_t p = b.Count2(0, 0);
-  if (TraceRightwards(b, b.Last(), p)) rules.Push(8);
+  if (TraceRightwards(b, b.Last(), p) && TSelectedBlock::Writable(b.RightTotal(b.Last()) - p) &&
+      TSelectedBlock::Writable(p))
+    rules.Push(8);
 }
 
 // 9. The mirror image, traced leftwards from the last column's cross.
 void OfferCrossLeft(const TSelectedBlock& b, TVec& rules) {
-  if (!b.wiresFitACount || b.Columns() < 2 || b.CellCount(b.Last()) != 1 || !b.Is(b.Last(), 0, ckCross)) return;
+  if (b.Columns() < 2 || b.CellCount(b.Last()) != 1 || !b.Is(b.Last(), 0, ckCross)) return;
   std::int32_t p = b.Count1(b.Last(), 0);
   for (std::int32_t c = b.Last() - 1; c >= 0; --c) {
     const TGrid::WireCell at = b.cells.CellAtRightWire(c, p);
     if (!at.aligned) return;
     p = b.cells.LeftWireOffset(c, at.index);
   }
-  rules.Push(9);
+  if (TSelectedBlock::Writable(p) && TSelectedBlock::Writable(b.LeftTotal(0) - p)) rules.Push(9);
 }
 
 void OfferCrossSplits(const TSelectedBlock& b, TVec& rules) {
@@ -101,11 +119,12 @@ void OfferCrossSplits(const TSelectedBlock& b, TVec& rules) {
 
 // 12, 13. A diagonal of equal crosses, one per column, stepping down (12) or
 // up (13) by one wire per column. The cells beside the crosses must be
-// wires of at least one wire: the merged cross takes all of them, and the
-// merge needs one column per wire beside it.
+// single wires: the merged cross moves its bundle past all the wires
+// beside it in column 0, and only then are they as many as the columns
+// the staircase steps through.
 void OfferCrossMerges(const TSelectedBlock& b, TVec& rules) {
   const std::int32_t n = b.Columns();
-  if (n < 2 || !b.wiresFitACount) return;
+  if (n < 2) return;
   bool down = true, up = true;
   for (std::int32_t e = 0; e < n && (down || up); ++e) {
     if (b.CellCount(e) != n) return;
@@ -114,7 +133,7 @@ void OfferCrossMerges(const TSelectedBlock& b, TVec& rules) {
       if (b.Is(e, j, ckCross)) {
         if (cross >= 0) return;
         cross = j;
-      } else if (b.Is(e, j, ckWire) && b.LeftOf(e, j) >= 1) {
+      } else if (b.Is(e, j, ckWire) && b.LeftOf(e, j) == 1) {
         (cross < 0 ? above : below) += b.LeftOf(e, j);
       } else {
         return;
@@ -127,8 +146,10 @@ void OfferCrossMerges(const TSelectedBlock& b, TVec& rules) {
     down = down && above == e && c2 == 1;
     up = up && below == e && c1 == 1;
   }
-  if (down) rules.Push(12);
-  if (up) rules.Push(13);
+  const std::int32_t t = b.LeftTotal(0), cross = b.Find(0, ckCross);
+  const std::int32_t upper = b.Count1(0, cross), lower = b.Count2(0, cross);
+  if (down && TSelectedBlock::Writable(upper) && TSelectedBlock::Writable(t - upper)) rules.Push(12);
+  if (up && TSelectedBlock::Writable(t - lower) && TSelectedBlock::Writable(lower)) rules.Push(13);
 }
 
 // 14, 15. Three crosses in a braid, cells a, b / c, d / e, f by column.
@@ -164,22 +185,27 @@ void OfferCrossPair(const TSelectedBlock& b, TVec& rules) {
   if (b.AllAre(0, ckWire) && b.AllAre(1, ckWire)) rules.Push(17);
 }
 
+// 18, 19. The crosses that absorb the wire take it into one of their bundles.
 void OfferWireAbsorption(const TSelectedBlock& b, TVec& rules) {
-  if (!b.wiresFitACount || b.Columns() != 2 || b.CellCount(0) != 2 || b.CellCount(1) != 2) return;
-  if (CrossesCancel(b, 0) && b.Is(0, 1, ckWire) && b.Is(1, 1, ckWire)) rules.Push(18);
-  if (b.Is(0, 0, ckWire) && b.Is(1, 0, ckWire) && CrossesCancel(b, 1)) rules.Push(19);
+  if (b.Columns() != 2 || b.CellCount(0) != 2 || b.CellCount(1) != 2) return;
+  if (CrossesCancel(b, 0) && b.Is(0, 1, ckWire) && b.Is(1, 1, ckWire) && TSelectedBlock::Writable(b.Count1(0, 0)) &&
+      TSelectedBlock::Writable(b.Count2(0, 0) + b.LeftOf(0, 1)))
+    rules.Push(18);
+  if (b.Is(0, 0, ckWire) && b.Is(1, 0, ckWire) && CrossesCancel(b, 1) &&
+      TSelectedBlock::Writable(b.LeftOf(0, 0) + b.Count1(0, 1)) && TSelectedBlock::Writable(b.Count2(0, 1)))
+    rules.Push(19);
 }
 
 // 20 to 22. Exactly two cuts split the block into an upper and a lower
 // part; with more, the part above the first or below the last moves.
 void OfferBlockRotations(const TSelectedBlock& b, TVec& rules) {
-  if (!b.wiresFitACount || b.Columns() < 1 || b.CellCount(0) < 2) return;
-  const std::int32_t cuts = CountCuts(b);
-  if (cuts == 2) {
-    rules.Push(20);
-  } else if (cuts > 2) {
-    rules.Push(21);
-    rules.Push(22);
+  if (b.Columns() < 1 || b.CellCount(0) < 2) return;
+  const std::vector<TCut> cuts = CutsOf(b);
+  if (cuts.size() == 2) {
+    if (RotationWritable(b, cuts.front())) rules.Push(20);
+  } else if (cuts.size() > 2) {
+    if (RotationWritable(b, cuts.front())) rules.Push(21);
+    if (RotationWritable(b, cuts[cuts.size() - 2])) rules.Push(22);
   }
 }
 

@@ -140,10 +140,11 @@ void OfferForkExpansion(const TSelectedBlock& b, TVec& rules) {
 // 38. A column of forks, then the triangle of crosses that interleaves their
 // bundles, as expanding a fork leaves it. A column must hold the triangle's
 // cells and nothing more: the collapse replaces the whole selected column
-// by plain wires of the forks' width.
+// by plain wires of the forks' width, and the forks by one fork as wide as
+// all of them.
 void OfferForkCollapse(const TSelectedBlock& b, TVec& rules) {
   const std::int32_t n = b.Columns();
-  if (!b.wiresFitACount || n < 2 || b.CellCount(0) != n || !b.AllAre(0, ckFork)) return;
+  if (n < 2 || b.CellCount(0) != n || !b.AllAre(0, ckFork) || !TSelectedBlock::Writable(b.LeftTotal(0))) return;
   std::vector<std::int32_t> bundles;
   for (std::int32_t j = 0; j < n; ++j) bundles.insert(bundles.end(), 2, b.LeftOf(0, j));
   for (std::int32_t p = 1; p < n; ++p) {
@@ -157,7 +158,9 @@ void OfferForkCollapse(const TSelectedBlock& b, TVec& rules) {
 // 39. The mirror image: the triangle, then a column of joins.
 void OfferJoinCollapse(const TSelectedBlock& b, TVec& rules) {
   const std::int32_t n = b.Columns();
-  if (!b.wiresFitACount || n < 2 || b.CellCount(b.Last()) != n || !b.AllAre(b.Last(), ckJoin)) return;
+  if (n < 2 || b.CellCount(b.Last()) != n || !b.AllAre(b.Last(), ckJoin) ||
+      !TSelectedBlock::Writable(b.RightTotal(b.Last())))
+    return;
   std::vector<std::int32_t> bundles;
   for (std::int32_t j = 0; j < n; ++j) bundles.insert(bundles.end(), 2, b.RightOf(b.Last(), j));
   for (std::int32_t p = n - 2; p >= 0; --p) {
@@ -177,7 +180,8 @@ void OfferForkJoinRemoval(const TSelectedBlock& b, TVec& rules) {
 
 // 50. The fork and the join are as wide as the block.
 void OfferForkJoinIntroduction(const TSelectedBlock& b, TVec& rules) {
-  if (b.wiresFitACount && b.Columns() == 2 && b.AllAre(0, ckWire) && b.AllAre(1, ckWire) && b.LeftTotal(0) == b.LeftTotal(1))
+  if (b.Columns() == 2 && b.AllAre(0, ckWire) && b.AllAre(1, ckWire) && b.LeftTotal(0) == b.LeftTotal(1) &&
+      TSelectedBlock::Writable(b.LeftTotal(0)))
     rules.Push(50);
 }
 

@@ -131,6 +131,7 @@ TEST(Cli, ApplyRefusesARuleTheMenuWouldNotOffer) {
   const std::vector<std::vector<std::string>> refused = {
       {"apply", "x22", "0,1,0,1", "12"}, {"apply", "x22", "0,1,0,1", "2"},  {"apply", "x22", "0,1,0,1", "53"},
       {"apply", "x22", "0,1,0,1", "0"},  {"apply", "x22", "0,1,0,1", "99"}, {"apply", "<.--", "2,0,0,1", "3"},
+      {"apply", "x--2.-x-2.-2x-", "0,3,0,3", "12"},
   };
   for (const auto& call : refused) {
     const CliRun run = RunCli(call);
@@ -143,6 +144,23 @@ TEST(Cli, ApplyRefusesARuleTheMenuWouldNotOffer) {
     EXPECT_EQ(run.code, 2) << rule;
     EXPECT_FALSE(run.err.empty());
   }
+}
+
+// Blocks with more than 9 wires on an edge, on which the rewrite builds
+// only counts of one digit.
+TEST(Cli, RulesAndApplyTakeWideBlocks) {
+  const std::pair<std::vector<std::string>, const char*> offered[] = {
+      {{"rules", "x55.-5-5", "0,2,0,1"}, "\n8\tB3.  x.ST = TS.x\n"},
+      {{"rules", "x91-.x19-", "0,2,0,2"}, "\n18\tT13.  x-.x- = x.x\n"},
+  };
+  for (const auto& [call, line] : offered) {
+    const CliRun run = RunCli(call);
+    EXPECT_EQ(run.code, 0) << call[1];
+    EXPECT_NE(run.out.find(line), std::string::npos) << call[1] << ":\n" << run.out;
+  }
+  const CliRun run = RunCli({"apply", "-!-7.:f:_:81g:.-)", "0,3,0,3", "45"});
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.out, "!--------._x-------._:f::81g:._x.)-\n-1,0,0,9\n");
 }
 
 TEST(Cli, CheckReportsStepsThatDoNotFollow) {

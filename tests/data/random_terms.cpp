@@ -1,6 +1,7 @@
 #include "random_terms.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -128,7 +129,7 @@ class TColumnMaker {
   std::int32_t ConsumePlain(const std::vector<TWire>& in, std::size_t at, std::int32_t run, TVec& cells,
                             std::vector<TWire>& out) {
     for (std::int32_t attempt = 0; attempt < 8; ++attempt) {
-      const std::int32_t n = 1 + Below(std::min(run, 3));
+      const std::int32_t n = 1 + Below(std::min(run, limits_.maxBundle));
       const std::size_t rest = in.size() - at - n;
       switch (Below(10)) {
         case 0:
@@ -249,7 +250,7 @@ void Stack(TGrid& into, const TGrid& part) {
 
 void MakeRandomTerm(TGrid& grid, std::mt19937& random, const TTermLimits& limits) {
   TGrid made("random term");
-  MakeColumns(made, random, limits, 1 + static_cast<std::int32_t>(random() % 3),
+  MakeColumns(made, random, limits, 1 + static_cast<std::int32_t>(random() % limits.maxStartWires),
               1 + static_cast<std::int32_t>(random() % limits.maxColumns));
   // Through the notation, so that the cells are the ones its text gives.
   grid.Parse(made.ToText());
@@ -273,6 +274,71 @@ void MakeRandomTermAround(TGrid& grid, std::mt19937& random, std::string_view bl
   for (std::int32_t c = 0; c < site.ColumnCount(); ++c) made.AppendColumn();
   for (const TGrid* part : {&above, &site, &below}) Stack(made, *part);
   grid.Parse(made.ToText());
+}
+
+namespace {
+
+// `wires` wires as `cells` bundles of at least one wire each, at random;
+// no bundles for no wires.
+std::vector<std::int32_t> Bundles(std::mt19937& random, std::int32_t wires, std::int32_t cells) {
+  std::vector<std::int32_t> bounds;  // where one bundle ends and the next begins
+  for (std::int32_t w = 1; w < wires; ++w) bounds.push_back(w);
+  std::shuffle(bounds.begin(), bounds.end(), random);
+  bounds.resize(static_cast<std::size_t>(std::max(cells - 1, 0)));
+  std::sort(bounds.begin(), bounds.end());
+  bounds.push_back(wires);
+  std::vector<std::int32_t> bundles;
+  std::int32_t from = 0;
+  for (std::int32_t to : bounds) {
+    if (to > from) bundles.push_back(to - from);
+    from = to;
+  }
+  return bundles;
+}
+
+// Whether `wires` wires can be `cells` cells of at least one wire.
+bool Splits(std::int32_t wires, std::int32_t cells) { return cells <= wires && (cells > 0) == (wires > 0); }
+
+void AddWires(std::string& text, const std::vector<std::int32_t>& bundles) {
+  for (std::int32_t w : bundles) text += "-" + std::to_string(w);
+}
+
+}  // namespace
+
+std::string RandomStaircase(std::mt19937& random, std::int32_t minColumns, std::int32_t maxColumns,
+                            std::int32_t maxCount) {
+  const std::int32_t n = minColumns + static_cast<std::int32_t>(random() % (maxColumns - minColumns + 1));
+  const std::int32_t moved = 1 + static_cast<std::int32_t>(random() % static_cast<std::uint32_t>(maxCount));
+  const bool down = random() % 2 == 0;
+  const std::int32_t beside = n - 1 + static_cast<std::int32_t>(random() % 2);
+  std::string text;
+  for (std::int32_t e = 0; e < n; ++e) {
+    const std::int32_t above = down ? e : beside - e, below = beside - above;
+    std::vector<std::int32_t> cellsAbove;
+    for (std::int32_t j = 0; j < n; ++j)
+      if (Splits(above, j) && Splits(below, n - 1 - j)) cellsAbove.push_back(j);
+    // Where the bundles cannot make n cells, single wires make a near miss.
+    const std::int32_t j = cellsAbove.empty() ? above : cellsAbove[random() % cellsAbove.size()];
+    if (e > 0) text += ".";
+    AddWires(text, Bundles(random, above, j));
+    text += "x" + std::to_string(down ? moved : 1) + std::to_string(down ? 1 : moved);
+    AddWires(text, Bundles(random, below, cellsAbove.empty() ? below : n - 1 - j));
+  }
+  return text;
+}
+
+std::string FillWidths(std::string_view shape, std::mt19937& random, std::int32_t maxWidth) {
+  std::map<char, char> widths;
+  std::string text;
+  for (const char c : shape) {
+    if (c < 'A' || c > 'J') {
+      text += c;
+      continue;
+    }
+    if (!widths.count(c)) widths[c] = static_cast<char>('1' + random() % static_cast<std::uint32_t>(maxWidth));
+    text += widths[c];
+  }
+  return text;
 }
 
 std::vector<TRegion> AllRegions(const TGrid& grid) {

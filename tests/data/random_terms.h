@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,10 @@ struct TTermLimits {
   // Without them a term holds only wires, crosses, forks, joins, nu, omega,
   // atoms and boxes; the random draws stay the same either way.
   bool bangsAndBrackets = true;
+  // The widest bundle one cell takes from its left (at most 9, so that every
+  // count has one digit), and the most wires a term starts from.
+  std::int32_t maxBundle = 3;
+  std::int32_t maxStartWires = 3;
 };
 
 // Replaces the grid's columns by a random term; the cells are exactly what
@@ -31,6 +36,20 @@ std::int32_t RuleSiteCount();
 void MakeRandomRuleSite(TGrid& grid, std::mt19937& random, std::int32_t site, const TTermLimits& limits = {});
 // The same around a block given as text.
 void MakeRandomTermAround(TGrid& grid, std::mt19937& random, std::string_view block, const TTermLimits& limits = {});
+
+// A diagonal of equal crosses, one per column, stepping down or up by one
+// wire per column: the left-hand side of rule 12 or 13, as text. The wires
+// beside the crosses come in bundles: now and then there is one wire more
+// beside them, held with others in a wider cell so that each column still
+// has one cell per column of the staircase. Crosses move bundles of 1 to
+// maxCount wires; the staircase has minColumns (at least 2) to maxColumns
+// columns.
+std::string RandomStaircase(std::mt19937& random, std::int32_t minColumns, std::int32_t maxColumns,
+                            std::int32_t maxCount);
+
+// The shape with every capital from A to J replaced by a width from 1 to
+// maxWidth (at most 9), the same wherever the capital recurs.
+std::string FillWidths(std::string_view shape, std::mt19937& random, std::int32_t maxWidth);
 
 // Every region of the grid, traceable or not, in both directions.
 std::vector<TRegion> AllRegions(const TGrid& grid);

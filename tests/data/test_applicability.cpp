@@ -177,6 +177,8 @@ TEST(Applicability, RulesAreNotOfferedWhereTheirRewriteWouldBreakTheTerm) {
       {"-.-", {0, 2, 0, 1}, 5, "deleting every column leaves a term without wires"},
       {"x>.-x", {0, 2, 0, 2}, 12, "the join below the cross would be merged into it"},
       {"-0x-2.-x-.--x", {0, 3, 0, 3}, 12, "the empty wire on top hides the cross from the merge"},
+      {"x--2.-x-2.-2x-", {0, 3, 0, 3}, 12, "the merged cross would move the top wire four places, not three"},
+      {"--2x.-2x-.-x-2", {0, 3, 0, 3}, 13, "the merged cross would move the bottom wire four places, not three"},
       {"<<.-x-n", {0, 2, 0, 2}, 38, "the nu below the crosses would be lost"},
       {"-x-w.>>", {0, 2, 0, 4}, 39, "the omega below the crosses would be lost"},
       {"!-._[f]112._x-.)--", {0, 4, 0, 2}, 46, "the box is not a cross and would be lost"},
@@ -193,18 +195,106 @@ TEST(Applicability, RulesAreNotOfferedWhereTheirRewriteWouldBreakTheTerm) {
   EXPECT_TRUE(Offers("n", {0, 1, 0, 1}, 3));
 }
 
-// The notation writes counts of one digit: rules that would build a cell
-// counting more of the block's wires than that are not offered.
+// The notation writes counts of one digit: a rule is offered wherever every
+// count its rewrite builds has one, however many wires the block carries
+// (here most blocks carry more than 9 on some edge), and refused where it
+// would build a count of 10 or more.
 TEST(Applicability, BuiltCountsStayWritable) {
   const OfferCase cases[] = {
       {"!8.)8", {0, 2, 0, 1}, 41, true},      {"!9.)9", {0, 2, 0, 1}, 41, false},
       {"!9.)9", {0, 2, 0, 1}, 42, true},      {"-5-4.-5-4", {0, 2, 0, 2}, 50, true},
       {"-5-5.-5-5", {0, 2, 0, 2}, 50, false}, {"-5-5.-5-5", {0, 2, 0, 2}, 17, true},
       {"-5-5", {0, 1, 0, 2}, 44, false},      {"-5-5", {0, 1, 0, 2}, 52, false},
-      {"-5-5", {0, 1, 0, 2}, 20, false},      {"x55.-5-5", {0, 2, 0, 1}, 8, false},
+      {"-5-5", {0, 1, 0, 2}, 20, true},       {"x55.-5-5", {0, 2, 0, 1}, 8, true},
       {"x54.-4-5", {0, 2, 0, 1}, 8, true},    {"<5<5.-5x55-5", {0, 2, 0, 2}, 38, false},
+      // 8, 9: the cross at the far end is as wide as the bundles it finds there.
+      {"x49.-9<4", {0, 2, 0, 1}, 8, true},    {"x59.-9<5", {0, 2, 0, 1}, 8, false},
+      {">4-.x41", {0, 2, 0, 2}, 9, true},     {">9-.x91", {0, 2, 0, 2}, 9, false},
+      // 12, 13: the merged cross moves its bundle past one wire per column.
+      {"x91-.-x91", {0, 2, 0, 2}, 12, true},  {"-x19.x19-", {0, 2, 0, 2}, 13, true},
+      // 18, 19: the absorbed wire joins a bundle of the crosses.
+      {"x18-.x81-", {0, 2, 0, 2}, 18, true},  {"x19-.x91-", {0, 2, 0, 2}, 18, false},
+      {"-x81.-x18", {0, 2, 0, 2}, 19, true},  {"-x91.-x19", {0, 2, 0, 2}, 19, false},
+      // 20 to 22: the crosses are as wide as the parts above and below the cut.
+      {"[f]441-", {0, 1, 0, 2}, 20, true},    {"[f]551-", {0, 1, 0, 2}, 20, false},
+      {"-5-5-", {0, 1, 0, 3}, 21, true},      {"-5-5-", {0, 1, 0, 3}, 22, false},
+      {"-5-4-", {0, 1, 0, 3}, 22, true},
+      // 38, 39: the fork or join is as wide as the column of them.
+      {"<4<5.-4x45-5", {0, 2, 0, 2}, 38, true}, {"-4x54-5.>4>5", {0, 2, 0, 3}, 39, true},
+      {"-5x55-5.>5>5", {0, 2, 0, 3}, 39, false},
+      // 44, 52: the box is as large as the column; 50: fork and join as wide.
+      {"-5-4", {0, 1, 0, 2}, 44, true},       {"-5-4", {0, 1, 0, 2}, 52, true},
+      {"-8-", {0, 1, 0, 2}, 52, true},        {"-9-", {0, 1, 0, 2}, 52, false},
+      // 45: the crosses are as wide as S where it meets the bang and the close.
+      {"-4-4!.-4-4_-.-4-4)", {0, 3, 0, 3}, 45, true}, {"-5-5!.-5-5_-.-5-5)", {0, 3, 0, 3}, 45, false},
+      {"-2!.:14f::14g:_-.-4-4)", {0, 3, 0, 2}, 45, true}, {"-2!.:19f::19g:_-.-9-9)", {0, 3, 0, 2}, 45, false},
   };
   for (const OfferCase& c : cases) ExpectOffer(c);
+  // A staircase of single crosses, one column per wire beside them: ten
+  // columns would merge into a cross that moves its wire past ten wires.
+  const auto staircase = [](std::int32_t columns, bool down) {
+    std::string text;
+    for (std::int32_t e = 0; e < columns; ++e) {
+      const std::int32_t above = down ? e : columns - 1 - e;
+      text += (e ? "." : "") + std::string(static_cast<std::size_t>(above), '-') + "x" +
+              std::string(static_cast<std::size_t>(columns - 1 - above), '-');
+    }
+    return text;
+  };
+  for (const std::int32_t columns : {9, 10})
+    for (const bool down : {true, false}) {
+      const std::string text = staircase(columns, down);
+      const TRegion all{0, columns, 0, columns};
+      EXPECT_EQ(Offers(text.c_str(), all, down ? 12 : 13), columns == 9) << Describe(text.c_str(), all);
+    }
+}
+
+// Rewrites on blocks with more than 9 wires on an edge that build only
+// counts of one digit: offered, and the term they make reads back.
+TEST(Applicability, WideBlocksOfferRewritesThatBuildSmallCounts) {
+  const RuleStepCase cases[] = {
+      {"x55.-5-5", {0, 2, 0, 1}, 8, "-5-5.x55", "0,2,0,2"},
+      {"x91-.x19-", {0, 2, 0, 2}, 18, "x92.x29", "0,2,0,1"},
+      {"-!-7.:f:_:81g:.-)", {0, 3, 0, 3}, 45, "!--------._x-------._:f::81g:._x.)-", "none"},
+      {"-8-", {0, 1, 0, 2}, 52, "!9---------._9>9._9<9.)90---------", "0,4,0,10"},
+  };
+  for (const RuleStepCase& c : cases) {
+    EXPECT_TRUE(Offers(c.term, c.region, c.rule)) << "rule " << c.rule << " on " << Describe(c.term, c.region);
+    ExpectRuleStep(c);
+  }
+}
+
+// A rule that makes a wide block from a small cell is undone by its inverse
+// on the block it made.
+TEST(Applicability, InversesUndoWhatWidensABlock) {
+  struct Case {
+    const char* term;
+    std::int32_t rule;
+    TRegion made;  // the whole block the rule made
+    std::int32_t inverse;
+    const char* undone;
+  };
+  const Case cases[] = {
+      {"<5", 37, {0, 5, 0, 5}, 38, "<5.----------.----------.----------.----------"},
+      {">5", 36, {0, 5, 0, 9}, 39, "----------.----------.----------.----------.>5"},
+      {"x19", 10, {0, 9, 0, 9}, 12,
+       "x19.----------.----------.----------.----------.----------.----------.----------.----------"},
+      {"x91", 11, {0, 9, 0, 9}, 13,
+       "x91.----------.----------.----------.----------.----------.----------.----------.----------"},
+  };
+  for (const Case& c : cases) {
+    TProof proof;
+    proof.LastStep()->grid->Parse(c.term);
+    TRegion region{0, 1, 0, 1};
+    ASSERT_TRUE(RuleIsOffered(*proof.LastStep()->grid, c.rule, region)) << c.term;
+    proof.AddStep(static_cast<std::int8_t>(c.rule), region);
+    const std::string made = proof.LastStep()->grid->ToText();
+    EXPECT_TRUE(RuleIsOffered(*proof.LastStep()->grid, c.inverse, c.made))
+        << "rule " << c.inverse << " on " << Describe(made.c_str(), c.made);
+    region = c.made;
+    proof.AddStep(static_cast<std::int8_t>(c.inverse), region);
+    EXPECT_EQ(proof.LastStep()->grid->ToText(), c.undone) << "rule " << c.inverse << " on " << made;
+  }
 }
 
 TEST(Applicability, RegionsThatSelectNoCellsOfferOnlyManual) {

@@ -4,7 +4,6 @@
 // sees rewrites that are well wired but connect other wires.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <random>
 #include <set>
 #include <string>
@@ -134,35 +133,22 @@ constexpr const char* kShapes[] = {
     "-AnB.>C", "nA.wA", "nA.wB",
 };
 
-std::string FillShape(const char* shape, std::mt19937& random) {
-  std::map<char, char> widths;
-  std::string text;
-  for (const char* c = shape; *c; ++c) {
-    if (*c < 'A' || *c > 'J') {
-      text += *c;
-      continue;
-    }
-    if (!widths.count(*c)) widths[*c] = static_cast<char>('1' + random() % 3);
-    text += widths[*c];
-  }
-  return text;
-}
-
 // The terms the derivations start from: each shape bare and in a random
 // surrounding, each rule site (without bang boxes) in a readable
-// surrounding, and random terms.
+// surrounding, random terms, and staircases of crosses with bundles beside
+// them, bare and surrounded.
 std::vector<std::string> StartTerms(TTermMeaning& meaning) {
   const TTermLimits limits{4, 4, false};
   std::vector<std::string> terms;
-  auto take = [&](const TGrid& term) {
-    if (!SmallTerm(term, 8) || HasBangOrBracket(term) || !WiresMeet(term) || !meaning.Of(term)) return false;
+  auto take = [&](const TGrid& term, std::int32_t maxCells = 8) {
+    if (!SmallTerm(term, maxCells) || HasBangOrBracket(term) || !WiresMeet(term) || !meaning.Of(term)) return false;
     terms.push_back(term.ToText());
     return true;
   };
   std::mt19937 random(5);
   for (const char* shape : kShapes)
     for (std::int32_t draw = 0; draw < 4; ++draw) {
-      const std::string block = FillShape(shape, random);
+      const std::string block = FillWidths(shape, random, 3);
       TGrid term("shape");
       term.Parse(block);
       if (!take(term)) continue;
@@ -181,6 +167,16 @@ std::vector<std::string> StartTerms(TTermMeaning& meaning) {
     TGrid term("random");
     MakeRandomTerm(term, termRandom, limits);
     take(term);
+  }
+  // A staircase of three columns has nine cells.
+  std::mt19937 stairs(3);
+  for (std::int32_t draw = 0; draw < 24; ++draw) {
+    const std::string block = RandomStaircase(stairs, 2, 3, 2);
+    TGrid term("staircase");
+    term.Parse(block);
+    if (!take(term, 9)) continue;
+    MakeRandomTermAround(term, stairs, block, limits);
+    take(term, 12);
   }
   return terms;
 }
