@@ -3,33 +3,9 @@
 #include <cstdint>
 #include <cstdio>
 
-namespace {
+#include "utf8.h"
 
-// The length of the valid UTF-8 sequence at i and its code point; 0 when
-// the byte there does not start one.
-std::size_t DecodeUtf8(const std::string& text, std::size_t i, char32_t& codePoint) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char lead = byte(i);
-  std::size_t length = 0;
-  char32_t value = 0, minimum = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, value = lead & 0x1F, minimum = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, value = lead & 0x0F, minimum = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, value = lead & 0x07, minimum = 0x10000;
-  } else {
-    return 0;
-  }
-  if (i + length > text.size()) return 0;
-  for (std::size_t k = 1; k < length; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) return 0;
-    value = (value << 6) | (byte(i + k) & 0x3F);
-  }
-  if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return 0;
-  codePoint = value;
-  return length;
-}
+namespace {
 
 // \uN takes a signed 16-bit N; "?" is what readers without Unicode show.
 void AppendUnicodeUnit(std::string& out, std::uint16_t unit) {
@@ -68,9 +44,9 @@ std::string RtfEscape(const std::string& text) {
     } else if (c >= 0x20 && c < 0x7F) {
       out += static_cast<char>(c);
       ++i;
-    } else if (char32_t codePoint = 0; c >= 0x80 && DecodeUtf8(text, i, codePoint) > 0) {
-      AppendCodePoint(out, codePoint);
-      i += DecodeUtf8(text, i, codePoint);
+    } else if (const std::optional<TUtf8Char> decoded = DecodeUtf8At(text, i); c >= 0x80 && decoded) {
+      AppendCodePoint(out, decoded->codePoint);
+      i += decoded->length;
     } else {
       AppendHexByte(out, c);
       ++i;

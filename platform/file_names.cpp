@@ -2,57 +2,9 @@
 
 #include <cstdint>
 
+#include "utf8.h"
+
 namespace {
-
-// The code point of the valid UTF-8 sequence at the start of the bytes and
-// its length, or length 0 when the first byte does not begin one.
-struct TDecoded {
-  char32_t codePoint = 0;
-  std::size_t length = 0;
-};
-
-TDecoded DecodeOne(std::string_view bytes) {
-  const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(bytes[i]); };
-  const std::uint8_t lead = byte(0);
-  if (lead < 0x80) return {lead, 1};
-  std::size_t length = 0;
-  char32_t value = 0, least = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, value = lead & 0x1F, least = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, value = lead & 0x0F, least = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, value = lead & 0x07, least = 0x10000;
-  } else {
-    return {};
-  }
-  if (bytes.size() < length) return {};
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return {};
-    value = (value << 6) | (byte(i) & 0x3F);
-  }
-  // Overlong forms, encoded surrogates and values past Unicode are not UTF-8.
-  if (value < least || (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF) return {};
-  return {value, length};
-}
-
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 constexpr char16_t kEscapeBase = 0xDC00;
 
@@ -62,14 +14,14 @@ QString FileNameFromBytes(std::string_view bytes) {
   QString name;
   name.reserve(static_cast<qsizetype>(bytes.size()));
   while (!bytes.empty()) {
-    const TDecoded decoded = DecodeOne(bytes);
-    if (decoded.length == 0) {
+    const std::optional<TUtf8Char> decoded = DecodeUtf8At(bytes, 0);
+    if (!decoded) {
       name += QChar(static_cast<char16_t>(kEscapeBase + static_cast<std::uint8_t>(bytes[0])));
       bytes.remove_prefix(1);
       continue;
     }
-    name += QString::fromUcs4(&decoded.codePoint, 1);
-    bytes.remove_prefix(decoded.length);
+    name += QString::fromUcs4(&decoded->codePoint, 1);
+    bytes.remove_prefix(decoded->length);
   }
   return name;
 }

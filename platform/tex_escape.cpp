@@ -5,6 +5,8 @@
 #include <iterator>
 #include <optional>
 
+#include "utf8.h"
+
 namespace {
 
 struct TRange {
@@ -92,37 +94,6 @@ std::string AsciiEscaped(char c) {
   }
 }
 
-struct TDecoded {
-  char32_t character;
-  std::size_t length;
-};
-
-// The character that starts at text[i], or none for a byte that does not
-// start a well-formed UTF-8 sequence (overlong forms and surrogates
-// included).
-std::optional<TDecoded> DecodeAt(std::string_view text, std::size_t i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char lead = byte(i);
-  std::size_t length = 0;
-  char32_t c = 0, least = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, c = lead & 0x1F, least = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, c = lead & 0x0F, least = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, c = lead & 0x07, least = 0x10000;
-  } else {
-    return std::nullopt;
-  }
-  if (i + length > text.size()) return std::nullopt;
-  for (std::size_t k = 1; k < length; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) return std::nullopt;
-    c = (c << 6) | (byte(i + k) & 0x3F);
-  }
-  if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
-  return TDecoded{c, length};
-}
-
 bool IsTextCharacter(char32_t c) {
   return std::any_of(std::begin(kTextCharacters), std::end(kTextCharacters),
                      [c](const TRange& range) { return range.first <= c && c <= range.last; });
@@ -144,15 +115,15 @@ std::string TexEscape(std::string_view text) {
       ++i;
       continue;
     }
-    const std::optional<TDecoded> decoded = DecodeAt(text, i);
+    const std::optional<TUtf8Char> decoded = DecodeUtf8At(text, i);
     if (!decoded) {
       out += '?';
       ++i;
       continue;
     }
-    if (IsTextCharacter(decoded->character))
+    if (IsTextCharacter(decoded->codePoint))
       out += text.substr(i, decoded->length);
-    else if (const char* symbol = SymbolFor(decoded->character))
+    else if (const char* symbol = SymbolFor(decoded->codePoint))
       out += symbol;
     else
       out += '?';
