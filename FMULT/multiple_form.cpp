@@ -50,7 +50,7 @@ void TMultipleForm::BuildMenus() {
 }
 
 void TMultipleForm::UpdateMenus() {
-  const bool selected = !fileList_->selectedItems().isEmpty();
+  const bool selected = fileList_->selectionModel()->hasSelection();
   const bool listed = fileList_->count() > 0;
   fileClose_->setEnabled(selected);
   fileInsertBreak_->setEnabled(selected);

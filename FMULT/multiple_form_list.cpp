@@ -14,7 +14,7 @@ const QString kBreak = QStringLiteral("-");
 }  // namespace
 
 bool TMultipleForm::AddFile(const QString& name) {
-  if (!fileList_->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty()) return true;
+  if (fileList_->Lists(name)) return true;
   TProof proof;
   if (!proof.LoadFromFile(name.toStdString())) return false;
   fileList_->addItem(name);
@@ -46,13 +46,7 @@ void TMultipleForm::FileOpenClick() {
 }
 
 void TMultipleForm::FileCloseClick() {
-  while (!fileList_->selectedItems().isEmpty()) {
-    for (int i = 0; i < fileList_->count(); ++i) {
-      if (!fileList_->item(i)->isSelected()) continue;
-      delete fileList_->takeItem(i);
-      break;
-    }
-  }
+  fileList_->RemoveSelected();
   UpdateMenus();
 }
 
