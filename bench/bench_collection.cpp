@@ -20,7 +20,7 @@ namespace {
 
 class TNoShell : public TShell {
  public:
-  bool Open(const QString&, QString&) override { return true; }
+  bool Open(const QString&, QString&, TLateFailure) override { return true; }
 };
 
 // The proof files, written once for all runs.
