@@ -34,6 +34,6 @@ class TFileList : public QListWidget {
   void Count(int first, int last, int by);
 
   // How many entries hold each text, kept by the model's own signals so
-  // that every way of changing the list keeps it true.
+  // that every way of adding and removing entries keeps it true.
   QHash<QString, int> listed_;
 };
