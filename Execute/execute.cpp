@@ -1,12 +1,21 @@
 #include "execute.h"
 
+#include <QPointer>
+#include <QWidget>
+
 #include "dialogs.h"
 #include "shell.h"
 
 bool ShellExecuteChecked(TShell& shell, TDialogs& dialogs, QWidget* owner, const QString& file,
                          const QString& errorCaption) {
   QString reason;
-  if (shell.Open(file, reason)) return true;
+  // A refusal that comes later still gets its warning, over the window
+  // that asked while it is open.
+  const QPointer<QWidget> asker(owner);
+  const auto reportLater = [&dialogs, asker, errorCaption, file](const QString& lateReason) {
+    ReportShellFailure(dialogs, asker.data(), errorCaption, file, lateReason);
+  };
+  if (shell.Open(file, reason, reportLater)) return true;
   ReportShellFailure(dialogs, owner, errorCaption, file, reason);
   return false;
 }

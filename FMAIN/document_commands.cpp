@@ -13,6 +13,7 @@
 #include "model_event_presenter.h"
 #include "settings.h"
 #include "single_form.h"
+#include "window_turns.h"
 #include "writable_save_file.h"
 
 namespace {
@@ -224,10 +225,7 @@ void TSingleForm::FileMultipleClick() {
   if (!collectionFactory_) return;
   if (!QueryCloseDocument()) return;
   if (!collection_) collection_ = collectionFactory_(*this);
-  QWidget* window = collection_->Window();
-  window->setGeometry(geometry());
-  hide();
-  window->show();
+  TakeTurnOnScreen(*this, *collection_->Window());
   const int entriesBefore = collection_->EntryCount();
   if (!lastFileName_.isEmpty()) collection_->AddFile(lastFileName_);
   if (entriesBefore == 0) collection_->FileOpenClick();

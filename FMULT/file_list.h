@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QListWidget>
 #include <functional>
 
@@ -12,6 +13,14 @@ class TFileList : public QListWidget {
 
  public:
   explicit TFileList(QWidget* parent);
+  ~TFileList() override;
+
+  // Whether some entry holds exactly this text; as fast for a long list
+  // as for a short one.
+  bool Lists(const QString& text) const { return listed_.contains(text); }
+  // Removes the selected entries in one pass; the focus moves to the entry
+  // that followed the focused one when that one goes.
+  void RemoveSelected();
 
   std::function<void(const TMyDragObject& source, QPoint at)> onDragDrop;
 
@@ -20,4 +29,11 @@ class TFileList : public QListWidget {
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+
+ private:
+  void Count(int first, int last, int by);
+
+  // How many entries hold each text, kept by the model's own signals so
+  // that every way of adding and removing entries keeps it true.
+  QHash<QString, int> listed_;
 };

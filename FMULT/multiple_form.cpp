@@ -10,6 +10,7 @@
 #include "my_drag_object.h"
 #include "settings.h"
 #include "form_font.h"
+#include "window_turns.h"
 
 TMultipleForm::TMultipleForm(QWidget* editor, TCollectionServices services,
                              std::function<bool(const QString&)> loadInEditor)
@@ -50,7 +51,7 @@ void TMultipleForm::BuildMenus() {
 }
 
 void TMultipleForm::UpdateMenus() {
-  const bool selected = !fileList_->selectedItems().isEmpty();
+  const bool selected = fileList_->selectionModel()->hasSelection();
   const bool listed = fileList_->count() > 0;
   fileClose_->setEnabled(selected);
   fileInsertBreak_->setEnabled(selected);
@@ -64,11 +65,7 @@ QStringList TMultipleForm::Entries() const {
   return entries;
 }
 
-void TMultipleForm::TakePlaceOf(QWidget* other) {
-  setGeometry(other->geometry());
-  other->hide();
-  show();
-}
+void TMultipleForm::TakePlaceOf(QWidget* other) { TakeTurnOnScreen(*other, *this); }
 
 void TMultipleForm::FileSingleClick() {
   for (int i = 0; i < fileList_->count(); ++i) {
@@ -76,9 +73,7 @@ void TMultipleForm::FileSingleClick() {
     loadInEditor_(fileList_->item(i)->text());
     break;
   }
-  editor_->setGeometry(geometry());
-  hide();
-  editor_->show();
+  TakeTurnOnScreen(*this, *editor_);
 }
 
 void TMultipleForm::FileExitClick() { close(); }

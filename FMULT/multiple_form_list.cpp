@@ -20,7 +20,7 @@ bool TMultipleForm::AddFile(const QString& name) {
 }
 
 bool TMultipleForm::AddFile(const QString& name, TLoadReport& report) {
-  if (!fileList_->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty()) return true;
+  if (fileList_->Lists(name)) return true;
   TProof proof;
   if (!proof.LoadFromFile(FileNameToBytes(name), report)) return false;
   fileList_->addItem(name);
@@ -57,13 +57,7 @@ void TMultipleForm::FileOpenClick() {
 }
 
 void TMultipleForm::FileCloseClick() {
-  while (!fileList_->selectedItems().isEmpty()) {
-    for (int i = 0; i < fileList_->count(); ++i) {
-      if (!fileList_->item(i)->isSelected()) continue;
-      delete fileList_->takeItem(i);
-      break;
-    }
-  }
+  fileList_->RemoveSelected();
   UpdateMenus();
 }
 

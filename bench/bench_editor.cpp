@@ -21,7 +21,7 @@ namespace {
 
 class TNoShell : public TShell {
  public:
-  bool Open(const QString&, QString&) override { return true; }
+  bool Open(const QString&, QString&, TLateFailure) override { return true; }
 };
 
 // 200 columns: a fork, a box, a cross and a join, over and over; a region

@@ -2,31 +2,40 @@
 
 #include <QDir>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
+
+#include "replace_file.h"
 
 namespace {
 
-// A program path as one argument of an Exec key: inside double quotes,
-// with ", `, $ and \ escaped by a backslash, and % doubled. The key's value
-// is a string, whose own escaping doubles every backslash again.
-QString QuotedExecArgument(const QString& path) {
+// One argument of an Exec key, quoted by the Desktop Entry rules: inside
+// double quotes, with ", `, $ and \ escaped by a backslash, and a literal %
+// doubled.
+QString QuotedExecArgument(const QString& text) {
   QString quoted;
-  for (const QChar c : path) {
+  for (const QChar c : text) {
     if (c == u'"' || c == u'`' || c == u'$' || c == u'\\') quoted += u'\\';
     quoted += c;
+    if (c == u'%') quoted += u'%';
   }
-  quoted.replace(u'%', QStringLiteral("%%"));
-  quoted.replace(u'\\', QStringLiteral("\\\\"));
   return u'"' + quoted + u'"';
 }
 
+// The command of the Exec key, before its file argument. GLib looks the program up under the
+// key's text before it undoes the doubled %, so it finds no program at a
+// path holding a % and refuses the whole entry; a shell handed the path as
+// its $0 starts the program instead.
+QString ExecCommand(const QString& programPath) {
+  if (!programPath.contains(u'%')) return QuotedExecArgument(programPath);
+  return QStringLiteral("/bin/sh -c ") + QuotedExecArgument(QStringLiteral("exec \"$0\" \"$@\"")) + u' ' +
+         QuotedExecArgument(programPath);
+}
+
+// The key's value is a string, whose own escaping doubles every backslash.
+QString EscapedString(QString value) { return value.replace(u'\\', QStringLiteral("\\\\")); }
+
 bool WriteFile(const QString& path, const QByteArray& bytes) {
-  if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  file.write(bytes);
-  return file.commit();
+  return QDir().mkpath(QFileInfo(path).absolutePath()) && ReplaceFile(path, bytes);
 }
 
 }  // namespace
@@ -34,7 +43,16 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
 QString UserDataHome() {
   const QString xdg = qEnvironmentVariable("XDG_DATA_HOME");
   if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg)) return xdg;
-  return QDir::homePath() + QStringLiteral("/.local/share");
+  const QString home = qEnvironmentVariable("HOME");
+  if (home.isEmpty()) return {};
+  return home + QStringLiteral("/.local/share");
+}
+
+bool CanRegisterProgramPath(const QString& programPath) {
+  if (programPath.isEmpty()) return false;
+  for (const QChar c : programPath)
+    if (c.category() == QChar::Other_Control) return false;
+  return true;
 }
 
 QString DesktopEntryText(const QString& programPath) {
@@ -49,7 +67,7 @@ QString DesktopEntryText(const QString& programPath) {
              "Terminal=false\n"
              "Categories=Education;Science;Math;\n"
              "MimeType=%2;\n")
-      .arg(QuotedExecArgument(programPath), QString::fromLatin1(kProofMimeType));
+      .arg(EscapedString(ExecCommand(programPath)), QString::fromLatin1(kProofMimeType));
 }
 
 QString MimeTypeText() {
@@ -67,7 +85,7 @@ QString MimeTypeText() {
 }
 
 bool WriteDesktopRegistration(const TDesktopRegistration& r) {
-  if (r.dataHome.isEmpty()) return false;
+  if (r.dataHome.isEmpty() || !CanRegisterProgramPath(r.programPath)) return false;
   bool ok = WriteFile(r.dataHome + QStringLiteral("/mime/packages/vantik2.xml"), MimeTypeText().toUtf8());
   ok = WriteFile(r.dataHome + QStringLiteral("/applications/") + QString::fromLatin1(kDesktopEntryName),
                  DesktopEntryText(r.programPath).toUtf8()) && ok;

@@ -15,16 +15,23 @@ struct TDesktopRegistration {
 inline constexpr const char* kProofMimeType = "application/x-vantik-proof";
 inline constexpr const char* kDesktopEntryName = "vantik2.desktop";
 
-// The user's data folder by the freedesktop rules.
+// The user's data folder by the freedesktop rules; empty when neither
+// $XDG_DATA_HOME nor $HOME says where it is.
 QString UserDataHome();
 
-// The desktop entry's text for a program path; the path is quoted so that
-// blanks and special characters survive.
+// False for a path that no desktop entry can name: empty, or holding a line
+// feed or another control character, which would end or break its line.
+bool CanRegisterProgramPath(const QString& programPath);
+
+// The desktop entry's text for a program path that can be registered; the
+// path is quoted so that blanks and special characters survive.
 QString DesktopEntryText(const QString& programPath);
 QString MimeTypeText();
 
-// Writes the files, replacing earlier ones; false when any could not be
-// written. Callers at start-up ignore the result.
+// Writes the files, replacing earlier ones (a link planted in their place
+// is replaced, never followed); false when any could not be written, and
+// nothing is written for a path that cannot be registered or without a
+// data folder. Callers at start-up ignore the result.
 bool WriteDesktopRegistration(const TDesktopRegistration& registration);
 
 // Asks the desktop's cache tools, where installed, to pick up the files.

@@ -21,12 +21,14 @@ inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 // A shell that records what it was asked to open and answers as told.
 class TFakeShell : public TShell {
  public:
-  bool Open(const QString& target, QString& reason) override {
+  bool Open(const QString& target, QString& reason, TLateFailure lateFailure) override {
     opened.push_back(target);
     if (!succeed) reason = QStringLiteral("no program for it");
+    this->lateFailure = std::move(lateFailure);
     return succeed;
   }
   bool succeed = true;
+  TLateFailure lateFailure;  // the last Open's, for the test to call
   std::vector<QString> opened;
 };
 

@@ -62,6 +62,20 @@ TEST_F(AboutTest, ALinkTheDesktopCannotOpenGivesTheWarning) {
   EXPECT_EQ(dialogs.asked[0].text.section(u'\n', 1), "no program for it");
 }
 
+TEST_F(AboutTest, AnOpenerThatFailsAfterStartingGivesTheWarningToo) {
+  TAboutForm about(dialogs, shell, nullptr);
+  about.show();
+  about.Label4Click();
+  EXPECT_TRUE(dialogs.asked.empty());
+  ASSERT_TRUE(shell.lateFailure);
+  shell.lateFailure("No application is available to open it.");
+  ASSERT_EQ(dialogs.asked.size(), 1u);
+  EXPECT_EQ(dialogs.asked[0].caption, "Error opening URL");
+  EXPECT_EQ(dialogs.asked[0].icon, TMessageIcon::kWarning);
+  EXPECT_EQ(dialogs.asked[0].text,
+            "Trying to open \"" + QString::fromLatin1(TAboutForm::kHomePage) + "\"\nNo application is available to open it.");
+}
+
 TEST_F(AboutTest, OpenUrlReportsFailureWithTheQuotedUrl) {
   shell.succeed = false;
   EXPECT_FALSE(OpenUrl(shell, dialogs, nullptr, "https://example.org/x"));
@@ -75,6 +89,6 @@ TEST_F(AboutTest, OpenUrlReportsFailureWithTheQuotedUrl) {
 TEST_F(AboutTest, TheDesktopShellRefusesToOpenNothing) {
   const std::unique_ptr<TShell> desktop = MakeDesktopShell();
   QString reason;
-  EXPECT_FALSE(desktop->Open("  ", reason));
+  EXPECT_FALSE(desktop->Open("  ", reason, {}));
   EXPECT_FALSE(reason.isEmpty());
 }

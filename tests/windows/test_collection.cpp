@@ -153,6 +153,20 @@ TEST_F(CollectionTest, CloseRemovesTheSelectedEntriesAndUpdatesTheMenus) {
   EXPECT_FALSE(form_.ListAxiomsAction()->isEnabled());
 }
 
+TEST_F(CollectionTest, AClosedFileCanBeAddedAgainAndTheFocusMovesOn) {
+  ListABC();
+  const QString a = form_.Entries()[0];
+  Focus(1);
+  Select({0, 1});
+  form_.FileCloseClick();
+  EXPECT_EQ(Names(), QStringList{"C"});
+  EXPECT_EQ(form_.FileList()->currentRow(), 0);
+  EXPECT_TRUE(form_.AddFile(a));
+  EXPECT_EQ(Names(), (QStringList{"C", "A"}));
+  EXPECT_TRUE(form_.AddFile(a));
+  EXPECT_EQ(Names(), (QStringList{"C", "A"}));
+}
+
 TEST_F(CollectionTest, KeysDeleteOpenAndInsertBreaks) {
   ListABC();
   form_.show();

@@ -41,6 +41,22 @@ TEST_F(CollectionSwitchingTest, StartingWithMShowsOnlyTheCollectionAndItsOpenDia
   EXPECT_EQ(collection->windowTitle(), "Closed Proofs");
 }
 
+// The editor was never on screen, so it has no place to pass on: the
+// collection window takes its size and leaves its position to the window
+// manager instead of standing at the screen's corner.
+TEST_F(CollectionSwitchingTest, StartedWithMTheCollectionIsPlacedLikeAnyNewWindow) {
+  TSingleForm editor(Services(), {"-m"});
+  TMultipleForm* collection = Collection();
+  ASSERT_NE(collection, nullptr);
+  ASSERT_TRUE(collection->isVisible());
+  EXPECT_FALSE(collection->testAttribute(Qt::WA_Moved));
+  EXPECT_EQ(collection->size(), editor.size());
+
+  collection->setGeometry(60, 70, 450, 300);
+  collection->FileSingleClick();
+  EXPECT_EQ(editor.geometry(), QRect(60, 70, 450, 300));
+}
+
 TEST_F(CollectionSwitchingTest, SingleAndMultipleTakeTurnsAtTheSamePlace) {
   const QString a = files_.Proof("a.eq"), b = files_.Proof("b.eq");
   TSingleForm editor(Services(), {a});

@@ -4,8 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "desktop_registration.h"
 
@@ -21,6 +24,23 @@ QString ExecLine(const QString& entry) {
     if (line.startsWith("Exec=")) return line;
   return {};
 }
+
+// An environment variable put back as it was when the test ends.
+class TSavedVariable {
+ public:
+  explicit TSavedVariable(const char* name) : name_(name), set_(qEnvironmentVariableIsSet(name)), value_(qgetenv(name)) {}
+  ~TSavedVariable() {
+    if (set_) qputenv(name_, value_);
+    else qunsetenv(name_);
+  }
+  TSavedVariable(const TSavedVariable&) = delete;
+  TSavedVariable& operator=(const TSavedVariable&) = delete;
+
+ private:
+  const char* name_;
+  bool set_;
+  QByteArray value_;
+};
 
 // The source tree, two folders above this file.
 QString SourceFile(const char* relative) {
@@ -45,7 +65,7 @@ TEST(DesktopRegistration, WritesTheEntryTheMimeTypeAndTheIcon) {
 TEST(DesktopRegistration, QuotesProgramPathsSoThatTheyStayOneArgument) {
   const std::pair<const char*, const char*> cases[] = {
       {"/home/a b/vantik2", "Exec=\"/home/a b/vantik2\" %f"},
-      {"/x/100%/v", "Exec=\"/x/100%%/v\" %f"},
+      {"/x/100%/v", "Exec=/bin/sh -c \"exec \\\\\"\\\\$0\\\\\" \\\\\"\\\\$@\\\\\"\" \"/x/100%%/v\" %f"},
       {"/x/$HOME/v", "Exec=\"/x/\\\\$HOME/v\" %f"},
       {"/x/\"q\"/v", "Exec=\"/x/\\\\\"q\\\\\"/v\" %f"},
       {"/x/back\\slash", "Exec=\"/x/back\\\\\\\\slash\" %f"},
@@ -70,12 +90,95 @@ TEST(DesktopRegistration, AFolderThatCannotBeWrittenFailsQuietly) {
 }
 
 TEST(DesktopRegistration, UsesXdgDataHomeOrTheHomeFolder) {
-  const QByteArray saved = qgetenv("XDG_DATA_HOME");
+  const TSavedVariable xdg("XDG_DATA_HOME"), home("HOME");
   qputenv("XDG_DATA_HOME", "/somewhere/data");
   EXPECT_EQ(UserDataHome(), "/somewhere/data");
   qputenv("XDG_DATA_HOME", "relative/is/ignored");
-  EXPECT_EQ(UserDataHome(), QDir::homePath() + "/.local/share");
-  qputenv("XDG_DATA_HOME", saved);
+  qputenv("HOME", "/home/someone");
+  EXPECT_EQ(UserDataHome(), "/home/someone/.local/share");
+  qunsetenv("XDG_DATA_HOME");
+  qunsetenv("HOME");
+  EXPECT_EQ(UserDataHome(), "") << "no folder to fall back on: nothing is registered";
+}
+
+TEST(DesktopRegistration, APathWithAControlCharacterIsNotRegistered) {
+  for (const char* path : {"/x/a\nExec=touch /tmp/owned\n/v", "/x/tab\there/v", "/x/\x01/v", "/x/\x7f/v"}) {
+    QTemporaryDir home;
+    EXPECT_FALSE(WriteDesktopRegistration({QString::fromLatin1(path), home.path(), "<svg/>"})) << path;
+    EXPECT_TRUE(QDir(home.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty()) << path;
+  }
+  EXPECT_FALSE(CanRegisterProgramPath(QString::fromUtf8("/x/\u0085/v")));
+  EXPECT_TRUE(CanRegisterProgramPath(QString::fromUtf8("/opt/v\u00e4ntik/v")));
+}
+
+TEST(DesktopRegistration, ALinkPlantedInPlaceOfAFileIsReplacedNotFollowed) {
+  QTemporaryDir home, outside;
+  const QString victim = outside.filePath("victim");
+  QFile file(victim);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("keep me\n");
+  file.close();
+  const char* places[] = {"applications/vantik2.desktop", "mime/packages/vantik2.xml",
+                          "icons/hicolor/scalable/apps/vantik2.svg"};
+  for (const char* place : places) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(home.filePath(place)).absolutePath()));
+    ASSERT_TRUE(QFile::link(victim, home.filePath(place))) << place;
+  }
+  ASSERT_TRUE(WriteDesktopRegistration({"/opt/vantik2", home.path(), "<svg/>"}));
+  EXPECT_EQ(Read(victim), "keep me\n");
+  for (const char* place : places) {
+    const QFileInfo written(home.filePath(place));
+    EXPECT_FALSE(written.isSymLink()) << place;
+    EXPECT_TRUE(written.isFile()) << place;
+  }
+  EXPECT_EQ(ExecLine(Read(home.filePath("applications/vantik2.desktop"))), "Exec=\"/opt/vantik2\" %f");
+}
+
+// For program paths that need quoting, the written entry passes the
+// freedesktop validator, and GLib, which opens files for most desktops,
+// starts the program at that very path with the proof as one argument.
+TEST(DesktopRegistration, TheEntryValidatesAndStartsTheProgramForAwkwardPaths) {
+  const QString validator = QStandardPaths::findExecutable("desktop-file-validate");
+  const QString gio = QStandardPaths::findExecutable("gio");
+  ASSERT_FALSE(validator.isEmpty()) << "desktop-file-validate is missing: make test installs desktop-file-utils";
+  ASSERT_FALSE(gio.isEmpty()) << "gio is missing: make test installs libglib2.0-bin";
+  const char* folders[] = {"a b", "say \"hi\"", "it's", "100%", "$HOME", "`id`", "back\\slash", "all %% $x `y` \"z\""};
+  for (const char* folder : folders) {
+    QTemporaryDir root;
+    const QString program = root.filePath(QString::fromUtf8(folder) + "/vantik2");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(program).absolutePath()));
+    QFile script(program);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nprintf '%s\\n' \"$0\" \"$@\" > \"$VANTIK_RECORD.tmp\" && mv \"$VANTIK_RECORD.tmp\" \"$VANTIK_RECORD\"\n");
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ASSERT_TRUE(WriteDesktopRegistration({program, root.filePath("data"), {}})) << folder;
+    const QString entry = root.filePath("data/applications/vantik2.desktop");
+
+    QProcess validate;
+    validate.setProcessChannelMode(QProcess::MergedChannels);
+    validate.start(validator, {entry});
+    ASSERT_TRUE(validate.waitForFinished(10000)) << folder;
+    const QString report = QString::fromUtf8(validate.readAll());
+    EXPECT_EQ(validate.exitCode(), 0) << folder << "\n" << report.toStdString();
+    EXPECT_FALSE(report.contains("error")) << folder << "\n" << report.toStdString();
+
+    const QString proof = root.filePath("my proof.eq");
+    const QString record = root.filePath("record");
+    QProcess launch;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("VANTIK_RECORD", record);
+    launch.setProcessEnvironment(environment);
+    launch.setProcessChannelMode(QProcess::MergedChannels);
+    launch.start(gio, {"launch", entry, proof});
+    ASSERT_TRUE(launch.waitForFinished(10000)) << folder;
+    if (launch.exitCode() != 0) {
+      ADD_FAILURE() << folder << ": gio refused the entry\n" << launch.readAll().toStdString();
+      continue;
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(record); }, 10000)) << folder;
+    EXPECT_EQ(Read(record), program + "\n" + proof + "\n") << folder;
+  }
 }
 
 TEST(DesktopRegistration, TheInstalledFilesSayWhatStartUpWrites) {

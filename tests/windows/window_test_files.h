@@ -10,7 +10,7 @@
 // A shell that opens nothing and writes down what it was asked to open.
 class TRecordingShell : public TShell {
  public:
-  bool Open(const QString& target, QString&) override {
+  bool Open(const QString& target, QString&, TLateFailure) override {
     opened << target;
     return true;
   }
