@@ -128,6 +128,17 @@ TWriteResult PutInPlace(int fd, const std::string& temporary, const TWriteTarget
   return {};
 }
 
+TWriteResult WriteAndPutInPlace(int fd, const std::string& temporary, const TWriteTarget& target,
+                                std::string_view bytes) {
+  if (!WriteAllAt(fd, bytes, 0)) {
+    const int error = errno;
+    ::close(fd);
+    ::unlink(temporary.c_str());
+    return Failure(error);
+  }
+  return PutInPlace(fd, temporary, target);
+}
+
 TWriteResult InPlaceAndTidy(const TWriteTarget& target, std::string_view bytes) {
   TWriteResult result = WriteInPlace(target, bytes);
   if (result.Ok()) RemoveLeftTemporaries(target.folder, target.name);
@@ -150,13 +161,16 @@ TWriteResult ReplaceFile(const std::string& path, std::string_view bytes) {
     ::unlink(temporary.c_str());
     return InPlaceAndTidy(target, bytes);
   }
-  if (!WriteAllAt(fd, bytes, 0)) {
-    const int error = errno;
-    ::close(fd);
-    ::unlink(temporary.c_str());
-    return Failure(error);
-  }
-  return PutInPlace(fd, temporary, target);
+  return WriteAndPutInPlace(fd, temporary, target, bytes);
+}
+
+TWriteResult ReplaceFileItself(const std::string& path, std::string_view bytes) {
+  if (path.empty()) return Failure(ENOENT);
+  const TWriteTarget target = TargetItself(path);
+  std::string temporary;
+  const int fd = MakeSaveTemporary(target.folder, target.name, temporary);
+  if (fd < 0) return Failure(errno);
+  return WriteAndPutInPlace(fd, temporary, target, bytes);
 }
 
 bool IsReadOnlyFile(const std::string& path) {

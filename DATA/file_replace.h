@@ -26,6 +26,11 @@ struct TWriteResult {
 // the same target are removed.
 TWriteResult ReplaceFile(const std::string& path, std::string_view bytes);
 
+// For the files the program keeps for itself (its desktop registration):
+// whatever stands at `path`, a planted symlink included, is replaced by a
+// new file through a temporary and a rename, never written through.
+TWriteResult ReplaceFileItself(const std::string& path, std::string_view bytes);
+
 // True when the file exists and the user may not open it for writing.
 bool IsReadOnlyFile(const std::string& path);
 

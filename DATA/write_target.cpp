@@ -22,6 +22,12 @@ std::string LinkText(const std::string& path) {
   }
 }
 
+void Place(const std::filesystem::path& file, TWriteTarget& target) {
+  target.path = file.string();
+  target.folder = file.has_parent_path() ? file.parent_path().string() : std::string(".");
+  target.name = file.filename().string();
+}
+
 }  // namespace
 
 int ResolveWriteTarget(const std::string& path, TWriteTarget& target) {
@@ -44,8 +50,15 @@ int ResolveWriteTarget(const std::string& path, TWriteTarget& target) {
     if (named.empty()) return errno ? errno : EINVAL;
     current = named.is_absolute() ? named : current.parent_path() / named;
   }
-  target.path = current.string();
-  target.folder = current.has_parent_path() ? current.parent_path().string() : std::string(".");
-  target.name = current.filename().string();
+  Place(current, target);
   return 0;
+}
+
+TWriteTarget TargetItself(const std::string& path) {
+  TWriteTarget target;
+  struct stat info {};
+  target.exists = ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+  if (target.exists) target.info = info;
+  Place(path, target);
+  return target;
 }

@@ -16,3 +16,8 @@ struct TWriteTarget {
 
 // errno when the path cannot be followed (a symlink loop, say), else 0.
 int ResolveWriteTarget(const std::string& path, TWriteTarget& target);
+
+// The path itself, a symlink there not followed: writing replaces the link.
+// Only a regular file counts as existing, so a link's target is never read
+// for a mode or an owner.
+TWriteTarget TargetItself(const std::string& path);

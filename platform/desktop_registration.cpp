@@ -4,7 +4,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include "replace_file.h"
+#include "file_names.h"
+#include "file_replace.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ QString ExecCommand(const QString& programPath) {
 QString EscapedString(QString value) { return value.replace(u'\\', QStringLiteral("\\\\")); }
 
 bool WriteFile(const QString& path, const QByteArray& bytes) {
-  return QDir().mkpath(QFileInfo(path).absolutePath()) && ReplaceFile(path, bytes);
+  return QDir().mkpath(QFileInfo(path).absolutePath()) && ReplaceFileItself(FileNameToBytes(path), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))).Ok();
 }
 
 }  // namespace
