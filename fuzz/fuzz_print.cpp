@@ -4,6 +4,7 @@
 // once and then ended or aborted once.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 

@@ -2,6 +2,7 @@
 
 // Whether TeX text keeps its groups balanced: braces not written as \{ or
 // \} open and close groups, and none closes a group that is not open.
+#include <cstddef>
 #include <string_view>
 
 inline bool TexGroupsBalance(std::string_view tex) {
