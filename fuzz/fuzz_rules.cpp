@@ -7,11 +7,11 @@
 // the run ends by listing on how many inputs each rule was offered, and
 // which rules never were, to see what the corpus reaches (run the target
 // on the corpus folder with -runs=0).
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <sstream>
 #include <string>
