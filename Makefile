@@ -36,7 +36,7 @@ bench: test-deps
 
 fuzz: test-deps
 	@CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTIK_TESTS=OFF -DVANTIK_FUZZ=ON \
-	  -DCMAKE_CXX_FLAGS='-fsanitize=fuzzer-no-link,address,undefined' >/dev/null
+	  -DCMAKE_CXX_FLAGS='-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all' >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
 	@scripts/run-fuzz $(FUZZ_BUILD) $${FUZZ_SECONDS:-60}
 

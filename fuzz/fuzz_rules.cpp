@@ -3,9 +3,14 @@
 // set, a rule that turns a term whose columns meet into one whose columns do
 // not, or that changes its outer arities, stops the run too; the rules listed
 // in VANTIK_FUZZ_SKIP (numbers separated by commas) are then left out, so
-// that a known fault does not hide the others.
+// that a known fault does not hide the others. With VANTIK_FUZZ_TALLY set,
+// the run ends by listing on how many inputs each rule was offered, and
+// which rules never were, to see what the corpus reaches (run the target
+// on the corpus folder with -runs=0).
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <sstream>
@@ -53,12 +58,45 @@ std::set<std::int32_t> SkippedRules() {
   return skipped;
 }
 
+class TRuleTally {
+ public:
+  explicit TRuleTally(bool enabled) : enabled_(enabled) {}
+  ~TRuleTally() {
+    if (!enabled_) return;
+    std::string never;
+    for (std::int32_t rule = kFirstCatalogueRule; rule <= kLastCatalogueRule; ++rule) {
+      if (counts_[rule] > 0)
+        std::fprintf(stderr, "rule %d offered on %lld inputs\n", rule, static_cast<long long>(counts_[rule]));
+      else
+        never += " " + std::to_string(rule);
+    }
+    std::fprintf(stderr, "never offered:%s\n", never.c_str());
+  }
+  TRuleTally(const TRuleTally&) = delete;
+  TRuleTally& operator=(const TRuleTally&) = delete;
+
+  void Count(const TVec& rules) {
+    if (!enabled_) return;
+    std::array<bool, kLastCatalogueRule + 1> offered{};
+    for (std::int32_t i = 0; i < rules.Count(); ++i) {
+      const auto rule = static_cast<std::int32_t>(rules.Get(i));
+      if (rule >= 0 && rule <= kLastCatalogueRule) offered[rule] = true;
+    }
+    for (std::int32_t rule = 0; rule <= kLastCatalogueRule; ++rule) counts_[rule] += offered[rule];
+  }
+
+ private:
+  bool enabled_;
+  std::array<std::int64_t, kLastCatalogueRule + 1> counts_{};
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static bool tableReady = (CreateTextTable(), true);
   static const bool checkSoundness = std::getenv("VANTIK_FUZZ_SOUNDNESS") != nullptr;
   static const std::set<std::int32_t> skipped = checkSoundness ? SkippedRules() : std::set<std::int32_t>{};
+  static TRuleTally tally(std::getenv("VANTIK_FUZZ_TALLY") != nullptr);
   (void)tableReady;
   const TRegion region{Take(data, size), Take(data, size), Take(data, size), Take(data, size)};
   TGrid term("fuzz");
@@ -72,6 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   TVec rules;
   ApplicableRules(term, rules, region);
+  tally.Count(rules);
   for (std::int32_t i = 0; i < rules.Count(); ++i) {
     const auto rule = static_cast<std::int32_t>(rules.Get(i));
     if (rule == kSeparatorRule || skipped.count(rule)) continue;

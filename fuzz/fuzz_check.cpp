@@ -1,0 +1,44 @@
+// Any bytes as a proof file, checked as `check` checks it: re-deriving the
+// steps must stay inside the terms' memory, name each failing step in step
+// order (the report walks steps and failures side by side), and give the
+// same verdict for the proof after saving and reading it back.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "proof.h"
+#include "proof_check.h"
+#include "text_table.h"
+
+namespace {
+
+bool InStepOrder(const TProofCheck& check, std::int32_t steps) {
+  std::int32_t previous = -1;
+  for (const TProofCheck::Failure& failure : check.failures) {
+    if (failure.step < previous || failure.step >= steps || failure.reason.empty()) return false;
+    previous = failure.step;
+  }
+  previous = -1;
+  for (const std::int32_t step : check.handMadeSteps) {
+    if (step <= previous || step >= steps) return false;
+    previous = step;
+  }
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static bool tableReady = (CreateTextTable(), true);
+  (void)tableReady;
+  TProof proof;
+  TLoadReport report;
+  if (!proof.ReadFileText(std::string_view(reinterpret_cast<const char*>(data), size), report)) return 0;
+  const TProofCheck check = CheckProof(proof);
+  if (!InStepOrder(check, proof.StepCount())) __builtin_trap();
+
+  TProof saved;
+  if (!saved.ReadFileText(proof.ToFileText(), report)) __builtin_trap();
+  if (CheckProof(saved).Holds() != check.Holds()) __builtin_trap();
+  return 0;
+}
