@@ -13,6 +13,7 @@
 #include "offscreen_app.h"
 #include "qt_fonts_leak.h"
 #include "qt_canvas.h"
+#include "tex_escape.h"
 #include "tex_groups.h"
 #include "text_table.h"
 #include "tikz_canvas.h"
