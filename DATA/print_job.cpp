@@ -68,6 +68,12 @@ TPrintResult Finish(TPrintTarget& printer, TPrintProgress& progress, TPageCompos
 
 }  // namespace
 
+bool AnyKeyStep(const TProof& proof) {
+  for (std::int32_t i = 0; i < proof.StepCount(); ++i)
+    if (proof.Step(i)->key) return true;
+  return false;
+}
+
 TPrintResult PrintProof(TPrintTarget& printer, TPrintProgress& progress, TProof& proof,
                         const std::string& fileName, const TPrintOptions& options) {
   const std::int32_t n = proof.StepCount();

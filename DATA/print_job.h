@@ -33,6 +33,9 @@ class TPrintProgress {
 
 enum class TPrintResult { kPrinted, kCancelled, kNotStarted };
 
+// Whether the proof has a key step: printing the selection prints only those.
+bool AnyKeyStep(const TProof& proof);
+
 // The open proof: a title, the "To show that" block and the chosen steps.
 // Sets the printed steps' numbers and lays their grids out on the printer.
 TPrintResult PrintProof(TPrintTarget& printer, TPrintProgress& progress, TProof& proof,

@@ -1,15 +1,12 @@
 // The shown step's picture on the clipboard, as SVG and as PNG in one
 // entry, at 20 units per layout unit, the selection included.
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QImage>
 #include <QMimeData>
-#include <QPainter>
-#include <QSvgGenerator>
 
 #include "paint_box.h"
-#include "painter_target.h"
+#include "picture_painting.h"
 #include "single_form.h"
 
 namespace {
@@ -29,25 +26,11 @@ void TSingleForm::CopyPicture() {
 
   // The picture uses the layout made for the paint box, so it is drawn
   // through the paint box's own canvas.
+  const TPictureDrawing draw = [&](TCanvas& canvas) { grid->Draw(canvas, rect, currentSelection_.get(), false); };
   QByteArray svg;
-  {
-    QBuffer buffer(&svg);
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(QSize(W, H));
-    generator.setViewBox(QRect(0, 0, W, H));
-    generator.setResolution(PaintBox->logicalDpiY());
-    QPainter painter(&generator);
-    const TPainterTarget target(*paintCanvas_, painter);
-    grid->Draw(PaintCanvas(), rect, currentSelection_.get(), false);
-  }
+  PaintSvg(TSvgPicture(W, H, PaintBox->logicalDpiY()), *paintCanvas_, draw, svg);
   QImage image = BlankPicture(W, H);
-  {
-    QPainter painter(&image);
-    const TPainterTarget target(*paintCanvas_, painter);
-    grid->Draw(PaintCanvas(), rect, currentSelection_.get(), false);
-  }
+  PaintPicture(image, *paintCanvas_, draw);
   auto* data = new QMimeData;
   data->setData(QStringLiteral("image/svg+xml"), svg);
   data->setImageData(image);

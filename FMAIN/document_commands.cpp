@@ -4,7 +4,6 @@
 #include <QPlainTextEdit>
 #include <QFrame>
 
-#include "fabout/about_form.h"
 #include "dialogs.h"
 #include "display_name.h"
 #include "file_names.h"
@@ -232,8 +231,3 @@ void TSingleForm::FileMultipleClick() {
 }
 
 bool TSingleForm::CollectionWindowShown() const { return collection_ && collection_->Window()->isVisible(); }
-
-void TSingleForm::HelpAboutClick() {
-  TAboutForm about(dialogs_, shell_, this);
-  about.exec();
-}

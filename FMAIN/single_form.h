@@ -111,6 +111,8 @@ class TSingleForm : public QMainWindow {
   void ShowLoadedProof(const QString& name, bool forTyping);
   void RememberFolder(const QString& path);
   void ReportSaveFailure(const QString& name, const QString& reason);
+
+  // The About box (about_command.cpp).
   void HelpAboutClick();
 
   // Selection and the rule menu (selection_mouse.cpp, rule_menu.cpp).

@@ -9,16 +9,6 @@
 #include "print_job.h"
 #include "qt_print_target.h"
 
-namespace {
-
-bool AnyKeyStep(const TProof& proof) {
-  for (std::int32_t i = 0; i < proof.StepCount(); ++i)
-    if (proof.Step(i)->key) return true;
-  return false;
-}
-
-}  // namespace
-
 TWindowPrinting::TWindowPrinting(QWidget* window, TDialogs& dialogs, TPrintDialogs& printDialogs)
     : window_(window), dialogs_(dialogs), printDialogs_(printDialogs) {}
 

@@ -11,9 +11,9 @@
 
 #include "FMULT/file_list.h"
 #include "FMULT/multiple_form.h"
-#include "print_dialogs.h"
 #include "qt_bench_main.h"
 #include "scripted_dialogs.h"
+#include "scripted_print_dialogs.h"
 #include "shell.h"
 
 namespace {

@@ -80,12 +80,6 @@ bool EndsLikeAPdf(std::string_view bytes) {
   return bytes.find("%%EOF", tail) != std::string_view::npos;
 }
 
-bool AnyKeyStep(const TProof& proof) {
-  for (std::int32_t i = 0; i < proof.StepCount(); ++i)
-    if (proof.Step(i)->key) return true;
-  return false;
-}
-
 // One file is the editor's print of that proof; several, or any break,
 // are a collection.
 bool IsCollection(const TPrintRequest& request) {

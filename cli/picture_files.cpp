@@ -3,9 +3,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPageSize>
-#include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 
 #include <algorithm>
 #include <cctype>
@@ -13,6 +11,7 @@
 
 #include "file_replace.h"
 #include "grid.h"
+#include "picture_painting.h"
 #include "qt_canvas.h"
 #include "tikz_canvas.h"
 
@@ -23,20 +22,17 @@ constexpr int kDotsPerMeter = 3780;
 
 // A picture may have any number of pixels per layout unit, so its wires
 // are placed by the exact ratio.
-void DrawGrid(const TPictureRequest& request, TCanvas& canvas) {
-  request.grid->EnsureLayout(canvas);
-  request.grid->Draw(canvas, request.rect, request.selection, request.spacing, TWireMapping::kExact);
+TPictureDrawing GridDrawing(const TPictureRequest& request) {
+  return [&request](TCanvas& canvas) {
+    request.grid->EnsureLayout(canvas);
+    request.grid->Draw(canvas, request.rect, request.selection, request.spacing, TWireMapping::kExact);
+  };
 }
 
 // Draws on a device through a canvas of its own.
 bool PaintOn(QPaintDevice& device, const TPictureRequest& request) {
-  QPainter painter;
-  if (!painter.begin(&device)) return false;
   TQtCanvas canvas;
-  canvas.SetPainter(&painter);
-  DrawGrid(request, canvas);
-  canvas.SetPainter(nullptr);
-  return painter.end();
+  return PaintPicture(device, canvas, GridDrawing(request));
 }
 
 // Each format is drawn into memory; the file is written from there, so
@@ -52,18 +48,13 @@ bool PngBytes(const TPictureRequest& request, QByteArray& bytes) {
 }
 
 bool SvgBytes(const TPictureRequest& request, QByteArray& bytes) {
-  QBuffer buffer(&bytes);
-  if (!buffer.open(QIODevice::WriteOnly)) return false;
-  QSvgGenerator svg;
-  svg.setOutputDevice(&buffer);
-  svg.setSize(QSize(request.width, request.height));
-  svg.setViewBox(QRect(0, 0, request.width, request.height));
-  svg.setResolution(kDotsPerInch);
+  TSvgPicture svg(request.width, request.height, kDotsPerInch);
   // Qt writes the title and the description without escaping them, so
   // the term stays out of them.
-  svg.setTitle(QStringLiteral("Vantik2"));
-  svg.setDescription(QStringLiteral("A term drawn by Vantik2"));
-  return PaintOn(svg, request);
+  svg.title = QStringLiteral("Vantik2");
+  svg.description = QStringLiteral("A term drawn by Vantik2");
+  TQtCanvas canvas;
+  return PaintSvg(svg, canvas, GridDrawing(request), bytes);
 }
 
 bool PdfBytes(const TPictureRequest& request, QByteArray& bytes) {
@@ -81,7 +72,7 @@ bool PdfBytes(const TPictureRequest& request, QByteArray& bytes) {
 
 bool TexBytes(const TPictureRequest& request, QByteArray& bytes) {
   TTikzCanvas canvas(request.width, request.height);
-  DrawGrid(request, canvas);
+  GridDrawing(request)(canvas);
   bytes = QByteArray::fromStdString(canvas.Picture());
   return true;
 }

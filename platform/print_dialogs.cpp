@@ -62,13 +62,3 @@ void SetUpPdfPrinter(QPrinter& printer, const QString& path) {
   printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
                                     QPageLayout::Millimeter));
 }
-
-std::optional<TPrintOptions> TScriptedPrintDialogs::RunPrintDialog(QWidget*, QPrinter& printer,
-                                                                   const TPrintDialogSetup& setup) {
-  ++printDialogs;
-  lastSetup = setup;
-  if (answer && !pdfPath.isEmpty()) SetUpPdfPrinter(printer, pdfPath);
-  return answer;
-}
-
-void TScriptedPrintDialogs::RunPrinterSetup(QWidget*, QPrinter&) { ++setupDialogs; }

@@ -32,20 +32,5 @@ class TPrintDialogs {
 std::unique_ptr<TPrintDialogs> MakeQtPrintDialogs();
 
 // A printer that writes PDF at a fixed resolution and paper, as the batch
-// front end prints; used also by scripted dialogs in tests.
+// front end prints.
 void SetUpPdfPrinter(QPrinter& printer, const QString& path);
-
-// Scripted answers: the next RunPrintDialog returns `answer` (none means the
-// user cancelled) and remembers the setup it was asked with.
-class TScriptedPrintDialogs : public TPrintDialogs {
- public:
-  std::optional<TPrintOptions> RunPrintDialog(QWidget* owner, QPrinter& printer,
-                                              const TPrintDialogSetup& setup) override;
-  void RunPrinterSetup(QWidget* owner, QPrinter& printer) override;
-
-  std::optional<TPrintOptions> answer;
-  QString pdfPath;  // where the scripted printer writes
-  std::optional<TPrintDialogSetup> lastSetup;
-  int printDialogs = 0;
-  int setupDialogs = 0;
-};

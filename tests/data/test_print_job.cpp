@@ -93,6 +93,12 @@ TEST_F(PrintJobTest, SelectionPrintsKeyStepsAndElidesAfterGaps) {
   for (std::int32_t i = 0; i < 5; ++i) EXPECT_EQ(proof->Step(i)->number, i);
 }
 
+TEST(PrintJob, TheSelectionIsOfferedWhenAnyStepIsAKeyStep) {
+  const std::pair<std::vector<std::int32_t>, bool> cases[] = {
+      {{}, false}, {{0}, true}, {{3}, true}, {{1, 2}, true}};
+  for (const auto& [keys, any] : cases) EXPECT_EQ(AnyKeyStep(*MakeProof(4, keys)), any) << keys.size();
+}
+
 TEST_F(PrintJobTest, CollatedCopiesRepeatTheDocumentWithCopyStatuses) {
   auto proof = MakeProof(2);
   PrintProof(printer_, progress_, *proof, "p.eq", PrintOptions(TPrintOptions::Range::kAll, 2, true));

@@ -93,3 +93,12 @@ TEST_F(ShellTest, AShellGoneBeforeItsOpenerEndsReportsNothing) {
 }
 
 }  // namespace
+
+// The About box's link goes through the desktop shell, which has nothing
+// to hand on for a blank target.
+TEST(AboutTest, TheDesktopShellRefusesToOpenNothing) {
+  const std::unique_ptr<TShell> desktop = MakeDesktopShell();
+  QString reason;
+  EXPECT_FALSE(desktop->Open("  ", reason, {}));
+  EXPECT_FALSE(reason.isEmpty());
+}

@@ -85,10 +85,3 @@ TEST_F(AboutTest, OpenUrlReportsFailureWithTheQuotedUrl) {
   EXPECT_TRUE(OpenUrl(shell, dialogs, nullptr, "https://example.org/x"));
   EXPECT_EQ(dialogs.asked.size(), 1u);
 }
-
-TEST_F(AboutTest, TheDesktopShellRefusesToOpenNothing) {
-  const std::unique_ptr<TShell> desktop = MakeDesktopShell();
-  QString reason;
-  EXPECT_FALSE(desktop->Open("  ", reason, {}));
-  EXPECT_FALSE(reason.isEmpty());
-}

@@ -18,8 +18,8 @@
 #include "FAX/axioms_form.h"
 #include "as_nobody.h"
 #include "FMULT/multiple_form.h"
-#include "print_dialogs.h"
 #include "scripted_dialogs.h"
+#include "scripted_print_dialogs.h"
 #include "window_test_files.h"
 
 namespace {

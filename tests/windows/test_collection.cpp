@@ -11,8 +11,8 @@
 #include "FMULT/multiple_form.h"
 #include "FMULT/my_drag_object.h"
 #include "file_names.h"
-#include "print_dialogs.h"
 #include "scripted_dialogs.h"
+#include "scripted_print_dialogs.h"
 #include "window_test_files.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "FMAIN/single_form.h"
 #include "FMULT/collection_window_link.h"
 #include "FMULT/file_list.h"
-#include "print_dialogs.h"
 #include "scripted_dialogs.h"
+#include "scripted_print_dialogs.h"
 #include "window_test_files.h"
 
 namespace {

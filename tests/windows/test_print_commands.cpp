@@ -11,9 +11,9 @@
 #include "FMULT/file_list.h"
 #include "FMULT/multiple_form.h"
 #include "FPRINT/print_form.h"
-#include "print_dialogs.h"
 #include "print_inputs.h"
 #include "scripted_dialogs.h"
+#include "scripted_print_dialogs.h"
 #include "window_test_files.h"
 
 namespace {

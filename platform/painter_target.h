@@ -4,8 +4,9 @@
 
 #include "qt_canvas.h"
 
-// Points a canvas at a painter for as long as this lives. The canvas stays
-// the paint box's own, so grids laid out on it keep their layout.
+// Points a canvas at a painter for as long as this lives, then back at
+// the painter it had. The canvas stays the same object (the paint box's
+// own, say), so grids laid out on it keep their layout.
 class TPainterTarget {
  public:
   TPainterTarget(TQtCanvas& canvas, QPainter& painter) : canvas_(canvas), previous_(canvas.Painter()) {

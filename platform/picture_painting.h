@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QPaintDevice;
+class TCanvas;
+class TQtCanvas;
+
+// What goes into a picture, drawn through the canvas it is given.
+using TPictureDrawing = std::function<void(TCanvas& canvas)>;
+
+// Paints the drawing on the device through the canvas, which then goes
+// back to the painter it had. A canvas that has laid a grid out keeps
+// that layout, so the picture matches what was laid out on it. False when
+// the device cannot be painted on or the painting does not finish.
+bool PaintPicture(QPaintDevice& device, TQtCanvas& canvas, const TPictureDrawing& draw);
+
+// An SVG document of width x height pixels with the same view box.
+struct TSvgPicture {
+  TSvgPicture(int width, int height, int dotsPerInch) : width(width), height(height), dotsPerInch(dotsPerInch) {}
+
+  int width;
+  int height;
+  int dotsPerInch;
+  // Written as they are, unescaped; Qt's own texts when not given.
+  std::optional<QString> title;
+  std::optional<QString> description;
+};
+
+// The drawing as an SVG document in svg.
+bool PaintSvg(const TSvgPicture& picture, TQtCanvas& canvas, const TPictureDrawing& draw, QByteArray& svg);

@@ -1,0 +1,82 @@
+// Pictures painted through a canvas that outlives them: the clipboard's
+// and the CLI's pictures are drawn this way.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "picture_painting.h"
+#include "qt_canvas.h"
+
+namespace {
+
+constexpr TColor kRed{255, 0, 0};
+
+void FillRed(TCanvas& canvas) {
+  canvas.SetBrushColor(kRed);
+  canvas.SetPenColor(kRed);
+  canvas.FillRect({2, 2, 6, 6});
+}
+
+QImage White(int side) {
+  QImage image(side, side, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  return image;
+}
+
+}  // namespace
+
+TEST(PicturePainting, DrawsThroughTheGivenCanvasAndGivesItsPainterBack) {
+  QImage screen = White(4);
+  QPainter onScreen(&screen);
+  TQtCanvas canvas;
+  canvas.SetPainter(&onScreen);
+
+  QImage picture = White(8);
+  const QPaintDevice* drawnOn = nullptr;
+  ASSERT_TRUE(PaintPicture(picture, canvas, [&](TCanvas& drawn) {
+    EXPECT_EQ(&drawn, &canvas);
+    drawnOn = canvas.Painter()->device();
+    FillRed(drawn);
+  }));
+  EXPECT_EQ(drawnOn, &picture);
+  EXPECT_EQ(canvas.Painter(), &onScreen);
+  EXPECT_EQ(picture.pixelColor(3, 3), QColor(Qt::red));
+  EXPECT_EQ(picture.pixelColor(7, 7), QColor(Qt::white));
+  canvas.SetPainter(nullptr);
+}
+
+TEST(PicturePainting, ADeviceThatCannotBePaintedOnIsNotDrawnOn) {
+  QImage none;
+  TQtCanvas canvas;
+  bool drawn = false;
+  EXPECT_FALSE(PaintPicture(none, canvas, [&](TCanvas&) { drawn = true; }));
+  EXPECT_FALSE(drawn);
+  EXPECT_EQ(canvas.Painter(), nullptr);
+}
+
+TEST(PicturePainting, AnSvgHasItsSizeAsViewBoxAndQtsTextsUnlessGivenOthers) {
+  struct Case {
+    std::optional<QString> title, description;
+    const char* titleLine;
+    const char* descriptionLine;
+  };
+  const Case cases[] = {
+      {std::nullopt, std::nullopt, "<title>Qt SVG Document</title>", "<desc>Generated with Qt</desc>"},
+      {QStringLiteral("T"), QStringLiteral("D"), "<title>T</title>", "<desc>D</desc>"},
+  };
+  for (const Case& c : cases) {
+    TSvgPicture picture(30, 20, 96);
+    picture.title = c.title;
+    picture.description = c.description;
+    TQtCanvas canvas;
+    QByteArray svg;
+    ASSERT_TRUE(PaintSvg(picture, canvas, FillRed, svg));
+    EXPECT_TRUE(svg.contains("viewBox=\"0 0 30 20\"")) << svg.toStdString();
+    EXPECT_TRUE(svg.contains(c.titleLine)) << svg.toStdString();
+    EXPECT_TRUE(svg.contains(c.descriptionLine)) << svg.toStdString();
+    EXPECT_TRUE(svg.contains("fill=\"#ff0000\"")) << svg.toStdString();
+    EXPECT_TRUE(svg.trimmed().endsWith("</svg>")) << "the document is finished";
+    EXPECT_EQ(canvas.Painter(), nullptr);
+  }
+}
