@@ -6,10 +6,14 @@
 #include "fraction.h"
 #include "grid.h"
 #include "layout.h"
+#include "layout_compaction.h"
 #include "paper_canvas.h"
 #include "pixel_mapping.h"
 
 namespace {
+
+// The share of its height a compacted picture keeps at most.
+constexpr double kWorthCompacting = 0.75;
 
 // The layout's exact size: one pixel of the paper canvas per 1/kLayoutScale unit.
 TRect LayoutRect(TCanvas& canvas, const TGrid& grid) {
@@ -50,9 +54,16 @@ void Shade(TCanvas& canvas, const TGrid& grid, const TSelection& selection, cons
 
 }  // namespace
 
-TPaperPicture::TPaperPicture(TPaperCanvas& canvas, TGrid& grid, const TSelection* shaded)
+TPaperPicture::TPaperPicture(TPaperCanvas& canvas, TGrid& grid, const TSelection* shaded, bool compact)
     : canvas_(canvas), grid_(grid), shaded_(shaded) {
-  grid.EnsureLayout(canvas);
+  grid.Layout(canvas);
+  if (compact) {
+    const TRect loose = LayoutRect(canvas, grid);
+    CompactLayout(canvas, grid);
+    // Compacting slants cells; a picture it barely shortens keeps its
+    // straight lines.
+    if (LayoutRect(canvas, grid).Height() > loose.Height() * kWorthCompacting) grid.Layout(canvas);
+  }
   rect_ = LayoutRect(canvas, grid);
   canvas_.SetTarget(nullptr);
   canvas_.TakeInk();

@@ -14,9 +14,10 @@ class TSelection;
 // and the canvas must outlive the picture.
 class TPaperPicture {
  public:
-  // Lays the grid out on the canvas. shaded: the cells to lay the style's
-  // shade under, or none.
-  TPaperPicture(TPaperCanvas& canvas, TGrid& grid, const TSelection* shaded);
+  // Lays the grid out afresh on the canvas; compact: with CompactLayout,
+  // where that saves a quarter of the height or more. shaded: the cells to
+  // lay the style's shade under, or none.
+  TPaperPicture(TPaperCanvas& canvas, TGrid& grid, const TSelection* shaded, bool compact = false);
 
   std::int32_t Width() const { return bounds_.Width(); }
   std::int32_t Height() const { return bounds_.Height(); }

@@ -90,7 +90,7 @@ TProofChain::TProofChain(TPaperCanvas& canvas, TProof& proof, const TExportOptio
     if (!terms_.empty()) term.before = MakeRelation(elision ? std::string() : RelationName(step), elision);
     // The region the next rule rewrote, where that step follows in the chain.
     if (shown(l + 1) && RegionInside(step.region, *step.grid)) term.shaded = step.grid->SelectionOf(step.region);
-    term.picture = std::make_unique<TPaperPicture>(canvas, *step.grid, term.shaded.get());
+    term.picture = std::make_unique<TPaperPicture>(canvas, *step.grid, term.shaded.get(), true);
     terms_.push_back(std::move(term));
     elision = false;
   }

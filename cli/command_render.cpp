@@ -29,6 +29,7 @@ struct TRenderArguments {
   bool spacing = false;
   std::int32_t scale = kDefaultScale;
   bool paper = false;
+  bool compact = false;
   std::string out;
 };
 
@@ -46,6 +47,8 @@ std::optional<std::string> ParseArguments(const std::vector<std::string>& args, 
     const bool hasValue = i + 1 < args.size();
     if (arg == "--spacing") {
       parsed.spacing = true;
+    } else if (arg == "--compact") {
+      parsed.compact = true;
     } else if (arg == "--step" || arg == "--term" || arg == "--region" || arg == "-o" || arg == "--scale" ||
                arg == "--style") {
       if (!hasValue) return arg + " needs a value";
@@ -80,6 +83,7 @@ std::optional<std::string> ParseArguments(const std::vector<std::string>& args, 
   if (parsed.term && (parsed.file || parsed.step)) return "give either FILE --step N or --term TERM";
   if (!parsed.term && !(parsed.file && parsed.step)) return "give either FILE --step N or --term TERM";
   if (parsed.paper && parsed.spacing) return "--spacing shows the screen's layout: it goes with --style screen only";
+  if (parsed.compact && !parsed.paper) return "--compact goes with --style paper";
   return std::nullopt;
 }
 
@@ -89,13 +93,13 @@ bool RegionInside(const TRegion& region, const TGrid& grid) {
 }
 
 // The paper style, cropped to its ink: scale pixels (at 96 dpi) per unit.
-int RenderPaper(TGrid& grid, const TSelection* selection, std::int32_t scale, TPictureFormat format,
-                const std::string& out) {
+int RenderPaper(TGrid& grid, const TSelection* selection, const TRenderArguments& args, TPictureFormat format) {
+  const std::string& out = args.out;
   TQtCanvas metrics;
   TPaperCanvas canvas(metrics);
-  const TPaperPicture picture(canvas, grid, selection);
+  const TPaperPicture picture(canvas, grid, selection, args.compact);
   const std::int32_t side = std::max(picture.Width(), picture.Height());
-  double unitPoints = scale * kPointsPerScreenPixel;
+  double unitPoints = args.scale * kPointsPerScreenPixel;
   if (side > 0 && DevicePixels(side, unitPoints) > kMaxSide) unitPoints *= static_cast<double>(kMaxSide) / DevicePixels(side, unitPoints);
   if (side > 0 && DevicePixels(side, unitPoints) < 1) return Fail("the term is too big to draw");
   const TPaperDrawing drawing{picture.Width(), picture.Height(), canvas.PaperStyle()->stroke,
@@ -143,7 +147,7 @@ int RunRender(const CommandContext& context) {
     selection = grid.SelectionOf(region);
   }
 
-  if (args.paper) return RenderPaper(grid, selection.get(), args.scale, format, args.out);
+  if (args.paper) return RenderPaper(grid, selection.get(), args, format);
 
   // The picture is measured on the screen canvas: scale pixels per unit,
   // half a unit of margin all round.
