@@ -34,8 +34,11 @@ TTikzCanvas::TTikzCanvas(std::int32_t width, std::int32_t height, TTikzPaper pap
     : width_(width), height_(height), paper_(paper) {}
 
 std::string TTikzCanvas::Point(std::int32_t x, std::int32_t y) const {
-  if (paper_) return "(" + BigPoints(x * paper_->pointsPerPixel) + "," + BigPoints(y * paper_->pointsPerPixel) + ")";
-  char text[32];
+  char text[64];
+  if (paper_) {
+    std::snprintf(text, sizeof text, "(%.2f,%.2f)", x * paper_->pointsPerPixel, y * paper_->pointsPerPixel);
+    return text;
+  }
   std::snprintf(text, sizeof text, "(%d,%d)", static_cast<int>(x), static_cast<int>(y));
   return text;
 }
