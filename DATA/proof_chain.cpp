@@ -12,9 +12,9 @@ namespace {
 
 constexpr std::int32_t kUnit = kLayoutScale;
 constexpr std::int32_t kSignSize = kUnit * 3 / 4;   // the em of "="
-constexpr std::int32_t kNameSize = kUnit * 2 / 5;   // the em of the names over it
+constexpr std::int32_t kNameSize = kUnit * 9 / 20;  // the em of the names over it
 constexpr std::int32_t kNameWidth = kUnit * 9 / 2;  // names wrap beyond this
-constexpr std::int32_t kRelationPad = kUnit / 4;    // each side of a relation
+constexpr std::int32_t kRelationPad = kUnit * 2 / 5;  // each side of a relation
 constexpr std::int32_t kNameLift = kUnit * 3 / 10;  // between the names and the axis
 constexpr std::int32_t kLineGap = kUnit / 2;
 constexpr double kPointsPerCm = 72 / 2.54;
