@@ -30,10 +30,12 @@ std::int32_t EndOfSelection(const TProof& proof) {
 
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find_first_of("\r\n")); }
 
+bool IsCatalogueRule(std::int32_t rule) { return rule >= kFirstCatalogueRule && rule <= kLastCatalogueRule; }
+
 // What stands over the "=" before a step.
 std::string RelationName(const TStep& step) {
   if (step.rule == kManualRule) return FirstLine(step.comment);
-  if (step.rule >= kFirstCatalogueRule && step.rule <= kLastCatalogueRule) return RuleName(step.rule);
+  if (IsCatalogueRule(step.rule)) return RuleName(step.rule);
   return {};
 }
 
@@ -88,8 +90,10 @@ TProofChain::TProofChain(TPaperCanvas& canvas, TProof& proof, const TExportOptio
     }
     TTerm term;
     if (!terms_.empty()) term.before = MakeRelation(elision ? std::string() : RelationName(step), elision);
-    // The region the next rule rewrote, where that step follows in the chain.
-    if (shown(l + 1) && RegionInside(step.region, *step.grid)) term.shaded = step.grid->SelectionOf(step.region);
+    // The region the next rule rewrote, where that step follows in the
+    // chain; a step made by hand matched nothing.
+    if (shown(l + 1) && IsCatalogueRule(proof.Step(l + 1)->rule) && RegionInside(step.region, *step.grid))
+      term.shaded = step.grid->SelectionOf(step.region);
     term.picture = std::make_unique<TPaperPicture>(canvas, *step.grid, term.shaded.get(), true);
     terms_.push_back(std::move(term));
     elision = false;

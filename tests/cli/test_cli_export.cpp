@@ -171,10 +171,28 @@ TEST_F(CliExport, ShadesWhereTheNextRuleMatchedAndElidesWhatTheSelectionLeavesOu
   EXPECT_EQ(Count(all, "{A1.}"), 5);
   EXPECT_EQ(Count(all, "{=...=}"), 0);
 
+  // Step 2 made by hand: nothing was matched in step 1.
+  const std::string byHand = Write("hand.eq", "3\n1,(0,1),0,1,0\n\n-\n1,(0,1),0,1,3\nA1.\n-\n1,(0,1),-1,0,1\nb\n-\n");
+  const std::vector<std::string> handLines = Pictures(Export(byHand, "hand.tex", {"--steps-per-line", "1"}));
+  ASSERT_EQ(handLines.size(), 3u);
+  EXPECT_NE(handLines[0].find(kShadeFill), std::string::npos);
+  EXPECT_EQ(handLines[1].find(kShadeFill), std::string::npos);
+
   const std::string keys = Export(proof, "keys.tex", {"--selection"});
   EXPECT_EQ(Count(keys, "{=...=}"), 2) << "steps 1-2 and 4 are left out";
   EXPECT_EQ(Count(keys, "{A1.}"), 0);
   EXPECT_EQ(Count(keys, kShadeFill), 0) << "no term is followed by the step its region was rewritten for";
+}
+
+TEST_F(CliExport, DocumentAsksForNoPackageBeyondLatexBaseAndPictures) {
+  const std::string tex = Export(Example("crosses-and-bangs.eq"), "proof.tex");
+  const std::regex package(R"(\\usepackage(\[[^\]]*\])?\{([^}]*)\})");
+  std::vector<std::string> packages;
+  for (std::sregex_iterator it(tex.begin(), tex.end(), package), end; it != end; ++it) packages.push_back((*it)[2]);
+  EXPECT_EQ(packages, (std::vector<std::string>{"geometry", "fontenc", "lmodern", "tikz"}));
+  EXPECT_NE(tex.find("\\IfFileExists{lmodern.sty}{\\usepackage{lmodern}}{}"), std::string::npos)
+      << "Latin Modern only where it is installed";
+  EXPECT_EQ(tex.find("\\fontfamily"), std::string::npos) << "no Times or Helvetica, which texlive-fonts-recommended holds";
 }
 
 TEST_F(CliExport, FragmentCompilesUnderItsOwnPreamble) {
