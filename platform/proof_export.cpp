@@ -22,7 +22,7 @@ namespace {
 constexpr int kDotsPerInch = 96;
 constexpr double kPixelsPerPoint = kDotsPerInch / 72.0;
 constexpr double kPageMarginPoints = 72 / 2.54 * 2.5;  // 2.5 cm all round
-const QSizeF kA4Points(595.28, 841.89);
+constexpr QSizeF kA4Points(595.28, 841.89);
 
 std::string Fixed(double value) {
   char text[32];

@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -207,4 +208,20 @@ TEST(PaperStyle, PicturesAreCroppedToTheirInk) {
   EXPECT_NEAR(ink.top(), margin, 2);
   EXPECT_NEAR(image.height() - 1 - ink.bottom(), margin, 2);
   EXPECT_NEAR(ink.left(), margin, 2);
+}
+
+TEST(PaperStyle, TikzIsInBigPointsWithFontsAtTheirExactSize) {
+  // Labels are half a unit: at 13 big points per unit, 6.5 of them.
+  for (const auto& [unitPoints, size] : {std::pair(14.0, "7.00bp"), std::pair(13.0, "6.50bp"), std::pair(3.0, "1.50bp")}) {
+    const TPaperRaster raster(":f:", unitPoints / 0.75);
+    const TPaperDrawing drawing{raster.picture->Width(), raster.picture->Height(), raster.canvas.PaperStyle()->stroke,
+                                [&](TCanvas& target) { raster.picture->Draw(target, {0, 0}); }};
+    const std::string tikz = PaperTikz(drawing, unitPoints);
+    EXPECT_NE(tikz.find("[x=1bp,y=-1bp,line width="), std::string::npos) << tikz;
+    EXPECT_NE(tikz.find("\\fontsize{" + std::string(size) + "}"), std::string::npos) << unitPoints << ": " << tikz;
+    char box[64];
+    std::snprintf(box, sizeof box, "rectangle (%.2f,%.2f)", raster.picture->Width() * unitPoints / kLayoutScale,
+                  raster.picture->Height() * unitPoints / kLayoutScale);
+    EXPECT_NE(tikz.find(box), std::string::npos) << box << "\n" << tikz;
+  }
 }
