@@ -75,7 +75,9 @@ TEST(LayoutCompaction, KeepsEveryWireInOrderAndEveryCellsPortsApart) {
       for (std::size_t i = 0; i < after[j].size(); ++i) {
         EXPECT_GE(after[j][i], 0) << grid.ToText() << ": wires change places at edge " << j;
         // Below the last wire a slice makes up what the tallest one kept.
-        if (i + 1 < after[j].size()) EXPECT_LE(after[j][i], before[j][i]) << grid.ToText() << ": space grows at edge " << j;
+        if (i + 1 < after[j].size()) {
+          EXPECT_LE(after[j][i], before[j][i]) << grid.ToText() << ": space grows at edge " << j;
+        }
       }
     }
     // Two ports of one side of a wire, cross, fork or join stay a unit apart.
