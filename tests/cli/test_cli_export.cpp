@@ -245,6 +245,12 @@ TEST_F(CliExport, RenderDrawsThePaperStyleInEveryFormat) {
   EXPECT_NE(tex.find("x=1bp,y=-1bp"), std::string::npos) << "lengths in big points";
   EXPECT_EQ(tex.find("\\fontfamily"), std::string::npos) << "the document's own roman";
   EXPECT_NE(Read(Path("t.svg")).find(">swap</text>"), std::string::npos);
+  // The selection in the paper style's shade, not the screen's highlight.
+  ASSERT_EQ(RunCli({"render", "--term", "-<.-x", "--region", "0,2,1,2", "--style", "paper", "-o", Path("s.svg")}).code, 0);
+  const std::string shaded = Read(Path("s.svg"));
+  EXPECT_NE(shaded.find("#d0dae8"), std::string::npos);
+  EXPECT_EQ(shaded.find("#c8e6e6"), std::string::npos);
+  EXPECT_EQ(shaded.find("#785050"), std::string::npos);
   EXPECT_EQ(RunCli({"render", "--term", "-", "--style", "print", "-o", Path("u.png")}).code, 2);
   EXPECT_EQ(RunCli({"render", "--term", "-", "--style", "paper", "--spacing", "-o", Path("u.png")}).code, 2);
   EXPECT_FALSE(fs::exists(Path("u.png")));
