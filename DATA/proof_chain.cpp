@@ -18,6 +18,8 @@ constexpr std::int32_t kRelationPad = kUnit * 2 / 5;  // each side of a relation
 constexpr std::int32_t kNameLift = kUnit * 3 / 10;  // between the names and the axis
 constexpr std::int32_t kLineGap = kUnit / 2;
 constexpr double kPointsPerCm = 72 / 2.54;
+// The text height of an A4 page with 2.5 cm margins: no line is taller.
+constexpr double kTallestLinePoints = 24.7 * kPointsPerCm;
 constexpr char kSign[] = "=";
 constexpr char kElidedSign[] = "=...=";
 
@@ -163,7 +165,9 @@ void TProofChain::BreakLines(const TExportOptions& options) {
     line.width = static_cast<std::int32_t>(std::min<std::int64_t>(width, INT32_MAX / 2));
     line.axis = above;
     line.height = above + below;
-    line.scale = width > available ? available / static_cast<double>(width) : 1;
+    const double tallest = kTallestLinePoints / kUnitPoints * kUnit;
+    line.scale = std::min({1.0, available / static_cast<double>(std::max<std::int64_t>(width, 1)),
+                           tallest / std::max(1, line.height)});
     lines_.push_back(line);
     first = end;
   }

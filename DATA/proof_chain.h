@@ -23,7 +23,8 @@ struct TExportOptions {
 // made the term after it (a hand-made step its comment's first line), each
 // term the shade of the region the next rule rewrote. A continued line
 // starts with its "=". Lengths are the paper canvas's pixels; a line too
-// wide for the width is drawn at a scale below 1.
+// wide for the width, or taller than an A4 page's text, is drawn at a
+// scale below 1.
 class TProofChain {
  public:
   // Big points per layout unit at scale 1.

@@ -159,6 +159,15 @@ TEST_F(CliExport, LinesBreakAtTheWidthAndContinuedLinesStartWithTheirEquals) {
     previous = lines.size();
   }
   EXPECT_EQ(Pictures(Export(proof, "wide.tex", {"--width", "200"})).size(), 1u);
+
+  // A term too tall for a page is made smaller, never split.
+  const std::string tall = Write("tall.eq", "2\n1,(0,1),0,1,0\n\n-9-9-9-9-9-9\n1,(0,1),-1,0,3\nA1.\n-\n");
+  const std::vector<std::string> pictures = Pictures(Export(tall, "tall.tex"));
+  ASSERT_EQ(pictures.size(), 1u);
+  std::smatch match;
+  ASSERT_TRUE(std::regex_search(pictures[0], match, std::regex(R"(use as bounding box\] \(0\.00,0\.00\) rectangle \([0-9.]+,([0-9.]+)\))")));
+  EXPECT_LE(std::stod(match[1]), 24.7 / 2.54 * 72 + 0.01);
+  EXPECT_GT(std::stod(match[1]), 24.7 / 2.54 * 72 * 0.9);
 }
 
 TEST_F(CliExport, ShadesWhereTheNextRuleMatchedAndElidesWhatTheSelectionLeavesOut) {
