@@ -121,14 +121,16 @@ void TTikzCanvas::Text(const TRect& clip, std::int32_t x, std::int32_t y, std::s
   const QFont font = metrics_.CurrentFont();
   const QFontMetrics& metrics = metrics_.CurrentMetrics();
   if (paper_) {
-    // Paper text is never cut: TeX's roman is not quite as wide as the
-    // font it was measured in.
+    // Paper text is never cut, but TeX's roman runs wider than the font it
+    // was measured in: what would overflow its measured width shrinks to it.
     (void)clip;
     const double size = font.pixelSize();
+    const std::string width = Length(metrics_.TextWidth(text));
     body_ += "\\node[anchor=north,inner sep=0pt,outer sep=0pt,text=" + Colour(color) + ",text height=" +
              Length(metrics.ascent()) + ",text depth=" + Length(metrics.descent()) + ",font=\\fontsize{" +
              Length(size) + "}{" + Length(size * 1.2) + "}\\selectfont] at " +
-             Point(x + metrics_.TextWidth(text) / 2, y) + " {" + TexEscape(text) + "};\n";
+             Point(x + metrics_.TextWidth(text) / 2, y) + " {\\setbox0\\hbox{" + TexEscape(text) + "}\\ifdim\\wd0>" +
+             width + "\\resizebox{" + width + "}{!}{\\box0}\\else\\box0\\fi};\n";
     return;
   }
   const std::string family =

@@ -18,7 +18,8 @@
 // A paper picture instead gives its pixel's length in big points: its
 // coordinates and font sizes are written in big points to the hundredth,
 // and its text is set in the document's own roman, each piece centred
-// where its measured width would centre it.
+// where its measured width would centre it and shrunk to that width where
+// the roman runs wider.
 struct TTikzPaper {
   double pointsPerPixel = 1;
   double lineWidth = 1;  // in pixels

@@ -145,9 +145,10 @@ TEST_F(CliExport, LinesBreakAtTheWidthAndContinuedLinesStartWithTheirEquals) {
     const std::size_t node = forced[i].find("\\node");
     ASSERT_NE(node, std::string::npos);
     EXPECT_LT(node, forced[i].find("\\draw")) << "line " << i << " starts with its relation";
-    EXPECT_EQ(forced[i].find("{=}", node), forced[i].find("{", forced[i].find("] at", node))) << "line " << i;
+    EXPECT_EQ(forced[i].find("\\hbox{=}", node), forced[i].find("\\hbox", node)) << "line " << i;
   }
-  EXPECT_EQ(forced[0].find("{=}"), forced[0].find("{=}", forced[0].find("\\draw"))) << "the first line starts with a term";
+  EXPECT_EQ(forced[0].find("\\hbox{=}"), forced[0].find("\\hbox{=}", forced[0].find("\\draw")))
+      << "the first line starts with a term";
 
   // As many as fit: every line within the width, narrower widths take more lines.
   std::size_t previous = 0;
