@@ -15,6 +15,8 @@ struct TColor {
 inline constexpr TColor kBlack{0, 0, 0};
 inline constexpr TColor kWhite{255, 255, 255};
 
+struct TPaperStyle;
+
 struct TPoint {
   std::int32_t x = 0;
   std::int32_t y = 0;
@@ -76,4 +78,8 @@ class TCanvas {
   // Opaque text: rect filled with the brush, then the text in the font
   // colour at (x, y), clipped to rect.
   virtual void BoxedText(const TRect& rect, std::int32_t x, std::int32_t y, std::string_view text) = 0;
+
+  // The measures of pictures for papers, or none for the screen's and the
+  // printer's pictures.
+  virtual const TPaperStyle* PaperStyle() const { return nullptr; }
 };

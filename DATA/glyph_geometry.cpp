@@ -2,6 +2,7 @@
 
 #include "canvas.h"
 #include "glyphs.h"
+#include "paper_style.h"
 
 std::int32_t Interp(std::int32_t x, std::int32_t xA, std::int32_t xB, std::int32_t yA, std::int32_t yB) {
   if (xA == xB) return yA;
@@ -23,10 +24,10 @@ TPoint OutlinePoint(const TCellBox& box, const TOutlineWires& wires, double t, s
   return {x + dx, y + dy};
 }
 
-TGlyphFrame::TGlyphFrame(const TCellBox& box)
+TGlyphFrame::TGlyphFrame(const TCellBox& box, bool continuous)
     : W(box.x1 - box.x0),
-      xa(box.x0 + W / 10),
-      xb(static_cast<std::int32_t>(box.x0 + std::int64_t{9} * W / 10)),
+      xa(continuous ? box.x0 : box.x0 + W / 10),
+      xb(continuous ? box.x1 : static_cast<std::int32_t>(box.x0 + std::int64_t{9} * W / 10)),
       xm((xa + xb) / 2),
       xc((box.x0 + box.x1) / 2),
       topMid(Interp(xc, box.x0, box.x1, box.yLT, box.yRT)),
@@ -35,6 +36,7 @@ TGlyphFrame::TGlyphFrame(const TCellBox& box)
       top(std::min(box.yLT, box.yRT)) {}
 
 std::int32_t BarCap(TCanvas& canvas) {
+  if (const TPaperStyle* paper = canvas.PaperStyle()) return paper->barThickness;
   canvas.SetFont("Times New Roman", 7);
   return canvas.TextWidth("o");
 }

@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "canvas.h"
+#include "glyphs_paper.h"
+#include "paper_style.h"
 
 namespace {
 
@@ -43,7 +45,8 @@ void DrawWedge(TCanvas& canvas, std::int32_t n, std::int32_t xFrom, const TWireA
 // A wire that starts (nu) or ends (omega) at a dot.
 void DrawDotWire(TCanvas& canvas, const TGlyphFrame& f, std::int32_t xEnd, std::int32_t y) {
   Line(canvas, xEnd, y, f.xm, y);
-  const std::int32_t r = std::max((f.xb - f.xa) / 9, (f.botMid - f.topMid) / 9);
+  const TPaperStyle* paper = canvas.PaperStyle();
+  const std::int32_t r = paper ? paper->dotRadius : std::max((f.xb - f.xa) / 9, (f.botMid - f.topMid) / 9);
   canvas.Ellipse({f.xm - r, y - r, f.xm + r, y + r});
 }
 
@@ -70,7 +73,8 @@ void DrawBlank(TCanvas& canvas, CellWord cell, const TCellBox& box) {
 }  // namespace
 
 void DrawCell(TCanvas& canvas, CellWord cell, const TCellBox& box, const TWireArray& L, const TWireArray& R) {
-  const TGlyphFrame f(box);
+  const TPaperStyle* paper = canvas.PaperStyle();
+  const TGlyphFrame f(box, paper != nullptr);
   switch (CellKind(cell)) {
     case ckNone: return;
     case ckWire: DrawWires(canvas, cell, f, L, R); break;
@@ -86,8 +90,16 @@ void DrawCell(TCanvas& canvas, CellWord cell, const TCellBox& box, const TWireAr
     case ckSmallK:
     case ckSmallL: DrawBar(canvas, box); break;
     case ckBox:
-    case ckAtom: DrawLabel(canvas, cell, box, L, R); break;
+    case ckAtom:
+      if (paper)
+        DrawPaperLabel(canvas, *paper, cell, box, L, R);
+      else
+        DrawLabel(canvas, cell, box, L, R);
+      break;
     case ckBlank: DrawBlank(canvas, cell, box); break;
   }
-  DrawAnnotation(canvas, cell, box);
+  if (paper)
+    DrawPaperAnnotation(canvas, *paper, cell, box, L, R);
+  else
+    DrawAnnotation(canvas, cell, box);
 }

@@ -34,7 +34,9 @@ TPoint OutlinePoint(const TCellBox& box, const TOutlineWires& wires, double t, s
 
 // The measures every glyph derives from its box.
 struct TGlyphFrame {
-  explicit TGlyphFrame(const TCellBox& box);
+  // Glyphs stop short of the column's edges by a tenth of its width, or,
+  // continuous, reach them.
+  explicit TGlyphFrame(const TCellBox& box, bool continuous = false);
   std::int32_t W, xa, xb, xm, xc;
   std::int32_t topMid, botMid;
   std::int32_t Hh, top;
@@ -46,5 +48,6 @@ void DrawBracket(TCanvas& canvas, CellWord cell, const TCellBox& box, const TWir
 void DrawLabel(TCanvas& canvas, CellWord cell, const TCellBox& box, const TWireArray& L, const TWireArray& R);
 void DrawAnnotation(TCanvas& canvas, CellWord cell, const TCellBox& box);
 
-// The width of "o" in 7-point Times New Roman: the cap on bar thickness.
+// The width of "o" in 7-point Times New Roman (the paper style's bar
+// thickness there): the cap on bar thickness.
 std::int32_t BarCap(TCanvas& canvas);

@@ -1,12 +1,13 @@
 #include "canvas.h"
 #include "glyphs.h"
+#include "paper_style.h"
 
 // A bang fans out from a point to its right ports, a close gathers its left
 // ports into one: a bundle around the first port reaching the outer edge,
 // and one line to each further port.
 void DrawFan(TCanvas& canvas, CellWord cell, const TCellBox& box, const TWireArray& L, const TWireArray& R) {
   const bool bang = CellKind(cell) == ckBang;
-  const TGlyphFrame f(box);
+  const TGlyphFrame f(box, canvas.PaperStyle() != nullptr);
   const TWireArray& P = bang ? R : L;
   const std::int64_t n = CellCount1(cell);
   const std::int64_t bx = bang ? box.x0 : box.x1;

@@ -2,10 +2,13 @@
 
 #include "canvas.h"
 #include "grid.h"
+#include "glyphs_paper.h"
 #include "layout.h"
+#include "paper_style.h"
 #include "text_table.h"
 
 std::int32_t CellWidth(TCanvas& canvas, CellWord cell, std::int32_t unit) {
+  if (const TPaperStyle* paper = canvas.PaperStyle()) return PaperCellWidth(canvas, *paper, cell, unit);
   const std::uint32_t kind = CellKind(cell);
   if (kind != ckBox && kind != ckAtom) return unit;
   const std::string label = CellLabel(cell);

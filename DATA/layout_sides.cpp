@@ -46,7 +46,9 @@ void BackSide(TVec& list, std::int32_t ports) {
   PushGap(list, TFraction::FromInt(1));
 }
 
+// A paper label is sized in layout units and fits one unit.
 std::int32_t LabelledHeight(TCanvas& canvas, CellWord cell, std::int32_t d) {
+  if (canvas.PaperStyle()) return std::max(d, 1);
   canvas.SetFont("Times New Roman", 7);
   return std::max(d, (canvas.TextHeight(CellLabel(cell)) + 8) / 16);
 }

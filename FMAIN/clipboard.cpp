@@ -23,6 +23,7 @@ void TSingleForm::UpdateEditMenu() {
   }
   editCopy_->setText(copyCaption);
   editCopy_->setEnabled(copy);
+  editCopyPaper_->setEnabled(focused == Panel);
   editCut_->setEnabled(cut);
   editPaste_->setEnabled(paste);
 }

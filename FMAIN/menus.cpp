@@ -36,6 +36,8 @@ void TSingleForm::BuildMenus() {
   editCut_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
   editCopy_ = AddEntry(edit, QStringLiteral("&Copy"), "EditCopy");
   editCopy_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+  editCopyPaper_ = AddEntry(edit, QStringLiteral("Copy picture for &paper"), "EditCopyPaper");
+  editCopyPaper_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   editPaste_ = AddEntry(edit, QStringLiteral("&Paste"), "EditPaste");
   editPaste_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
   editDelete_ = AddEntry(edit, QStringLiteral("&Delete..."), "EditDelete");
@@ -47,10 +49,8 @@ void TSingleForm::BuildMenus() {
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   helpAbout_ = AddEntry(help, QStringLiteral("&About..."), "HelpAbout");
 
-  // Exporting is not offered.
   filePrint_->setEnabled(printing_ != nullptr);
   filePrintSetup_->setEnabled(printing_ != nullptr);
-  fileExport_->setEnabled(false);
   fileMultiple_->setEnabled(static_cast<bool>(collectionFactory_));
 
   connect(fileNew_, &QAction::triggered, this, [this] { NewDocument(); });
@@ -59,12 +59,14 @@ void TSingleForm::BuildMenus() {
   connect(fileSaveAs_, &QAction::triggered, this, [this] { SaveDocumentAs(); });
   connect(filePrint_, &QAction::triggered, this, [this] { FilePrintClick(); });
   connect(filePrintSetup_, &QAction::triggered, this, [this] { FilePrintSetupClick(); });
+  connect(fileExport_, &QAction::triggered, this, [this] { FileExportClick(); });
   connect(fileMultiple_, &QAction::triggered, this, [this] { FileMultipleClick(); });
   connect(fileExit_, &QAction::triggered, this, [this] { FileExitClick(); });
   connect(editUndo_, &QAction::triggered, this, [this] { EditUndoClick(); });
   connect(editRedo_, &QAction::triggered, this, [this] { EditRedoClick(); });
   connect(editCut_, &QAction::triggered, this, [this] { EditCutClick(); });
   connect(editCopy_, &QAction::triggered, this, [this] { EditCopyClick(); });
+  connect(editCopyPaper_, &QAction::triggered, this, [this] { CopyPaperPicture(); });
   connect(editPaste_, &QAction::triggered, this, [this] { EditPasteClick(); });
   connect(editDelete_, &QAction::triggered, this, [this] { EditDeleteClick(); });
   connect(viewSpacing_, &QAction::triggered, this, [this] { ViewSpacingClick(); });

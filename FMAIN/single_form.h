@@ -76,6 +76,7 @@ class TSingleForm : public QMainWindow {
   void FileExitClick();
   void FilePrintClick();
   void FilePrintSetupClick();
+  void FileExportClick();
   const QString& LastFileName() const { return lastFileName_; }
   // The collection window has taken the editor's turn on screen.
   bool CollectionWindowShown() const;
@@ -160,6 +161,7 @@ class TSingleForm : public QMainWindow {
   void EditCopyClick();
   void EditPasteClick();
   void CopyPicture();
+  void CopyPaperPicture();
 
   TDialogs& dialogs_;
   TShell& shell_;
@@ -191,6 +193,7 @@ class TSingleForm : public QMainWindow {
   QAction* editRedo_ = nullptr;
   QAction* editCut_ = nullptr;
   QAction* editCopy_ = nullptr;
+  QAction* editCopyPaper_ = nullptr;
   QAction* editPaste_ = nullptr;
   QAction* editDelete_ = nullptr;
   QAction* viewSpacing_ = nullptr;

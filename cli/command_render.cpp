@@ -6,6 +6,10 @@
 #include "load_problem.h"
 #include "grid.h"
 #include "offscreen_app.h"
+#include "paper_canvas.h"
+#include "paper_drawing.h"
+#include "paper_files.h"
+#include "paper_picture.h"
 #include "picture_files.h"
 #include "proof.h"
 #include "qt_canvas.h"
@@ -15,6 +19,7 @@ namespace {
 
 constexpr std::int32_t kDefaultScale = 40;  // pixels per layout unit
 constexpr std::int32_t kMaxSide = 16384;    // pixels
+constexpr double kPointsPerScreenPixel = 0.75;
 
 struct TRenderArguments {
   std::optional<std::string> file;
@@ -23,6 +28,8 @@ struct TRenderArguments {
   std::optional<TRegion> region;
   bool spacing = false;
   std::int32_t scale = kDefaultScale;
+  bool paper = false;
+  bool compact = false;
   std::string out;
 };
 
@@ -40,10 +47,16 @@ std::optional<std::string> ParseArguments(const std::vector<std::string>& args, 
     const bool hasValue = i + 1 < args.size();
     if (arg == "--spacing") {
       parsed.spacing = true;
-    } else if (arg == "--step" || arg == "--term" || arg == "--region" || arg == "-o" || arg == "--scale") {
+    } else if (arg == "--compact") {
+      parsed.compact = true;
+    } else if (arg == "--step" || arg == "--term" || arg == "--region" || arg == "-o" || arg == "--scale" ||
+               arg == "--style") {
       if (!hasValue) return arg + " needs a value";
       const std::string& value = args[++i];
-      if (arg == "--term") {
+      if (arg == "--style") {
+        if (value != "paper" && value != "screen") return "bad style \"" + value + "\" (screen or paper)";
+        parsed.paper = value == "paper";
+      } else if (arg == "--term") {
         parsed.term = value;
       } else if (arg == "-o") {
         parsed.out = value;
@@ -69,12 +82,31 @@ std::optional<std::string> ParseArguments(const std::vector<std::string>& args, 
   if (parsed.out.empty()) return "render needs -o OUT";
   if (parsed.term && (parsed.file || parsed.step)) return "give either FILE --step N or --term TERM";
   if (!parsed.term && !(parsed.file && parsed.step)) return "give either FILE --step N or --term TERM";
+  if (parsed.paper && parsed.spacing) return "--spacing shows the screen's layout: it goes with --style screen only";
+  if (parsed.compact && !parsed.paper) return "--compact goes with --style paper";
   return std::nullopt;
 }
 
 bool RegionInside(const TRegion& region, const TGrid& grid) {
   const auto inside = [&](std::int32_t edge) { return edge >= 0 && edge <= grid.ColumnCount(); };
   return region.IsNone() || (inside(region.anchorEdge) && inside(region.farEdge));
+}
+
+// The paper style, cropped to its ink: scale pixels (at 96 dpi) per unit.
+int RenderPaper(TGrid& grid, const TSelection* selection, const TRenderArguments& args, TPictureFormat format) {
+  const std::string& out = args.out;
+  TQtCanvas metrics;
+  TPaperCanvas canvas(metrics);
+  const TPaperPicture picture(canvas, grid, selection, args.compact);
+  const std::int32_t side = std::max(picture.Width(), picture.Height());
+  double unitPoints = args.scale * kPointsPerScreenPixel;
+  if (side > 0 && DevicePixels(side, unitPoints) > kMaxSide) unitPoints *= static_cast<double>(kMaxSide) / DevicePixels(side, unitPoints);
+  if (side > 0 && DevicePixels(side, unitPoints) < 1) return Fail("the term is too big to draw");
+  const TPaperDrawing drawing{picture.Width(), picture.Height(), canvas.PaperStyle()->stroke,
+                              [&](TCanvas& target) { picture.Draw(target, {0, 0}); }};
+  const TWriteResult written = WritePaperDrawing(drawing, unitPoints, format, grid.ToText(), out);
+  if (!written.Ok()) return Fail("cannot write " + out + ": " + written.reason);
+  return 0;
 }
 
 }  // namespace
@@ -114,6 +146,8 @@ int RunRender(const CommandContext& context) {
   } else if (RegionInside(region, grid)) {
     selection = grid.SelectionOf(region);
   }
+
+  if (args.paper) return RenderPaper(grid, selection.get(), args, format);
 
   // The picture is measured on the screen canvas: scale pixels per unit,
   // half a unit of margin all round.

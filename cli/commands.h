@@ -11,4 +11,5 @@ int RunApply(const CommandContext& context);
 int RunLayout(const CommandContext& context);
 int RunRender(const CommandContext& context);
 int RunPrint(const CommandContext& context);
+int RunExport(const CommandContext& context);
 int RunAxioms(const CommandContext& context);

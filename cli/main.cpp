@@ -21,8 +21,9 @@ constexpr Command kCommands[] = {
     {"rules", "rules TERM REGION", RunRules},
     {"apply", "apply TERM REGION RULE", RunApply},
     {"layout", "layout TERM", RunLayout},
-    {"render", "render (FILE --step N | --term TERM) [--region REGION] [--spacing] [--scale PIXELS] -o OUT", RunRender},
+    {"render", "render (FILE --step N | --term TERM) [--region REGION] [--spacing] [--scale PIXELS] [--style screen|paper] [--compact] -o OUT", RunRender},
     {"print", "print FILE... -o OUT.pdf [--selection | --pages A-B] [--copies N] [--collate]", RunPrint},
+    {"export", "export FILE -o OUT.(tex|pdf|svg) [--selection] [--steps-per-line N] [--width CM] [--fragment]", RunExport},
     {"axioms", "axioms FILE... [-o OUT.rtf]", RunAxioms},
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,10 +14,22 @@
 // Helvetica (phv), so labels take the width they were measured with. The
 // picture needs \usepackage{tikz} and \usepackage[T1]{fontenc}, and no
 // more for any text (see TexEscape).
+//
+// A paper picture instead gives its pixel's length in big points: its
+// coordinates and font sizes are written in big points to the hundredth,
+// and its text is set in the document's own roman, each piece centred
+// where its measured width would centre it and shrunk to that width where
+// the roman runs wider.
+struct TTikzPaper {
+  double pointsPerPixel = 1;
+  double lineWidth = 1;  // in pixels
+};
+
 class TTikzCanvas final : public TCanvas {
  public:
   // The picture's bounding box, in pixels.
   TTikzCanvas(std::int32_t width, std::int32_t height);
+  TTikzCanvas(std::int32_t width, std::int32_t height, TTikzPaper paper);
 
   // The whole tikzpicture environment.
   std::string Picture();
@@ -42,11 +55,15 @@ class TTikzCanvas final : public TCanvas {
 
  private:
   void FlushPath();
+  std::string Point(std::int32_t x, std::int32_t y) const;
+  std::string Rectangle(const TRect& r) const;
+  std::string Length(double pixels) const;
   void Text(const TRect& clip, std::int32_t x, std::int32_t y, std::string_view text, TColor color);
 
   TQtCanvas metrics_;
   std::int32_t width_;
   std::int32_t height_;
+  std::optional<TTikzPaper> paper_;
   std::string body_;
   std::vector<TPoint> path_;  // the open chain of lines
   TPoint position_;

@@ -111,5 +111,6 @@ TEST_F(EditorTest, MenusCarryTheirCaptionsAndPrintingWaits) {
   EXPECT_EQ(Action("EditCut")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
   EXPECT_EQ(Action("EditCopy")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
   EXPECT_EQ(Action("EditPaste")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
-  for (const char* name : {"FilePrint", "FilePrintSetup", "FileExport"}) EXPECT_FALSE(Action(name)->isEnabled()) << name;
+  for (const char* name : {"FilePrint", "FilePrintSetup"}) EXPECT_FALSE(Action(name)->isEnabled()) << name;
+  EXPECT_TRUE(Action("FileExport")->isEnabled());
 }

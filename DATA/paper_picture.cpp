@@ -1,0 +1,88 @@
+#include "paper_picture.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "fraction.h"
+#include "grid.h"
+#include "layout.h"
+#include "layout_compaction.h"
+#include "paper_canvas.h"
+#include "pixel_mapping.h"
+
+namespace {
+
+// The share of its height a compacted picture keeps at most.
+constexpr double kWorthCompacting = 0.75;
+
+// The layout's exact size: one pixel of the paper canvas per 1/kLayoutScale unit.
+TRect LayoutRect(TCanvas& canvas, const TGrid& grid) {
+  std::int64_t width = 0, height = 0;
+  for (std::int32_t j = 0; j < grid.ColumnCount(); ++j) width += ColumnWidth(canvas, *grid.Column(j), kLayoutScale);
+  if (const TVec* slice = grid.LayoutRow(0))
+    for (std::int32_t i = 0; i < slice->Count(); ++i) height += FractionScaled(slice->Get(i), kLayoutScale);
+  const std::int64_t limit = INT32_MAX / 2;
+  return {0, 0, static_cast<std::int32_t>(std::min(width, limit)), static_cast<std::int32_t>(std::min(height, limit))};
+}
+
+// The shade under every selected cell, drawn before any glyph so that no
+// shade covers a wire of the column before it.
+void Shade(TCanvas& canvas, const TGrid& grid, const TSelection& selection, const TRect& rect, TColor colour) {
+  const std::vector<TColumnSpan> spans = ColumnSpans(canvas, grid, rect);
+  canvas.SetPenColor(colour);
+  canvas.SetBrushColor(colour);
+  for (std::int32_t j = std::max(0, selection.firstColumn);
+       j < std::min(grid.ColumnCount(), selection.firstColumn + selection.Count()); ++j) {
+    const std::vector<std::int32_t> yl = WireYs(grid.LayoutRow(j), rect.top, rect.Height(), TWireMapping::kExact);
+    const std::vector<std::int32_t> yr = WireYs(grid.LayoutRow(j + 1), rect.top, rect.Height(), TWireMapping::kExact);
+    const TVec& column = *grid.Column(j);
+    const CellSpan span = selection.SpanOf(j);
+    std::int32_t iL = 0, iR = 0;
+    for (std::int32_t i = 0; i < column.Count(); ++i) {
+      const CellWord cell = column.Get(i);
+      if (SpanFirst(span) <= i && i < SpanEnd(span)) {
+        const TColumnSpan& x = spans[static_cast<std::size_t>(j)];
+        const TCellBox box = CellBox(cell, yl, iL, yr, iR, rect.top, x.x, x.x + x.width);
+        const TPoint outline[] = {{box.x0, box.yLT}, {box.x1, box.yRT}, {box.x1, box.yRB}, {box.x0, box.yLB}};
+        canvas.Polygon(outline);
+      }
+      iL += LeftArity(cell);
+      iR += RightArity(cell);
+    }
+  }
+}
+
+}  // namespace
+
+TPaperPicture::TPaperPicture(TPaperCanvas& canvas, TGrid& grid, const TSelection* shaded, bool compact)
+    : canvas_(canvas), grid_(grid), shaded_(shaded) {
+  grid.Layout(canvas);
+  if (compact) {
+    const TRect loose = LayoutRect(canvas, grid);
+    CompactLayout(canvas, grid);
+    // Compacting slants cells; a picture it barely shortens keeps its
+    // straight lines.
+    if (LayoutRect(canvas, grid).Height() > loose.Height() * kWorthCompacting) grid.Layout(canvas);
+  }
+  rect_ = LayoutRect(canvas, grid);
+  canvas_.SetTarget(nullptr);
+  canvas_.TakeInk();
+  Paint();
+  const TRect ink = canvas_.TakeInk();
+  const std::int32_t margin = canvas.PaperStyle()->margin;
+  if (ink.right >= ink.left)
+    bounds_ = {ink.left - margin, ink.top - margin, ink.right + margin, ink.bottom + margin};
+}
+
+void TPaperPicture::Paint() const {
+  if (rect_.Width() <= 0 || rect_.Height() <= 0) return;
+  if (shaded_) Shade(canvas_, grid_, *shaded_, rect_, canvas_.PaperStyle()->shade);
+  grid_.Draw(canvas_, rect_, nullptr, false, TWireMapping::kExact);
+}
+
+void TPaperPicture::Draw(TCanvas& target, TPoint at) const {
+  canvas_.SetTarget(&target, {at.x - bounds_.left, at.y - bounds_.top});
+  Paint();
+  canvas_.SetTarget(nullptr);
+  canvas_.TakeInk();
+}

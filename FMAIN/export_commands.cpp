@@ -1,0 +1,89 @@
+// File > Export... and Copy picture for paper: the open proof, or the shown
+// step, in the paper style, through the same code as vantik2-cli export.
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QFrame>
+#include <QMimeData>
+
+#include "dialogs.h"
+#include "file_names.h"
+#include "folder_of.h"
+#include "paper_canvas.h"
+#include "paper_drawing.h"
+#include "paper_picture.h"
+#include "proof_export.h"
+#include "qt_canvas.h"
+#include "same_file.h"
+#include "single_form.h"
+#include "writable_save_file.h"
+
+namespace {
+
+const QString kExportFilter = QStringLiteral("LaTeX (*.tex);;PDF (*.pdf);;SVG (*.svg)");
+const QString kExportSuffix = QStringLiteral("tex");
+const QString kExportCaption = QStringLiteral("Export failed");
+// The clipboard's PNG has three pixels for each one of the SVG, and says so.
+constexpr double kPngSharpness = 3;
+constexpr int kDotsPerMeter = 3780;
+
+}  // namespace
+
+void TSingleForm::FileExportClick() {
+  if (!proof_) return;
+  TFileDialogRequest request;
+  if (!fileName_.isEmpty()) {
+    const QFileInfo info(fileName_);
+    request.proposedName = info.path() + QStringLiteral("/") + info.completeBaseName() + QStringLiteral(".tex");
+  }
+  request.folder = fileName_.isEmpty() ? saveFolder_ : FolderOf(fileName_);
+  request.filter = kExportFilter;
+  request.defaultSuffix = kExportSuffix;
+  const QString chosen = AskWritableSaveFile(dialogs_, this, request);
+  if (chosen.isEmpty()) return;
+
+  const std::string path = FileNameToBytes(chosen);
+  const TExportFormat format = ExportFormatOf(path);
+  QString problem;
+  if (format == TExportFormat::kUnknown) {
+    problem = QStringLiteral("Unable to export to ") + chosen + QStringLiteral("\nThe name must end in .tex, .pdf or .svg");
+  } else if (!fileName_.isEmpty() && IsSameFile(path, FileNameToBytes(fileName_))) {
+    problem = QStringLiteral("Unable to export to ") + chosen + QStringLiteral("\nIt is the proof's own file");
+  } else {
+    // The proof as it would be saved: exporting lays out terms of its own
+    // and leaves the editor's alone.
+    TProof copy;
+    TLoadReport report;
+    copy.ReadFileText(proof_->ToFileText(), report);
+    TExportRequest exportRequest;
+    exportRequest.title = fileName_.toStdString();
+    const TWriteResult written = ExportProof(copy, exportRequest, format, path);
+    if (!written.Ok())
+      problem = QStringLiteral("Unable to export to ") + chosen + QStringLiteral("\n") + QString::fromStdString(written.reason);
+  }
+  if (!problem.isEmpty()) dialogs_.Ask(this, {kExportCaption, problem, TButtons::kOk, TMessageIcon::kError});
+}
+
+// Like Copy picture, from the drawing only.
+void TSingleForm::CopyPaperPicture() {
+  const TGrid* shown = CurrentGrid();
+  if (!shown || focusWidget() != Panel) return;
+  TGrid grid("paper");
+  grid.CopyFrom(*shown);
+  TQtCanvas metrics;
+  TPaperCanvas canvas(metrics);
+  const TPaperPicture picture(canvas, grid, currentSelection_.get());
+  if (picture.Width() <= 0 || picture.Height() <= 0) return;
+  const TPaperDrawing drawing{picture.Width(), picture.Height(), canvas.PaperStyle()->stroke,
+                              [&](TCanvas& target) { picture.Draw(target, {0, 0}); }};
+  QByteArray svg;
+  if (!PaperSvgBytes(drawing, TProofChain::kUnitPoints, svg)) return;
+  QImage image = PaperImage(drawing, TProofChain::kUnitPoints * kPngSharpness);
+  if (image.isNull()) return;
+  image.setDotsPerMeterX(static_cast<int>(kDotsPerMeter * kPngSharpness));
+  image.setDotsPerMeterY(static_cast<int>(kDotsPerMeter * kPngSharpness));
+  auto* data = new QMimeData;
+  data->setData(QStringLiteral("image/svg+xml"), svg);
+  data->setImageData(image);
+  QApplication::clipboard()->setMimeData(data);
+}

@@ -1,0 +1,95 @@
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
+#include "commands.h"
+#include "load_problem.h"
+#include "offscreen_app.h"
+#include "proof.h"
+#include "proof_export.h"
+
+namespace {
+
+constexpr double kNarrowestCm = 1;
+constexpr double kWidestCm = 500;
+
+struct TExportArguments {
+  std::optional<std::string> file;
+  TExportRequest request;
+  std::string out;
+};
+
+std::optional<double> ParseWidth(const std::string& text) {
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  if (text.empty() || *end != '\0' || !std::isfinite(value) || value < kNarrowestCm || value > kWidestCm)
+    return std::nullopt;
+  return value;
+}
+
+std::optional<std::int32_t> ParseSteps(const std::string& text) {
+  char* end = nullptr;
+  const long value = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || *end != '\0' || value < 1 || value > 1000) return std::nullopt;
+  return static_cast<std::int32_t>(value);
+}
+
+// An error message, or none when the arguments make sense.
+std::optional<std::string> ParseArguments(const std::vector<std::string>& args, TExportArguments& parsed) {
+  TExportOptions& options = parsed.request.options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--selection") {
+      options.selection = true;
+    } else if (arg == "--fragment") {
+      parsed.request.fragment = true;
+    } else if (arg == "-o" || arg == "--steps-per-line" || arg == "--width") {
+      if (i + 1 >= args.size()) return arg + " needs a value";
+      const std::string& value = args[++i];
+      if (arg == "-o") {
+        parsed.out = value;
+      } else if (arg == "--width") {
+        const auto width = ParseWidth(value);
+        if (!width) return "bad width \"" + value + "\" (centimetres, 1 to 500)";
+        options.widthCm = *width;
+      } else {
+        const auto steps = ParseSteps(value);
+        if (!steps) return "bad number \"" + value + "\" for --steps-per-line (1 to 1000)";
+        options.stepsPerLine = *steps;
+      }
+    } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
+      return "unknown option " + arg;
+    } else if (parsed.file) {
+      return "export takes one FILE";
+    } else {
+      parsed.file = arg;
+    }
+  }
+  if (!parsed.file) return "export needs a FILE";
+  if (parsed.out.empty()) return "export needs -o OUT";
+  return std::nullopt;
+}
+
+}  // namespace
+
+int RunExport(const CommandContext& context) {
+  TExportArguments args;
+  if (const auto problem = ParseArguments(context.args, args)) return Fail(*problem, 2);
+  const TExportFormat format = ExportFormatOf(args.out);
+  if (format == TExportFormat::kUnknown)
+    return Fail("cannot tell the export format of \"" + args.out + "\" (.tex, .pdf or .svg)", 2);
+  if (args.request.fragment && format != TExportFormat::kTex) return Fail("--fragment goes with a .tex output", 2);
+  if (const int refused = RefuseOutputOverInput({*args.file}, args.out)) return refused;
+
+  TOffscreenApp app;
+  TProof proof;
+  TLoadReport report;
+  if (!proof.LoadFromFile(*args.file, report)) {
+    if (StopsTheCommand(report)) return Fail("cannot read " + *args.file + ": " + LoadProblemText(report), 2);
+    return Fail("cannot read " + *args.file);
+  }
+  args.request.title = *args.file;
+  if (const TWriteResult written = ExportProof(proof, args.request, format, args.out); !written.Ok())
+    return Fail("cannot write " + args.out + ": " + written.reason);
+  return 0;
+}

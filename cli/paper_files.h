@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "file_replace.h"
+#include "paper_drawing.h"
+#include "picture_files.h"
+
+// A paper drawing in the file format of its extension, written through
+// ReplaceFile. A .tex file holds the tikzpicture alone.
+TWriteResult WritePaperDrawing(const TPaperDrawing& drawing, double unitPoints, TPictureFormat format,
+                               const std::string& title, const std::string& path);

@@ -1,0 +1,98 @@
+#include "paper_drawing.h"
+
+#include <QBuffer>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+#include <cmath>
+
+#include "layout.h"
+#include "qt_canvas.h"
+#include "tikz_canvas.h"
+
+namespace {
+
+constexpr int kDotsPerInch = 96;
+constexpr int kDotsPerMeter = 3780;
+constexpr double kPointsPerPixel = 72.0 / kDotsPerInch;
+
+}  // namespace
+
+double PointsPerPixel(double unitPoints) { return unitPoints / kLayoutScale; }
+
+std::int32_t DevicePixels(std::int32_t paperPixels, double unitPoints) {
+  return static_cast<std::int32_t>(std::ceil(paperPixels * PointsPerPixel(unitPoints) / kPointsPerPixel));
+}
+
+void PaintPaper(QPainter& painter, const TPaperDrawing& drawing, double unitPoints) {
+  painter.save();
+  const double scale = PointsPerPixel(unitPoints) / kPointsPerPixel;
+  painter.scale(scale, scale);
+  TQtCanvas canvas;
+  canvas.SetPainter(&painter);
+  canvas.SetLineWidth(drawing.stroke);
+  drawing.paint(canvas);
+  canvas.SetPainter(nullptr);
+  painter.restore();
+}
+
+QImage PaperImage(const TPaperDrawing& drawing, double unitPoints) {
+  QImage image(std::max(1, DevicePixels(drawing.width, unitPoints)), std::max(1, DevicePixels(drawing.height, unitPoints)),
+               QImage::Format_ARGB32_Premultiplied);
+  if (image.isNull()) return image;
+  image.setDotsPerMeterX(kDotsPerMeter);
+  image.setDotsPerMeterY(kDotsPerMeter);
+  image.fill(Qt::white);
+  QPainter painter;
+  if (!painter.begin(&image)) return {};
+  PaintPaper(painter, drawing, unitPoints);
+  if (!painter.end()) return {};
+  return image;
+}
+
+bool PaperPngBytes(const TPaperDrawing& drawing, double unitPoints, QByteArray& bytes) {
+  const QImage image = PaperImage(drawing, unitPoints);
+  QBuffer buffer(&bytes);
+  return !image.isNull() && buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG");
+}
+
+bool PaperSvgBytes(const TPaperDrawing& drawing, double unitPoints, QByteArray& bytes) {
+  QBuffer buffer(&bytes);
+  if (!buffer.open(QIODevice::WriteOnly)) return false;
+  const QSize size(DevicePixels(drawing.width, unitPoints), DevicePixels(drawing.height, unitPoints));
+  QSvgGenerator svg;
+  svg.setOutputDevice(&buffer);
+  svg.setSize(size);
+  svg.setViewBox(QRect(QPoint(0, 0), size));
+  svg.setResolution(kDotsPerInch);
+  svg.setTitle(QStringLiteral("Vantik2"));
+  svg.setDescription(QStringLiteral("Drawn by Vantik2"));
+  QPainter painter;
+  if (!painter.begin(&svg)) return false;
+  PaintPaper(painter, drawing, unitPoints);
+  return painter.end();
+}
+
+bool PaperPdfBytes(const TPaperDrawing& drawing, double unitPoints, const std::string& title, QByteArray& bytes) {
+  QBuffer buffer(&bytes);
+  if (!buffer.open(QIODevice::WriteOnly)) return false;
+  QPdfWriter pdf(&buffer);
+  pdf.setResolution(kDotsPerInch);
+  const QSizeF points(std::max(1.0, drawing.width * PointsPerPixel(unitPoints)),
+                      std::max(1.0, drawing.height * PointsPerPixel(unitPoints)));
+  pdf.setPageSize(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch));
+  pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+  pdf.setTitle(QString::fromStdString(title));
+  pdf.setCreator(QStringLiteral("Vantik2"));
+  QPainter painter;
+  if (!painter.begin(&pdf)) return false;
+  PaintPaper(painter, drawing, unitPoints);
+  return painter.end();
+}
+
+std::string PaperTikz(const TPaperDrawing& drawing, double unitPoints) {
+  TTikzCanvas canvas(drawing.width, drawing.height, {PointsPerPixel(unitPoints), static_cast<double>(drawing.stroke)});
+  drawing.paint(canvas);
+  return canvas.Picture();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "file_replace.h"
+#include "proof_chain.h"
+
+class TProof;
+
+enum class TExportFormat { kUnknown, kTex, kPdf, kSvg };
+
+// By the file's extension (.tex, .pdf, .svg, in any case).
+TExportFormat ExportFormatOf(const std::string& path);
+
+struct TExportRequest {
+  TExportOptions options;
+  bool fragment = false;  // .tex: an \input-able fragment, not a document
+  std::string title;      // for the PDF's metadata
+};
+
+// The proof as a chain of paper-style pictures: a LaTeX document (or
+// fragment) of TikZ pictures, or the same lines drawn through Qt on A4
+// pages (PDF) or in one picture (SVG). Written through ReplaceFile.
+TWriteResult ExportProof(TProof& proof, const TExportRequest& request, TExportFormat format, const std::string& path);
+// The bytes ExportProof writes; false when they could not be made.
+bool ExportBytes(TProof& proof, const TExportRequest& request, TExportFormat format, std::string& bytes);

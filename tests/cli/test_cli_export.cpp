@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "cli_run.h"
+#include "print_inputs.h"
+#include "proof.h"
+#include "rule_catalogue.h"
+#include "temp_folder.h"
+#include "tex_compile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class CliExport : public ::testing::Test, protected TTempFolder {
+ protected:
+  CliExport() : TTempFolder("vantik-cli-export") {}
+
+  // Exports and expects it to work.
+  std::string Export(const std::string& proof, const std::string& out, std::vector<std::string> extra = {}) {
+    std::vector<std::string> args = {"export", proof, "-o", Path(out)};
+    args.insert(args.end(), extra.begin(), extra.end());
+    const CliRun run = RunCli(args);
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    return Read(Path(out));
+  }
+
+  // pdflatex on a complete document of the folder; the errors of its log, or nothing.
+  std::optional<std::string> Compile(const std::string& document) {
+    const std::string command = "cd " + ShellQuote(Folder().string()) +
+                                " && pdflatex -interaction=nonstopmode -halt-on-error -no-shell-escape " +
+                                ShellQuote(document) + " >/dev/null 2>&1";
+    if (RunCommand(command).code == 0) return std::nullopt;
+    return Read(Path(fs::path(document).replace_extension(".log").string()));
+  }
+};
+
+std::string Example(const std::string& name) { return std::string(VANTIK_EXAMPLES) + "/" + name; }
+
+// Whitespace runs as one blank: how names come back from a PDF's text.
+std::string Squeezed(const std::string& text) {
+  return std::regex_replace(text, std::regex(R"(\s+)"), " ");
+}
+
+// What each "=" of a proof carries, in order.
+std::vector<std::string> RelationNames(const std::string& path) {
+  TProof proof;
+  EXPECT_TRUE(proof.LoadFromFile(path));
+  std::vector<std::string> names;
+  for (std::int32_t i = 1; i < proof.StepCount(); ++i) {
+    const TStep& step = *proof.Step(i);
+    names.push_back(Squeezed(step.rule == kManualRule ? step.comment.substr(0, step.comment.find('\n'))
+                                                      : RuleName(step.rule)));
+  }
+  return names;
+}
+
+// Where in text the names stop being found one after the other: names.size() when all are.
+std::size_t NamesInOrder(const std::string& text, const std::vector<std::string>& names) {
+  const std::string squeezed = Squeezed(text);
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    at = squeezed.find(names[i], at);
+    if (at == std::string::npos) return i;
+    at += names[i].size();
+  }
+  return names.size();
+}
+
+// Content order, so that the lines of one name are not mixed with those beside it.
+std::string PdfText(const std::string& path) { return RunCommand("pdftotext -raw " + ShellQuote(path) + " -").out; }
+
+int Count(const std::string& text, const std::string& word) {
+  int n = 0;
+  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
+  return n;
+}
+
+// The tikzpictures of a document, in order.
+std::vector<std::string> Pictures(const std::string& tex) {
+  std::vector<std::string> pictures;
+  const std::string begin = "\\begin{tikzpicture}", end = "\\end{tikzpicture}";
+  for (std::size_t at = tex.find(begin); at != std::string::npos; at = tex.find(begin, at + 1))
+    pictures.push_back(tex.substr(at, tex.find(end, at) - at));
+  return pictures;
+}
+
+// A picture's width in big points, from its bounding box.
+double PictureWidth(const std::string& picture) {
+  std::smatch match;
+  const std::regex box(R"(use as bounding box\] \(0\.00,0\.00\) rectangle \(([0-9.]+),)");
+  return std::regex_search(picture, match, box) ? std::stod(match[1]) : -1;
+}
+
+const char kShadeFill[] = "fill={rgb,255:red,208;green,218;blue,232}";
+
+// Labels, annotations and comments with TeX's specials and text beyond Latin.
+const char kAwkwardProof[] =
+    "3\n1,(0,1),0,1,0\n\n:\\{}$&#^_%~:'a-b \xce\xbb'\n"
+    "1,(0,1),0,1,1\n50% of $x & y_1 {\xc3\xa9} \xce\xbb ^~#\\ \xe4\xb8\xad \xff\n[\xce\x9b x<y>|\"]\n"
+    "1,(0,1),-1,0,3\nA1.  col = id.col\n-\n";
+
+}  // namespace
+
+TEST_F(CliExport, TexCompilesAndEveryFormatCarriesTheRuleNamesInOrder) {
+  if (const auto missing = MissingLatex()) GTEST_SKIP() << "cannot compile the exported document: " << *missing;
+  for (const char* name : {"first-steps.eq", "crosses-and-bangs.eq", "fork-join.eq"}) {
+    const std::vector<std::string> names = RelationNames(Example(name));
+    ASSERT_FALSE(names.empty());
+    Export(Example(name), "proof.tex");
+    ASSERT_EQ(Compile("proof.tex"), std::nullopt) << name;
+    EXPECT_EQ(NamesInOrder(PdfText(Path("proof.pdf")), names), names.size()) << name << " through pdflatex";
+
+    Export(Example(name), "direct.pdf");
+    EXPECT_EQ(NamesInOrder(PdfText(Path("direct.pdf")), names), names.size()) << name << " through Qt";
+
+    // SVG keeps its text as text elements, each line of a name on its own.
+    const std::string svg = Export(Example(name), "proof.svg");
+    for (const std::string& relation : names) {
+      const std::string firstWord = relation.substr(0, relation.find(' '));
+      EXPECT_NE(svg.find(">" + firstWord), std::string::npos) << name << ": " << relation;
+    }
+  }
+}
+
+TEST_F(CliExport, AnyLabelOrCommentCompiles) {
+  if (const auto missing = MissingLatex()) GTEST_SKIP() << "cannot compile the exported document: " << *missing;
+  const std::string proof = Write("awkward.eq", kAwkwardProof);
+  const std::string tex = Export(proof, "awkward.tex");
+  EXPECT_NE(tex.find("50\\% of \\$x \\& y\\_1 \\{\xc3\xa9\\} $\\lambda$"), std::string::npos) << tex;
+  EXPECT_EQ(Compile("awkward.tex"), std::nullopt);
+  EXPECT_NE(Squeezed(PdfText(Path("awkward.pdf"))).find("A1. col = id.col"), std::string::npos);
+}
+
+TEST_F(CliExport, LinesBreakAtTheWidthAndContinuedLinesStartWithTheirEquals) {
+  const std::string proof = Write("nine.eq", PrintableProofText(9));
+  const std::vector<std::string> forced = Pictures(Export(proof, "forced.tex", {"--steps-per-line", "4"}));
+  ASSERT_EQ(forced.size(), 3u) << "4 + 4 + 1 terms";
+  for (std::size_t i = 1; i < forced.size(); ++i) {
+    const std::size_t node = forced[i].find("\\node");
+    ASSERT_NE(node, std::string::npos);
+    EXPECT_LT(node, forced[i].find("\\draw")) << "line " << i << " starts with its relation";
+    EXPECT_EQ(forced[i].find("\\hbox{=}", node), forced[i].find("\\hbox", node)) << "line " << i;
+  }
+  EXPECT_EQ(forced[0].find("\\hbox{=}"), forced[0].find("\\hbox{=}", forced[0].find("\\draw")))
+      << "the first line starts with a term";
+
+  // As many as fit: every line within the width, narrower widths take more lines.
+  std::size_t previous = 0;
+  for (const double cm : {16.0, 9.0, 4.0}) {
+    const std::vector<std::string> lines = Pictures(Export(proof, "fit.tex", {"--width", std::to_string(cm)}));
+    const double width = cm / 2.54 * 72;
+    for (const std::string& line : lines) EXPECT_LE(PictureWidth(line), width + 0.01) << cm << " cm";
+    EXPECT_GT(lines.size(), previous) << cm << " cm";
+    previous = lines.size();
+  }
+  EXPECT_EQ(Pictures(Export(proof, "wide.tex", {"--width", "200"})).size(), 1u);
+
+  // A term too tall for a page is made smaller, never split.
+  const std::string tall = Write("tall.eq", "2\n1,(0,1),0,1,0\n\n-9-9-9-9-9-9\n1,(0,1),-1,0,3\nA1.\n-\n");
+  const std::vector<std::string> pictures = Pictures(Export(tall, "tall.tex"));
+  ASSERT_EQ(pictures.size(), 1u);
+  std::smatch match;
+  ASSERT_TRUE(std::regex_search(pictures[0], match, std::regex(R"(use as bounding box\] \(0\.00,0\.00\) rectangle \([0-9.]+,([0-9.]+)\))")));
+  EXPECT_LE(std::stod(match[1]), 24.7 / 2.54 * 72 + 0.01);
+  EXPECT_GT(std::stod(match[1]), 24.7 / 2.54 * 72 * 0.9);
+}
+
+TEST_F(CliExport, ShadesWhereTheNextRuleMatchedAndElidesWhatTheSelectionLeavesOut) {
+  const std::string proof = Write("six.eq", PrintableProofText(6, {0, 3, 5}));
+  const std::vector<std::string> lines = Pictures(Export(proof, "all.tex", {"--steps-per-line", "1"}));
+  ASSERT_EQ(lines.size(), 6u);
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    EXPECT_EQ(lines[i].find(kShadeFill) != std::string::npos, i + 1 < lines.size()) << "term " << i;
+  const std::string all = Export(proof, "all.tex");
+  EXPECT_EQ(Count(all, "{A1.}"), 5);
+  EXPECT_EQ(Count(all, "{=...=}"), 0);
+
+  // Step 2 made by hand: nothing was matched in step 1.
+  const std::string byHand = Write("hand.eq", "3\n1,(0,1),0,1,0\n\n-\n1,(0,1),0,1,3\nA1.\n-\n1,(0,1),-1,0,1\nb\n-\n");
+  const std::vector<std::string> handLines = Pictures(Export(byHand, "hand.tex", {"--steps-per-line", "1"}));
+  ASSERT_EQ(handLines.size(), 3u);
+  EXPECT_NE(handLines[0].find(kShadeFill), std::string::npos);
+  EXPECT_EQ(handLines[1].find(kShadeFill), std::string::npos);
+
+  const std::string keys = Export(proof, "keys.tex", {"--selection"});
+  EXPECT_EQ(Count(keys, "{=...=}"), 2) << "steps 1-2 and 4 are left out";
+  EXPECT_EQ(Count(keys, "{A1.}"), 0);
+  EXPECT_EQ(Count(keys, kShadeFill), 0) << "no term is followed by the step its region was rewritten for";
+}
+
+TEST_F(CliExport, DocumentAsksForNoPackageBeyondLatexBaseAndPictures) {
+  const std::string tex = Export(Example("crosses-and-bangs.eq"), "proof.tex");
+  const std::regex package(R"(\\usepackage(\[[^\]]*\])?\{([^}]*)\})");
+  std::vector<std::string> packages;
+  for (std::sregex_iterator it(tex.begin(), tex.end(), package), end; it != end; ++it) packages.push_back((*it)[2]);
+  EXPECT_EQ(packages, (std::vector<std::string>{"geometry", "fontenc", "lmodern", "tikz"}));
+  EXPECT_NE(tex.find("\\IfFileExists{lmodern.sty}{\\usepackage{lmodern}}{}"), std::string::npos)
+      << "Latin Modern only where it is installed";
+  EXPECT_EQ(tex.find("\\fontfamily"), std::string::npos) << "no Times or Helvetica, which texlive-fonts-recommended holds";
+}
+
+TEST_F(CliExport, FragmentCompilesUnderItsOwnPreamble) {
+  if (const auto missing = MissingLatex()) GTEST_SKIP() << "cannot compile the exported fragment: " << *missing;
+  const std::string fragment = Export(Example("fork-join.eq"), "fragment.tex", {"--fragment"});
+  ASSERT_EQ(fragment.rfind("% Preamble: ", 0), 0u) << fragment.substr(0, 80);
+  EXPECT_EQ(fragment.find("\\documentclass"), std::string::npos);
+  const std::string preamble = fragment.substr(12, fragment.find('\n') - 12);
+  Write("document.tex", "\\documentclass{article}\n" + preamble +
+                            "\n\\begin{document}\nBefore.\n\n\\input{fragment}\nAfter.\n\\end{document}\n");
+  EXPECT_EQ(Compile("document.tex"), std::nullopt);
+}
+
+TEST_F(CliExport, RefusesWhatItCannotDoAndLeavesNoPartialOutput) {
+  const std::string proof = Write("p.eq", PrintableProofText(3));
+  const std::string before = Read(proof);
+  const struct {
+    std::vector<std::string> args;
+    int code;
+  } cases[] = {
+      {{"export", proof, "-o", proof}, 2},                                  // over its input
+      {{"export", proof, "-o", Path("p.png")}, 2},                          // not an export format
+      {{"export", proof, "-o", Path("p.pdf"), "--fragment"}, 2},            // a fragment is TeX
+      {{"export", proof, "-o", Path("p.tex"), "--steps-per-line", "0"}, 2},
+      {{"export", proof, "-o", Path("p.tex"), "--width", "wide"}, 2},
+      {{"export", proof, "-o", Path("p.tex"), "--colour"}, 2},
+      {{"export", proof}, 2},
+      {{"export", Folder().string(), "-o", Path("p.tex")}, 2},             // a folder is no proof
+      {{"export", proof, "-o", Path("missing/p.tex")}, 1},                  // no folder to write into
+  };
+  for (const auto& c : cases) {
+    const CliRun run = RunCli(c.args);
+    EXPECT_EQ(run.code, c.code) << c.args.back() << ": " << run.err;
+    EXPECT_NE(run.err.find("vantik2-cli: "), std::string::npos) << c.args.back();
+  }
+  EXPECT_EQ(Read(proof), before);
+  for (const char* name : {"p.png", "p.pdf", "p.tex"}) EXPECT_FALSE(fs::exists(Path(name))) << name;
+  EXPECT_EQ(std::distance(fs::directory_iterator(Folder()), fs::directory_iterator()), 1) << "no temporaries left";
+}
+
+TEST_F(CliExport, RenderDrawsThePaperStyleInEveryFormat) {
+  const std::pair<const char*, const char*> formats[] = {
+      {"t.png", "\x89PNG"}, {"t.pdf", "%PDF"}, {"t.svg", "<?xml"}, {"t.tex", "% Needs"}};
+  for (const auto& [name, magic] : formats) {
+    const CliRun run = RunCli({"render", "--term", "-<.x'swap'.>-", "--style", "paper", "-o", Path(name)});
+    ASSERT_EQ(run.code, 0) << name << ": " << run.err;
+    EXPECT_EQ(Read(Path(name)).rfind(magic, 0), 0u) << name;
+  }
+  const std::string tex = Read(Path("t.tex"));
+  EXPECT_NE(tex.find("x=1bp,y=-1bp"), std::string::npos) << "lengths in big points";
+  EXPECT_EQ(tex.find("\\fontfamily"), std::string::npos) << "the document's own roman";
+  EXPECT_NE(Read(Path("t.svg")).find(">swap</text>"), std::string::npos);
+  // The selection in the paper style's shade, not the screen's highlight.
+  ASSERT_EQ(RunCli({"render", "--term", "-<.-x", "--region", "0,2,1,2", "--style", "paper", "-o", Path("s.svg")}).code, 0);
+  const std::string shaded = Read(Path("s.svg"));
+  EXPECT_NE(shaded.find("#d0dae8"), std::string::npos);
+  EXPECT_EQ(shaded.find("#c8e6e6"), std::string::npos);
+  EXPECT_EQ(shaded.find("#785050"), std::string::npos);
+  EXPECT_EQ(RunCli({"render", "--term", "-", "--style", "print", "-o", Path("u.png")}).code, 2);
+  EXPECT_EQ(RunCli({"render", "--term", "-", "--style", "paper", "--spacing", "-o", Path("u.png")}).code, 2);
+  EXPECT_FALSE(fs::exists(Path("u.png")));
+}

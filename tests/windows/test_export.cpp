@@ -1,0 +1,94 @@
+// File > Export... and Copy picture for paper.
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QImage>
+#include <QMimeData>
+#include <QRegularExpression>
+
+#include "editor_fixture.h"
+#include "proof_export.h"
+#include "proof_text.h"
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What vantik2-cli export writes for the proof file.
+QByteArray CliBytes(const QString& proofPath, TExportFormat format) {
+  TProof proof;
+  EXPECT_TRUE(proof.LoadFromFile(proofPath.toStdString()));
+  TExportRequest request;
+  request.title = proofPath.toStdString();
+  std::string bytes;
+  EXPECT_TRUE(ExportBytes(proof, request, format, bytes));
+  return QByteArray::fromStdString(bytes);
+}
+
+}  // namespace
+
+TEST_F(EditorTest, ExportWritesWhatTheCommandLineWrites) {
+  const QString proof = WriteFile("p.eq", ProofText(4, 3));
+  Start({proof});
+  for (const auto& [name, format] : {std::pair("p.tex", TExportFormat::kTex), std::pair("p.svg", TExportFormat::kSvg),
+                                     std::pair("p.pdf", TExportFormat::kPdf)}) {
+    dialogs.saveReplies.push_back(PathOf(QString::fromLatin1(name)));
+    Action("FileExport")->trigger();
+    const QByteArray written = ReadAll(PathOf(QString::fromLatin1(name)));
+    ASSERT_FALSE(written.isEmpty()) << name;
+    // A PDF carries the moment it was made; the others are the same bytes.
+    if (format == TExportFormat::kPdf)
+      EXPECT_TRUE(written.startsWith("%PDF"));
+    else
+      EXPECT_EQ(written, CliBytes(proof, format)) << name;
+  }
+  EXPECT_TRUE(dialogs.asked.empty());
+  ASSERT_EQ(dialogs.saveRequests.size(), 3u);
+  EXPECT_EQ(dialogs.saveRequests[0].filter, "LaTeX (*.tex);;PDF (*.pdf);;SVG (*.svg)");
+  EXPECT_EQ(dialogs.saveRequests[0].proposedName, PathOf("p.tex"));
+  EXPECT_FALSE(Editor().Modified());
+}
+
+TEST_F(EditorTest, ExportRefusesOtherTypesAndTheProofsOwnFile) {
+  // A proof kept under a name export would take.
+  const QString proof = WriteFile("p.tex", ProofText(3, 3));
+  const QByteArray before = ReadAll(proof);
+  Start({proof});
+  dialogs.saveReplies = {PathOf("p.png"), proof};
+  dialogs.answers = {TAnswer::kOk, TAnswer::kOk};
+  Action("FileExport")->trigger();
+  Action("FileExport")->trigger();
+  ASSERT_EQ(dialogs.asked.size(), 2u);
+  EXPECT_EQ(dialogs.asked[0].caption, "Export failed");
+  EXPECT_TRUE(dialogs.asked[0].text.contains(".tex, .pdf or .svg")) << dialogs.asked[0].text.toStdString();
+  EXPECT_TRUE(dialogs.asked[1].text.contains("own file")) << dialogs.asked[1].text.toStdString();
+  EXPECT_FALSE(QFile::exists(PathOf("p.png")));
+  EXPECT_EQ(ReadAll(proof), before);
+}
+
+TEST_F(EditorTest, CopyPictureForPaperPutsThePaperStyleOnTheClipboard) {
+  Start();
+  Press(Qt::LeftButton, CellPoint(1, 1));
+  ASSERT_TRUE(Action("EditCopyPaper")->isEnabled());
+  EXPECT_EQ(Action("EditCopyPaper")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  QApplication::clipboard()->clear();
+  Action("EditCopyPaper")->trigger();
+  const QMimeData* data = QApplication::clipboard()->mimeData();
+  ASSERT_NE(data, nullptr);
+  const QByteArray svg = data->data("image/svg+xml");
+  EXPECT_TRUE(svg.contains("<svg"));
+  EXPECT_TRUE(svg.contains("#d0dae8")) << "the selection in the paper style's shade";
+  EXPECT_FALSE(svg.contains("#c8e6e6")) << "not the screen's highlight";
+  const QImage image = qvariant_cast<QImage>(data->imageData());
+  ASSERT_FALSE(image.isNull());
+  const QRegularExpressionMatch size = QRegularExpression(R"(<svg width="([0-9.]+)\w*" height="([0-9.]+))").match(QString::fromUtf8(svg));
+  ASSERT_TRUE(size.hasMatch()) << svg.left(300).toStdString();
+  EXPECT_NEAR(static_cast<double>(image.width()) / image.height(), size.captured(1).toDouble() / size.captured(2).toDouble(), 0.1);
+
+  // Only the drawing has a picture to copy.
+  Ed()->setFocus();
+  EXPECT_FALSE(Action("EditCopyPaper")->isEnabled());
+}
