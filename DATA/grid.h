@@ -9,6 +9,7 @@
 #include "cell_word.h"
 #include "pixel_mapping.h"
 #include "region.h"
+#include "rule_number.h"
 #include "tvec.h"
 
 class TCanvas;
@@ -61,70 +62,9 @@ class TGrid {
   std::unique_ptr<TGrid> ExtractSelection(const TSelection* selection) const;
   bool RegionContains(const TRegion& inner, const TRegion& outer) const;
 
-  // Rules.
-  void ApplyRule(std::int32_t rule, TRegion& region);
-  void RefreshSelection();
-
-  // The splice and the column operations (rewrites_structural.cpp).
-  void ReplaceSelection(const TGrid& replacement);
-  void InsertIdentityBefore();
-  void InsertIdentityAfter();
-  void DeleteSelectedColumns();
-  // Structural rewrites (rewrites_structural.cpp).
-  void MoveIdentityToFront();
-  void MoveIdentityToBack();
-  void MoveCrossRight();
-  void MoveCrossLeft();
-  void RotateTopBlockDown();
-  void RotateBottomBlockUp();
-  void RemoveOuterCrosses();
-  // Rewrites of crosses, forks, joins, nu and omega (rewrites_wiring.cpp).
-  void SplitCrossBottom();
-  void SplitCrossTop();
-  void MergeCrossesBottom();
-  void MergeCrossesTop();
-  void BraidLowerFirst();
-  void BraidUpperFirst();
-  void CancelCrossPair();
-  void IntroduceCrossPair();
-  void AbsorbWireBelow();
-  void AbsorbWireAbove();
-  void SwapSecondColumnCells();
-  void SwapFirstColumnCells();
-  void ForkJoinToJoinFork();
-  void JoinForkToUpperPair();
-  void JoinForkToLowerPair();
-  void DropCrossAfterFork();
-  void DropCrossBeforeJoin();
-  void AddCrossAfterFork();
-  void AddCrossBeforeJoin();
-  void ExpandJoin();
-  void ExpandFork();
-  void CollapseFork();
-  void CollapseJoin();
-  void RemoveForkJoin();
-  void IntroduceForkJoin();
-  void RemoveForkOmegaAbove();
-  void RemoveNuJoinAbove();
-  void RemoveForkOmegaBelow();
-  void RemoveNuJoinBelow();
-  void AddForkOmegaAbove();
-  void AddForkOmegaBelow();
-  void AddNuJoinAbove();
-  void AddNuJoinBelow();
-  void RemoveNuOmega();
-  // Rewrites of bang boxes (rewrites_bang*.cpp).
-  void EncloseInBang();
-  void WidenBang();
-  void NarrowBang();
-  void RemoveBangCross();
-  void IntroduceBangCross();
-  void ExtendBangOverBlock();
-  void RetractBangFromBlock();
-  void CrossNestedBangs();
-  void UncrossNestedBangs();
-  void RemoveBangJoinFork();
-  void IntroduceBangJoinFork();
+  // Applies a rule to the region in place and hands back the region the
+  // rewrite left; a rule without a rewrite changes nothing.
+  void ApplyRule(TRuleNumber rule, TRegion& region);
 
   // Layout, measures, painting and hit-testing on a canvas (layout*.cpp,
   // grid_paint.cpp, hit_test.cpp). The layout is cached for the canvas it
@@ -144,10 +84,6 @@ class TGrid {
   bool HitTest(TCanvas& canvas, std::int32_t x, std::int32_t y, const TRect& rect, TCellPoint& point) const;
 
   std::string name;
-  // The rewrite context, filled only while a rule is applied.
-  TRegion region;
-  std::unique_ptr<TSelection> selection;
-  std::unique_ptr<TGrid> subGrid;
   // The canvas the layout cache was computed for; null means stale.
   const TCanvas* layoutCanvas = nullptr;
 

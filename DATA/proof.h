@@ -46,7 +46,7 @@ class TProof {
 
   // Appends the step that the rule makes from the last step; the region
   // comes back as the rule left it.
-  void AddStep(std::int8_t rule, TRegion& region);
+  void AddStep(TRuleNumber rule, TRegion& region);
 
   // Writes the file through ReplaceFile; `result` says why it failed.
   bool SaveToFile(const std::string& path) const;

@@ -11,13 +11,13 @@ std::string RegionText(const TRegion& r) {
          std::to_string(r.endCell);
 }
 
-std::string RuleText(std::int32_t rule) { return "rule " + std::to_string(rule) + " \"" + RuleName(rule) + "\""; }
+std::string RuleText(TRuleNumber rule) { return "rule " + std::to_string(rule) + " \"" + RuleName(rule) + "\""; }
 
 // Why a rule step does not follow from the step before it; empty when it does.
 std::string RederivationProblem(const TStep& previous, std::int32_t previousIndex, const TStep& step) {
-  const std::int32_t rule = step.rule;
+  const TRuleNumber rule = step.rule;
   if (rule == kNoRule) return "no rule made this step, and only the first step may start the proof";
-  if (rule == kSeparatorRule || rule == 53 || rule == 54) return RuleText(rule) + " is never offered";
+  if (rule == kSeparatorRule || rule == kSurroundRule || rule == kUnsurroundRule) return RuleText(rule) + " is never offered";
   if (rule < kFirstCatalogueRule || rule > kLastCatalogueRule)
     return "rule " + std::to_string(rule) + " is not a rule of the catalogue";
   const TGrid& source = *previous.grid;
@@ -41,7 +41,7 @@ std::string RederivationProblem(const TStep& previous, std::int32_t previousInde
 TProofCheck CheckProof(const TProof& proof) {
   TProofCheck check;
   if (proof.StepCount() > 0) {
-    const std::int32_t rule = proof.Step(0)->rule;
+    const TRuleNumber rule = proof.Step(0)->rule;
     if (rule == kManualRule)
       check.handMadeSteps.push_back(0);
     else if (rule != kNoRule)

@@ -132,7 +132,7 @@ void TProof::ReadSteps(std::string_view bytes, TLoadReport& report) {
     step->grid->Parse(term);
     step->number = i;
     step->key = numbers[0] != 0;
-    step->rule = static_cast<std::int8_t>(numbers[5]);
+    step->rule = static_cast<TRuleNumber>(numbers[5]);
     step->comment = std::string(comment);
     step->region = TRegion{numbers[3], numbers[4], numbers[1], numbers[2]};
     steps_.push_back(std::move(step));

@@ -4,8 +4,6 @@
 
 #include "grid.h"
 
-bool HasSelectedBlock(const TGrid& grid) { return grid.selection && grid.subGrid; }
-
 std::int32_t CellCount(const TGrid& grid, std::int32_t column) {
   const TVec* cells = grid.Column(column);
   return cells ? cells->Count() : 0;

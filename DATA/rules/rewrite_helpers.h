@@ -10,9 +10,6 @@
 class TGrid;
 class TVec;
 
-// True while a rule has a traced selection and its sub-grid to work on.
-bool HasSelectedBlock(const TGrid& grid);
-
 // Cells a rewrite builds: no text, the counts not named here 0. A cross
 // with an empty bundle comes out as a plain bundle of wires.
 inline CellWord MakeWire(std::int32_t n) { return MakeCell(ckWire, static_cast<std::uint32_t>(n)); }
@@ -23,6 +20,11 @@ inline CellWord MakeFork(std::int32_t n) { return MakeCell(ckFork, static_cast<s
 inline CellWord MakeJoin(std::int32_t n) { return MakeCell(ckJoin, static_cast<std::uint32_t>(n)); }
 inline CellWord MakeNu(std::int32_t n) { return MakeCell(ckNu, static_cast<std::uint32_t>(n)); }
 inline CellWord MakeOmega(std::int32_t n) { return MakeCell(ckOmega, static_cast<std::uint32_t>(n)); }
+// A bang box of size r: its bang, the marker cell of every column it spans
+// and its close.
+inline CellWord MakeBang(std::int32_t r) { return MakeCell(ckBang, static_cast<std::uint32_t>(r)); }
+inline CellWord MakeBlank(std::int32_t r) { return MakeCell(ckBlank, static_cast<std::uint32_t>(r)); }
+inline CellWord MakeClose(std::int32_t r) { return MakeCell(ckClose, static_cast<std::uint32_t>(r)); }
 
 // Sums over one column of a grid; a missing column counts as empty.
 std::int32_t CellCount(const TGrid& grid, std::int32_t column);
