@@ -62,12 +62,9 @@ void TextTable::Reclaim() {
   reclaimMayHelp_ = false;
   std::vector<bool> used(entries_.size() + 1, false);
   for (const TGrid* grid : liveGrids_) {
-    for (std::int32_t c = 0; c < grid->ColumnCount(); ++c) {
-      const TVec& column = *grid->Column(c);
-      for (std::int32_t i = 0; i < column.Count(); ++i) {
-        const std::uint32_t index = CellTextIndex(column.Get(i));
-        if (index < used.size()) used[index] = true;
-      }
+    for (const CellWord cell : grid->AllCells()) {
+      const std::uint32_t index = CellTextIndex(cell);
+      if (index < used.size()) used[index] = true;
     }
   }
   for (std::uint32_t index = 1; index <= entries_.size(); ++index) {

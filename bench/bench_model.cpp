@@ -33,7 +33,7 @@ void BM_ParseAndWriteBack(benchmark::State& state) {
     grid.Parse(term);
     benchmark::DoNotOptimize(grid.ToText());
   }
-  for (std::int32_t c = 0; c < grid.ColumnCount(); ++c) cells += static_cast<std::size_t>(grid.Column(c)->Count());
+  for (std::int32_t c = 0; c < grid.ColumnCount(); ++c) cells += static_cast<std::size_t>(grid.Column(c).Count());
   state.counters["cells"] = static_cast<double>(cells);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * term.size()));
   FreeTextTable();

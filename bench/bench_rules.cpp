@@ -64,7 +64,7 @@ void BM_ApplyEveryOfferedRuleToEveryCell(benchmark::State& state) {
   std::int64_t applied = 0;
   for (auto _ : state) {
     for (std::int32_t c = 0; c < grid.ColumnCount(); ++c)
-      for (std::int32_t i = 0; i < grid.Column(c)->Count(); ++i) {
+      for (std::int32_t i = 0; i < grid.Column(c).Count(); ++i) {
         const TRegion cell{c, c + 1, i, i + 1};
         TVec rules;
         ApplicableRules(grid, rules, cell);

@@ -27,9 +27,9 @@ std::int32_t Take(const std::uint8_t*& data, std::size_t& size) {
 }
 
 template <typename Arity>
-std::int32_t Total(const TVec* column, Arity arity) {
+std::int32_t Total(TColumnView column, Arity arity) {
   std::int32_t sum = 0;
-  for (std::int32_t i = 0; column && i < column->Count(); ++i) sum += arity(column->Get(i));
+  for (std::int32_t i = 0; i < column.Count(); ++i) sum += arity(column.Get(i));
   return sum;
 }
 

@@ -52,7 +52,7 @@ void ExtendBangOverBlock(TRewriteSite& site) {
   std::int32_t above = block.LeftWireOffset(0, bangAt);  // S's wires where the column ends
   std::int32_t below = LeftAritySince(block, 0, bangAt);  // the wires below the box's own
 
-  TGrid replacement("rep in S!T = !xSTx");
+  TReplacement replacement("rep in S!T = !xSTx");
   PushWires(AddColumn(replacement, {MakeBang(size)}), above + below);
   PushWires(AddColumn(replacement, {MakeBlank(size), MakeCross(size, above)}), below);
   for (std::int32_t l = 1; l <= n - 2; ++l) {
@@ -109,7 +109,7 @@ void RetractBangFromBlock(TRewriteSite& site) {
   std::int32_t width = static_cast<std::int32_t>(CellCount2(block.Cell(1, 1)));  // S's wires
   std::int32_t below = LeftAritySince(block, 1, 2);
 
-  TGrid replacement("rep in !xSTx = S!T");
+  TReplacement replacement("rep in !xSTx = S!T");
   PushWires(AddColumn(replacement), width + below);
   TVec& opening = AddColumn(replacement);
   PushWires(opening, width);

@@ -18,7 +18,7 @@ bool IsSized(const TSelectedBlock& b, std::int32_t column, std::int32_t index, s
 // [bang(size)], [blank(size), wires(size)] for every column between, and
 // [close(size)]; size 0 leaves every column empty, and so no box at all.
 void SpliceBoxOfPlainWires(TRewriteSite& site, std::int32_t columns, std::int32_t size, const char* label) {
-  TGrid replacement(label);
+  TReplacement replacement(label);
   for (std::int32_t c = 0; c < columns; ++c) {
     TVec& column = AddColumn(replacement);
     if (size == 0) continue;
@@ -35,7 +35,7 @@ void SpliceBoxOfPlainWires(TRewriteSite& site, std::int32_t columns, std::int32_
 }
 
 void SplicePlainColumns(TRewriteSite& site, std::int32_t columns, std::int32_t wires, const char* label) {
-  TGrid replacement(label);
+  TReplacement replacement(label);
   for (std::int32_t c = 0; c < columns; ++c) PushWires(AddColumn(replacement), wires);
   site.Splice(replacement);
 }
@@ -60,7 +60,7 @@ void EncloseInBang(TRewriteSite& site) {
   if (!site.HasBlock()) return;
   const TGrid& block = *site.Block();
   const std::int32_t n = block.ColumnCount();
-  TGrid replacement("rep in T=!-T");
+  TReplacement replacement("rep in T=!-T");
   PushWires(AddColumn(replacement, {MakeBang(1)}), TotalLeftArity(block, 0));
   for (std::int32_t l = 0; l < n; ++l)
     PushCells(AddColumn(replacement, {MakeBlank(1), MakeWire(1)}), block, l, 0, CellCount(block, l));
@@ -120,7 +120,7 @@ bool OffersBangCrossIntroduction(const TSelectedBlock& b) {
 void IntroduceBangCross(TRewriteSite& site) {
   if (!site.HasBlock()) return;
   const std::int32_t r = TotalLeftArity(*site.Block(), 0);
-  TGrid replacement("rep in - = !x");
+  TReplacement replacement("rep in - = !x");
   PushWires(AddColumn(replacement, {MakeBang(r)}), r);
   AddColumn(replacement, {MakeBlank(r), MakeCross(r, r)});
   PushWires(AddColumn(replacement, {MakeClose(r)}), r);
@@ -161,7 +161,7 @@ void IntroduceBangJoinFork(TRewriteSite& site) {
   const std::int32_t d = TotalLeftArity(*site.Block(), 0);
   for (std::int32_t n = site.Block()->ColumnCount(); n < 4; ++n) site.InsertIdentityAfter();
   if (!site.HasBlock() || site.Block()->ColumnCount() < 4) return;
-  TGrid replacement("rep in - = !><");
+  TReplacement replacement("rep in - = !><");
   PushWires(AddColumn(replacement, {MakeBang(d)}), d);
   AddColumn(replacement, {MakeBlank(d), MakeJoin(d)});
   AddColumn(replacement, {MakeBlank(d), MakeFork(d)});

@@ -66,7 +66,7 @@ void SplitCrossBottom(TRewriteSite& site) {
   const CellWord cross = site.Block()->Cell(0, 0);
   const std::int32_t e = Count1(cross), d = Count2(cross);
   for (std::int32_t i = 1; i < d; ++i) site.InsertIdentityAfter();
-  TGrid replacement("rep in X=-.-X");
+  TReplacement replacement("rep in X=-.-X");
   for (std::int32_t j = 0; j < d; ++j) {
     TVec& column = AddColumn(replacement);
     PushWires(column, j);
@@ -86,7 +86,7 @@ void SplitCrossTop(TRewriteSite& site) {
   const CellWord cross = site.Block()->Cell(0, 0);
   const std::int32_t d = Count1(cross), h = Count2(cross);
   for (std::int32_t i = 1; i < d; ++i) site.InsertIdentityAfter();
-  TGrid replacement("rep in X = -X.X-");
+  TReplacement replacement("rep in X = -X.X-");
   for (std::int32_t j = 0; j < d; ++j) {
     TVec& column = AddColumn(replacement);
     PushWires(column, d - j - 1);
@@ -111,7 +111,7 @@ void MergeCrossesBottom(TRewriteSite& site) {
   const TGrid& block = *site.Block();
   const std::int32_t a = Count1(block.Cell(0, 0));
   const std::int32_t t = TotalLeftArity(block, 0);
-  TGrid replacement("rep in X-.-X = X");
+  TReplacement replacement("rep in X-.-X = X");
   AddColumn(replacement, {MakeCross(a, t - a)});
   for (std::int32_t i = 0; i < t - a - 1; ++i) PushWires(AddColumn(replacement), t);
   site.Splice(replacement);
@@ -130,7 +130,7 @@ void MergeCrossesTop(TRewriteSite& site) {
   const TGrid& block = *site.Block();
   const std::int32_t b = Count2(block.Cell(0, CellCount(block, 0) - 1));
   const std::int32_t t = TotalLeftArity(block, 0);
-  TGrid replacement("rep in -X.X- = X");
+  TReplacement replacement("rep in -X.X- = X");
   AddColumn(replacement, {MakeCross(t - b, b)});
   for (std::int32_t i = 0; i < t - b - 1; ++i) PushWires(AddColumn(replacement), t);
   site.Splice(replacement);
@@ -162,7 +162,7 @@ void BraidLowerFirst(TRewriteSite& site) {
   const std::int32_t w = LeftArity(block.Cell(0, 0));
   const CellWord cross = block.Cell(0, 1);
   const std::int32_t b = Count1(cross), a = Count2(cross);
-  TGrid replacement("rep in -X.X-.-X = rev");
+  TReplacement replacement("rep in -X.X-.-X = rev");
   AddColumn(replacement, {MakeCross(w, b), MakeWire(a)});
   AddColumn(replacement, {MakeWire(b), MakeCross(w, a)});
   AddColumn(replacement, {MakeCross(b, a), MakeWire(w)});
@@ -186,7 +186,7 @@ void BraidUpperFirst(TRewriteSite& site) {
   const CellWord cross = block.Cell(0, 0);
   const std::int32_t w = Count1(cross), b = Count2(cross);
   const std::int32_t a = LeftArity(block.Cell(0, 1));
-  TGrid replacement("rep in X-.-X.X- = rev");
+  TReplacement replacement("rep in X-.-X.X- = rev");
   AddColumn(replacement, {MakeWire(w), MakeCross(b, a)});
   AddColumn(replacement, {MakeCross(w, a), MakeWire(b)});
   AddColumn(replacement, {MakeWire(a), MakeCross(w, b)});
@@ -203,7 +203,7 @@ void CancelCrossPair(TRewriteSite& site) {
   if (!site.HasBlock()) return;
   const CellWord cross = site.Block()->Cell(0, 0);
   const std::int32_t b = Count1(cross) + Count2(cross);
-  TGrid replacement("rep in X.X = --.--");
+  TReplacement replacement("rep in X.X = --.--");
   PushWires(AddColumn(replacement), b);
   PushWires(AddColumn(replacement), b);
   site.Splice(replacement);
@@ -217,7 +217,7 @@ void IntroduceCrossPair(TRewriteSite& site) {
   const TGrid& block = *site.Block();
   const std::int32_t b = LeftArity(block.Cell(0, 0));
   const std::int32_t a = LeftArity(block.Cell(0, 1));
-  TGrid replacement("rep in --.-- = x.x");
+  TReplacement replacement("rep in --.-- = x.x");
   AddColumn(replacement, {MakeCross(b, a)});
   AddColumn(replacement, {MakeCross(a, b)});
   site.Splice(replacement);
@@ -236,7 +236,7 @@ void AbsorbWireBelow(TRewriteSite& site) {
   const CellWord cross = block.Cell(0, 0);
   const std::int32_t g = Count1(cross);
   const std::int32_t b = Count2(cross) + LeftArity(block.Cell(0, 1));
-  TGrid replacement("rep in x-.x- = x.x");
+  TReplacement replacement("rep in x-.x- = x.x");
   AddColumn(replacement, {MakeCross(g, b)});
   AddColumn(replacement, {MakeCross(b, g)});
   site.Splice(replacement);
@@ -255,7 +255,7 @@ void AbsorbWireAbove(TRewriteSite& site) {
   const CellWord cross = block.Cell(0, 1);
   const std::int32_t g = LeftArity(block.Cell(0, 0)) + Count1(cross);
   const std::int32_t b = Count2(cross);
-  TGrid replacement("rep in -x.-x = x.x");
+  TReplacement replacement("rep in -x.-x = x.x");
   AddColumn(replacement, {MakeCross(g, b)});
   AddColumn(replacement, {MakeCross(b, g)});
   site.Splice(replacement);

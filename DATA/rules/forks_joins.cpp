@@ -73,7 +73,7 @@ void SwapSecondColumnCells(TRewriteSite& site) {
   if (!site.HasBlock()) return;
   const TGrid& block = *site.Block();
   const bool wireAbove = CellKind(block.Cell(1, 0)) == ckWire;
-  TGrid replacement(wireAbove ? "rep in <.-< = <.<-" : "rep in <.<- = <.-<");
+  TReplacement replacement(wireAbove ? "rep in <.-< = <.<-" : "rep in <.<- = <.-<");
   AddColumn(replacement, {block.Cell(0, 0)});
   AddColumn(replacement, {block.Cell(1, 1), block.Cell(1, 0)});
   site.Splice(replacement);
@@ -89,7 +89,7 @@ void SwapFirstColumnCells(TRewriteSite& site) {
   if (!site.HasBlock()) return;
   const TGrid& block = *site.Block();
   const bool wireAbove = CellKind(block.Cell(0, 0)) == ckWire;
-  TGrid replacement(wireAbove ? "rep in ->.> = >-.>" : "rep in >-.> = ->.>");
+  TReplacement replacement(wireAbove ? "rep in ->.> = >-.>" : "rep in >-.> = ->.>");
   AddColumn(replacement, {block.Cell(0, 1), block.Cell(0, 0)});
   AddColumn(replacement, {block.Cell(1, 0)});
   site.Splice(replacement);
@@ -113,7 +113,7 @@ void ForkJoinToJoinFork(TRewriteSite& site) {
   if (!site.HasBlock()) return;
   const CellWord top = site.Block()->Cell(0, 0);
   const std::int32_t n = LeftArity(top);
-  TGrid replacement(CellKind(top) == ckFork ? "rep in <-.-> = ><" : "rep in -<.>- = ><");
+  TReplacement replacement(CellKind(top) == ckFork ? "rep in <-.-> = ><" : "rep in -<.>- = ><");
   AddColumn(replacement, {MakeJoin(n)});
   AddColumn(replacement, {MakeFork(n)});
   site.Splice(replacement);
@@ -129,7 +129,7 @@ bool OffersJoinFork(const TSelectedBlock& b) {
 void JoinForkToUpperPair(TRewriteSite& site) {
   if (!site.HasBlock()) return;
   const std::int32_t n = RightArity(site.Block()->Cell(0, 0));
-  TGrid replacement("rep in >< = <-.->");
+  TReplacement replacement("rep in >< = <-.->");
   AddColumn(replacement, {MakeFork(n), MakeWire(n)});
   AddColumn(replacement, {MakeWire(n), MakeJoin(n)});
   site.Splice(replacement);
@@ -138,7 +138,7 @@ void JoinForkToUpperPair(TRewriteSite& site) {
 void JoinForkToLowerPair(TRewriteSite& site) {
   if (!site.HasBlock()) return;
   const std::int32_t n = RightArity(site.Block()->Cell(0, 0));
-  TGrid replacement("rep in >< = -<.>-");
+  TReplacement replacement("rep in >< = -<.>-");
   AddColumn(replacement, {MakeWire(n), MakeFork(n)});
   AddColumn(replacement, {MakeJoin(n), MakeWire(n)});
   site.Splice(replacement);
@@ -155,7 +155,7 @@ bool OffersDropCrossAfterFork(const TSelectedBlock& b) {
 void DropCrossAfterFork(TRewriteSite& site) {
   if (!site.HasBlock()) return;
   const CellWord fork = site.Block()->Cell(0, 0);
-  TGrid replacement("rep in <x = <");
+  TReplacement replacement("rep in <x = <");
   AddColumn(replacement, {fork});
   PushWires(AddColumn(replacement), RightArity(fork));
   site.Splice(replacement);
@@ -171,7 +171,7 @@ bool OffersDropCrossBeforeJoin(const TSelectedBlock& b) {
 void DropCrossBeforeJoin(TRewriteSite& site) {
   if (!site.HasBlock()) return;
   const CellWord join = site.Block()->Cell(1, 0);
-  TGrid replacement("rep in x> = >");
+  TReplacement replacement("rep in x> = >");
   PushWires(AddColumn(replacement), LeftArity(join));
   AddColumn(replacement, {join});
   site.Splice(replacement);
@@ -186,7 +186,7 @@ void AddCrossAfterFork(TRewriteSite& site) {
   if (!site.HasBlock()) return;
   const CellWord fork = site.Block()->Cell(0, 0);
   const std::int32_t n = LeftArity(fork);
-  TGrid replacement("rep in <.-- = <.x");
+  TReplacement replacement("rep in <.-- = <.x");
   AddColumn(replacement, {fork});
   AddColumn(replacement, {MakeCross(n, n)});
   site.Splice(replacement);
@@ -201,7 +201,7 @@ void AddCrossBeforeJoin(TRewriteSite& site) {
   if (!site.HasBlock()) return;
   const CellWord join = site.Block()->Cell(1, 0);
   const std::int32_t n = RightArity(join);
-  TGrid replacement("rep in --.> = x.>");
+  TReplacement replacement("rep in --.> = x.>");
   AddColumn(replacement, {MakeCross(n, n)});
   AddColumn(replacement, {join});
   site.Splice(replacement);
@@ -218,7 +218,7 @@ void ExpandJoin(TRewriteSite& site) {
   if (!site.HasBlock()) return;
   const std::int32_t d = RightArity(site.Block()->Cell(0, 0));
   for (std::int32_t i = 1; i < d; ++i) site.InsertIdentityBefore();
-  TGrid replacement("rep in > = expand");
+  TReplacement replacement("rep in > = expand");
   for (std::int32_t j = 0; j < d - 1; ++j) {
     TVec& column = AddColumn(replacement);
     PushWires(column, d - j - 1);
@@ -239,7 +239,7 @@ void ExpandFork(TRewriteSite& site) {
   if (!site.HasBlock()) return;
   const std::int32_t n = LeftArity(site.Block()->Cell(0, 0));
   for (std::int32_t i = 1; i < n; ++i) site.InsertIdentityAfter();
-  TGrid replacement("rep in < = expand");
+  TReplacement replacement("rep in < = expand");
   PushCopies(AddColumn(replacement), n, MakeFork(1));
   for (std::int32_t i = 1; i < n; ++i) {
     TVec& column = AddColumn(replacement);
@@ -275,7 +275,7 @@ void CollapseFork(TRewriteSite& site) {
   const TGrid& block = *site.Block();
   const std::int32_t n = block.ColumnCount();
   const std::int32_t d = TotalLeftArity(block, 0);
-  TGrid replacement("rep in < collaps");
+  TReplacement replacement("rep in < collaps");
   AddColumn(replacement, {MakeFork(d)});
   for (std::int32_t i = 1; i < n; ++i) PushWires(AddColumn(replacement), 2 * d);
   site.Splice(replacement);
@@ -304,7 +304,7 @@ void CollapseJoin(TRewriteSite& site) {
   const TGrid& block = *site.Block();
   const std::int32_t n = block.ColumnCount();
   const std::int32_t f = TotalRightArity(block, n - 1);
-  TGrid replacement("rep in > collaps");
+  TReplacement replacement("rep in > collaps");
   for (std::int32_t i = 1; i < n; ++i) PushWires(AddColumn(replacement), 2 * f);
   AddColumn(replacement, {MakeJoin(f)});
   site.Splice(replacement);
@@ -319,7 +319,7 @@ bool OffersForkJoinRemoval(const TSelectedBlock& b) {
 void RemoveForkJoin(TRewriteSite& site) {
   if (!site.HasBlock()) return;
   const std::int32_t m = LeftArity(site.Block()->Cell(0, 0));
-  TGrid replacement("rep in <> = -");
+  TReplacement replacement("rep in <> = -");
   PushWires(AddColumn(replacement), m);
   PushWires(AddColumn(replacement), m);
   site.Splice(replacement);
@@ -335,7 +335,7 @@ bool OffersForkJoinIntroduction(const TSelectedBlock& b) {
 void IntroduceForkJoin(TRewriteSite& site) {
   if (!site.HasBlock()) return;
   const std::int32_t d = TotalLeftArity(*site.Block(), 0);
-  TGrid replacement("rep in -- = <>");
+  TReplacement replacement("rep in -- = <>");
   AddColumn(replacement, {MakeFork(d)});
   AddColumn(replacement, {MakeJoin(d)});
   site.Splice(replacement);

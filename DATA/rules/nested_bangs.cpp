@@ -76,7 +76,7 @@ void CrossNestedBangs(TRewriteSite& site) {
   const TGrid& block = *site.Block();
   const auto [n, f, g, before, after] = ReadNestedBoxes(block);
 
-  TGrid replacement("rep in !! = !!x");
+  TReplacement replacement("rep in !! = !!x");
   PushWires(AddColumn(replacement, {MakeBang(g)}), before);
   PushWires(AddColumn(replacement, {MakeBlank(g), MakeBang(f)}), g + before);
   PushWires(AddColumn(replacement, {MakeBlank(g), MakeBlank(f), MakeCross(f, g)}), before);
@@ -107,7 +107,7 @@ void UncrossNestedBangs(TRewriteSite& site) {
   const TGrid& block = *site.Block();
   const auto [n, f, g, before, after] = ReadNestedBoxes(block);
 
-  TGrid replacement("rep in !!x = !!");
+  TReplacement replacement("rep in !!x = !!");
   PushWires(AddColumn(replacement), before);
   PushWires(AddColumn(replacement, {MakeBang(g)}), before);
   PushWires(AddColumn(replacement, {MakeBlank(g), MakeBang(f)}), g + before);

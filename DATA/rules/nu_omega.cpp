@@ -32,7 +32,7 @@ bool ThenJoin(const TSelectedBlock& b, std::uint32_t upper, std::uint32_t lower)
 
 // The selected wire that survives, standing in both columns.
 void SpliceWire(TRewriteSite& site, CellWord wire, const char* label) {
-  TGrid replacement(label);
+  TReplacement replacement(label);
   AddColumn(replacement, {wire});
   AddColumn(replacement, {wire});
   site.Splice(replacement);
@@ -46,7 +46,7 @@ bool WireThenWire(const TSelectedBlock& b) {
 // The two columns a B1 introduction builds in place of a wire of a wires.
 void SpliceFromWire(TRewriteSite& site, const char* label, std::initializer_list<CellWord> first,
                     std::initializer_list<CellWord> second) {
-  TGrid replacement(label);
+  TReplacement replacement(label);
   AddColumn(replacement, first);
   AddColumn(replacement, second);
   site.Splice(replacement);
@@ -117,7 +117,7 @@ bool OffersNuOmegaRemoval(const TSelectedBlock& b) {
 
 void RemoveNuOmega(TRewriteSite& site) {
   if (!site.HasBlock()) return;
-  TGrid replacement("rep in nw = ");
+  TReplacement replacement("rep in nw = ");
   AddColumn(replacement);
   AddColumn(replacement);
   site.Splice(replacement);

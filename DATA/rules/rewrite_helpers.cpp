@@ -5,8 +5,7 @@
 #include "grid.h"
 
 std::int32_t CellCount(const TGrid& grid, std::int32_t column) {
-  const TVec* cells = grid.Column(column);
-  return cells ? cells->Count() : 0;
+  return grid.Column(column).Count();
 }
 
 std::int32_t TotalLeftArity(const TGrid& grid, std::int32_t column) {
@@ -25,8 +24,8 @@ bool IsIdentityColumn(const TGrid& grid, std::int32_t column) {
   return true;
 }
 
-TVec& AddColumn(TGrid& replacement, std::initializer_list<CellWord> cells) {
-  TVec& column = replacement.AppendColumn();
+TVec& AddColumn(TReplacement& replacement, std::initializer_list<CellWord> cells) {
+  TVec& column = replacement.columns.emplace_back();
   for (const CellWord cell : cells) column.Push(cell);
   return column;
 }

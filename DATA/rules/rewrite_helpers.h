@@ -3,12 +3,23 @@
 // What the rewrites share: the cells they build, sums over the columns of
 // a selected block, and the pieces they assemble replacement columns from.
 #include <cstdint>
+#include <deque>
 #include <initializer_list>
+#include <string>
 
 #include "cell_word.h"
+#include "tvec.h"
 
 class TGrid;
-class TVec;
+
+// What a rewrite puts in place of the selected cells: one column of cells
+// per selected column, left to right. Columns stay where they are while
+// more are added.
+struct TReplacement {
+  explicit TReplacement(std::string label) : name(std::move(label)) {}
+  std::string name;  // where it was made, for diagnostics
+  std::deque<TVec> columns;
+};
 
 // Cells a rewrite builds: no text, the counts not named here 0. A cross
 // with an empty bundle comes out as a plain bundle of wires.
@@ -34,7 +45,7 @@ std::int32_t TotalRightArity(const TGrid& grid, std::int32_t column);
 bool IsIdentityColumn(const TGrid& grid, std::int32_t column);
 
 // Pieces of replacement columns.
-TVec& AddColumn(TGrid& replacement, std::initializer_list<CellWord> cells = {});
+TVec& AddColumn(TReplacement& replacement, std::initializer_list<CellWord> cells = {});
 void PushWires(TVec& column, std::int32_t count);
 void PushCopies(TVec& column, std::int32_t count, CellWord cell);
 // Cells first to end - 1 of a grid column, clipped to the column.

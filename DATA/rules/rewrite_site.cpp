@@ -9,28 +9,16 @@
 
 namespace {
 
-// Replaces the cells of a span by the cells of a replacement column (none:
-// nothing). A span may reach past the column's end; only cells that are
-// there are removed.
-void SpliceColumn(TVec& column, CellSpan span, const TVec* cells) {
-  const std::int32_t first = std::min(SpanFirst(span), column.Count());
-  const std::int32_t end = std::clamp(SpanEnd(span), first, column.Count());
-  if (end > first) TheTextTable().NoteCellsDropped();
-  for (std::int32_t i = first; i < end; ++i) column.Delete(first);
-  const std::int32_t count = cells ? cells->Count() : 0;
-  for (std::int32_t j = 0; j < count; ++j) column.Insert(first + j, cells->Get(j));
-}
-
 // An identity column stands for the wires of one side of a column. Beside
 // an empty selection at the outer edge of the grid only the other
 // neighbour has wires to copy; beside nothing at all there is no column.
 std::unique_ptr<TVec> IdentityColumn(const TGrid& grid, std::int32_t leftOf, std::int32_t rightOf,
                                      bool preferLeftSide) {
   auto column = std::make_unique<TVec>();
-  const bool useLeftSide = grid.Column(leftOf) && (preferLeftSide || !grid.Column(rightOf));
+  const bool useLeftSide = grid.HasColumn(leftOf) && (preferLeftSide || !grid.HasColumn(rightOf));
   if (useLeftSide) {
     PushLeftIdentity(*column, grid, leftOf);
-  } else if (grid.Column(rightOf)) {
+  } else if (grid.HasColumn(rightOf)) {
     PushRightIdentity(*column, grid, rightOf);
   } else {
     return nullptr;
@@ -68,20 +56,26 @@ void TRewriteSite::SelectBeside(const TSelection& before, bool inFront) {
   selection_ = std::move(spans);
 }
 
-void TRewriteSite::Splice(const TGrid& replacement) {
+// A span may reach past the column's end; only cells that are there are
+// removed. A span without a replacement column loses its cells.
+void TRewriteSite::Splice(const TReplacement& replacement) {
   if (!selection_) return;
   const std::int32_t first = selection_->firstColumn;
   const std::int32_t spans = selection_->Count();
-  for (std::int32_t k = 0; k < spans; ++k)
-    if (TVec* column = grid_.Column(first + k)) SpliceColumn(*column, selection_->Get(k), replacement.Column(k));
+  const auto& columns = replacement.columns;
+  for (std::int32_t k = 0; k < spans; ++k) {
+    const CellSpan span = selection_->Get(k);
+    const std::span<const CellWord> cells =
+        static_cast<std::size_t>(k) < columns.size() ? columns[static_cast<std::size_t>(k)].Values() : std::span<const CellWord>();
+    grid_.ReplaceCells(first + k, SpanFirst(span), SpanEnd(span), cells);
+  }
   for (std::int32_t c = first + spans - 1; c >= first; --c) {
-    const TVec* column = grid_.Column(c);
-    if (column && column->Count() == 0) {
+    if (grid_.HasColumn(c) && grid_.Column(c).Count() == 0) {
       grid_.DeleteColumn(c);
       --region_.farEdge;
     }
   }
-  region_.endCell = region_.firstCell + CellCount(replacement, 0);
+  region_.endCell = region_.firstCell + (columns.empty() ? 0 : columns.front().Count());
   if (region_.firstCell >= region_.endCell || region_.anchorEdge >= region_.farEdge) region_.anchorEdge = -1;
   grid_.layoutCanvas = nullptr;
 }
@@ -91,7 +85,7 @@ void TRewriteSite::InsertIdentityBefore() {
   const std::int32_t a = selection_->firstColumn;
   auto identity = IdentityColumn(grid_, a, a - 1, true);
   if (!identity) return;
-  grid_.InsertColumn(a, std::move(identity));
+  grid_.InsertColumn(a, identity->Values());
   if (region_.farEdge < region_.anchorEdge) {
     ++region_.anchorEdge;
   } else {
@@ -118,7 +112,7 @@ void TRewriteSite::InsertIdentityAfter() {
   const std::int32_t a = selection_->firstColumn + selection_->Count();
   auto identity = IdentityColumn(grid_, a, a - 1, false);
   if (!identity) return;
-  grid_.InsertColumn(a, std::move(identity));
+  grid_.InsertColumn(a, identity->Values());
   if (region_.farEdge < region_.anchorEdge) {
     // The old first column becomes the anchor of a rightwards region.
     const TRegion old = region_;

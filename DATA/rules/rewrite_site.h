@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "grid.h"
+#include "rewrite_helpers.h"
 #include "region.h"
 
 // Where a rule rewrites a grid: the region, its traced selection and the
@@ -23,7 +24,7 @@ class TRewriteSite {
 
   // Puts the replacement's columns in place of the selected spans, drops
   // columns left empty, and moves the region onto the result.
-  void Splice(const TGrid& replacement);
+  void Splice(const TReplacement& replacement);
   // Adds a plain-wire column in front of (behind) the selection, which
   // then takes the new column in.
   void InsertIdentityBefore();

@@ -14,8 +14,7 @@ namespace {
 bool SelectsCells(const TGrid& grid, const TRegion& region, const TSelection& selection) {
   if (selection.Count() == 0 || region.firstCell >= region.endCell) return false;
   for (std::int32_t c = selection.firstColumn; c <= selection.LastColumn(); ++c) {
-    const TVec* column = grid.Column(c);
-    if (!column || SpanEnd(selection.SpanOf(c)) > column->Count()) return false;
+    if (!grid.HasColumn(c) || SpanEnd(selection.SpanOf(c)) > grid.Column(c).Count()) return false;
   }
   return true;
 }

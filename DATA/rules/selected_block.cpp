@@ -11,16 +11,14 @@ bool SidePlain(const TVec& identity) {
 }
 
 bool LeftSidePlain(const TGrid& cells, std::int32_t column) {
-  const TVec* c = cells.Column(column);
-  for (std::int32_t i = 0; c && i < c->Count(); ++i)
-    if (!SidePlain(*LeftIdentityColumn(c->Get(i)))) return false;
+  for (const CellWord cell : cells.Column(column).Cells())
+    if (!SidePlain(*LeftIdentityColumn(cell))) return false;
   return true;
 }
 
 bool RightSidePlain(const TGrid& cells, std::int32_t column) {
-  const TVec* c = cells.Column(column);
-  for (std::int32_t i = 0; c && i < c->Count(); ++i)
-    if (!SidePlain(*RightIdentityColumn(c->Get(i)))) return false;
+  for (const CellWord cell : cells.Column(column).Cells())
+    if (!SidePlain(*RightIdentityColumn(cell))) return false;
   return true;
 }
 
@@ -33,10 +31,7 @@ TSelectedBlock::TSelectedBlock(const TGrid& g, const TSelection& s, const TGrid&
   rightEdgePlain = RightSidePlain(cells, Last());
 }
 
-std::int32_t TSelectedBlock::CellCount(std::int32_t column) const {
-  const TVec* c = cells.Column(column);
-  return c ? c->Count() : 0;
-}
+std::int32_t TSelectedBlock::CellCount(std::int32_t column) const { return cells.Column(column).Count(); }
 
 std::int32_t TSelectedBlock::LeftTotal(std::int32_t column, std::int32_t from, std::int32_t to) const {
   std::int32_t sum = 0;

@@ -11,15 +11,14 @@ namespace {
 
 bool IsIdentityCell(CellWord w) { return CellKind(w) == ckWire || CellKind(w) == ckBlank; }
 
-bool IsIdentityColumn(const TVec& column) {
-  for (std::int32_t i = 0; i < column.Count(); ++i)
-    if (!IsIdentityCell(column.Get(i))) return false;
+bool IsIdentityColumn(TColumnView column) {
+  for (const CellWord cell : column.Cells())
+    if (!IsIdentityCell(cell)) return false;
   return true;
 }
 
 bool SelectedIdentityColumn(const TSelectedBlock& b, std::int32_t column) {
-  const TVec* cells = b.cells.Column(column);
-  return cells && IsIdentityColumn(*cells);
+  return b.cells.HasColumn(column) && IsIdentityColumn(b.cells.Column(column));
 }
 
 // Follows a wire position rightwards from column 1 to column `to`; false as
@@ -89,7 +88,7 @@ void RotateAtCut(TRewriteSite& site, TCut cut, const char* label) {
   site.InsertIdentityBefore();
   if (!site.HasBlock()) return;
   const TGrid& block = *site.Block();
-  TGrid replacement(label);
+  TReplacement replacement(label);
   AddColumn(replacement, {MakeCross(upper, lower)});
   std::int32_t s = cut.top + 1;
   for (std::int32_t j = 1; j <= n; ++j) {
@@ -109,9 +108,8 @@ bool OffersIdentityBefore(const TSelectedBlock&) { return true; }
 bool OffersIdentityAfter(const TSelectedBlock& b) {
   const std::int32_t last = b.selection.LastColumn();
   if (last != b.grid.ColumnCount() - 1) return true;
-  const TVec& column = *b.grid.Column(last);
-  for (std::int32_t i = 0; i < column.Count(); ++i)
-    if (RightArity(column.Get(i)) > 0) return true;
+  for (const CellWord cell : b.grid.Column(last).Cells())
+    if (RightArity(cell) > 0) return true;
   return false;
 }
 
@@ -126,7 +124,7 @@ void InsertIdentityAfter(TRewriteSite& site) { site.InsertIdentityAfter(); }
 bool OffersColumnDeletion(const TSelectedBlock& b) {
   if (b.Columns() < 1 || b.Columns() >= b.grid.ColumnCount()) return false;
   for (std::int32_t c = b.selection.firstColumn; c <= b.selection.LastColumn(); ++c)
-    if (!IsIdentityColumn(*b.grid.Column(c))) return false;
+    if (!IsIdentityColumn(b.grid.Column(c))) return false;
   return true;
 }
 
@@ -143,7 +141,7 @@ void MoveIdentityToFront(TRewriteSite& site) {
   const std::int32_t n = block.ColumnCount();
   std::int32_t d = n - 1;
   while (d > 1 && IsIdentityColumn(block, d - 1)) --d;
-  TGrid replacement("rep in T.- = -.T");
+  TReplacement replacement("rep in T.- = -.T");
   for (std::int32_t i = d; i < n; ++i) PushLeftIdentity(AddColumn(replacement), block, 0);
   for (std::int32_t c = 0; c < d; ++c) PushCells(AddColumn(replacement), block, c, 0, CellCount(block, c));
   site.Splice(replacement);
@@ -163,7 +161,7 @@ void MoveIdentityToBack(TRewriteSite& site) {
     ++f;
     if (!IsIdentityColumn(block, f)) break;
   }
-  TGrid replacement("rep in -.T = T.-");
+  TReplacement replacement("rep in -.T = T.-");
   for (std::int32_t c = f; c < n; ++c) PushCells(AddColumn(replacement), block, c, 0, CellCount(block, c));
   for (std::int32_t i = 0; i < f; ++i) PushRightIdentity(AddColumn(replacement), block, n - 1);
   site.Splice(replacement);
@@ -186,7 +184,7 @@ void MoveCrossRight(TRewriteSite& site) {
   const TGrid& block = *site.Block();
   const std::int32_t n = block.ColumnCount();
   std::int32_t p = static_cast<std::int32_t>(CellCount2(block.Cell(0, 0)));
-  TGrid replacement("rep in X.ST = TS.X");
+  TReplacement replacement("rep in X.ST = TS.X");
   for (std::int32_t c = 1; c < n; ++c) {
     const std::int32_t k = block.CellAtLeftWire(c, p).index;
     p = block.RightWireOffset(c, k);
@@ -222,9 +220,9 @@ void MoveCrossLeft(TRewriteSite& site) {
     PushRotated(swapped[static_cast<std::size_t>(g)], block, g, k);
   }
   const std::int32_t d = TotalLeftArity(block, 0);
-  TGrid replacement("rep in ST.X = X.TS");
+  TReplacement replacement("rep in ST.X = X.TS");
   AddColumn(replacement, {MakeCross(p, d - p)});
-  for (TVec& column : swapped) replacement.AppendColumn() = std::move(column);
+  for (TVec& column : swapped) AddColumn(replacement) = std::move(column);
   site.Splice(replacement);
 }
 
@@ -276,7 +274,7 @@ void RemoveOuterCrosses(TRewriteSite& site) {
   const TGrid& block = *site.Block();
   const std::int32_t n = block.ColumnCount();
   std::int32_t p = static_cast<std::int32_t>(CellCount2(block.Cell(0, 0)));
-  TGrid replacement("rep in X.ST.X = TS");
+  TReplacement replacement("rep in X.ST.X = TS");
   PushWires(AddColumn(replacement), TotalLeftArity(block, 0));
   for (std::int32_t i = 1; i < n - 1; ++i) {
     const std::int32_t k = block.CellAtLeftWire(i, p).index;

@@ -20,12 +20,12 @@ Spliced Splice(const char* term, TRegion region, const std::vector<const char*>&
   TGrid grid("test");
   grid.Parse(term);
   TRewriteSite site(grid, region);
-  TGrid replacement("replacement");
+  TReplacement replacement("replacement");
   for (const char* text : columns) {
     TGrid one("one column");
     one.Parse(text);
-    TVec& column = replacement.AppendColumn();
-    if (one.Column(0)) column = *one.Column(0);
+    TVec& column = AddColumn(replacement);
+    for (const CellWord cell : one.Column(0).Cells()) column.Push(cell);
   }
   site.Splice(replacement);
   const TRegion left = site.Region().anchorEdge == -1 ? TRegion{} : site.Region();
@@ -114,8 +114,9 @@ TEST(Splice, WithoutSelectionChangesNothing) {
   grid.Parse("<.--");
   TRewriteSite site(grid, {2, 0, 0, 1});  // runs into the middle of the fork
   ASSERT_EQ(site.Selection(), nullptr);
-  TGrid replacement("replacement");
-  replacement.Parse("x.x");
+  TReplacement replacement("replacement");
+  AddColumn(replacement, {MakeCross(1, 1)});
+  AddColumn(replacement, {MakeCross(1, 1)});
   site.Splice(replacement);
   EXPECT_EQ(grid.ToText(), "<.--");
 }
