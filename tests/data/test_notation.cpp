@@ -120,7 +120,7 @@ TEST(Notation, TextWrittenByToTextReadsBackUnchanged) {
   }
 }
 
-TEST(Notation, CopyFromGoesThroughTheNotation) {
+TEST(Notation, CopyFromTakesTheCellsOfTheSource) {
   TGrid source("source");
   source.Parse("-23.[f]'n'.x");
   TGrid copy("copy");
@@ -137,4 +137,22 @@ TEST(Notation, CountsOfTenAndMoreUseTwoDigits) {
   grid.PushCell(0, MakeCell(ckWire, 12, 1));
   grid.PushCell(0, MakeCell(ckCross, 1, 11));
   EXPECT_EQ(grid.ToText(), "-12x111");
+}
+
+// Copies, moves and assignments leave two grids that change apart.
+TEST(Notation, AGridIsAValue) {
+  TGrid original("original");
+  original.Parse("-<.-x");
+  TGrid copy = original;
+  TRegion region{0, 2, 1, 2};
+  copy.ApplyRule(kEncloseInBangRule, region);
+  EXPECT_EQ(original.ToText(), "-<.-x");
+  EXPECT_EQ(copy.ToText(), "-!-.-_-<.-_-x.-)--");
+  TGrid assigned("assigned");
+  assigned = copy;
+  copy.DeleteColumn(0);
+  EXPECT_EQ(assigned.ToText(), "-!-.-_-<.-_-x.-)--");
+  const TGrid moved = std::move(assigned);
+  EXPECT_EQ(moved.ToText(), "-!-.-_-<.-_-x.-)--");
+  EXPECT_EQ(assigned.ColumnCount(), 0);
 }
