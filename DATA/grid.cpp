@@ -85,10 +85,9 @@ void TGrid::AppendColumn(std::span<const CellWord> cells) {
 void TGrid::InsertColumn(std::int32_t i, std::span<const CellWord> cells) {
   i = std::clamp(i, 0, ColumnCount());
   const std::int32_t start = ColumnStart(i);
-  // Copied first: the cells may be the grid's own.
-  const std::vector<CellWord> inserted(cells.begin(), cells.end());
-  cells_.insert(cells_.begin() + start, inserted.begin(), inserted.end());
-  const auto added = static_cast<std::int32_t>(inserted.size());
+  if (OwnCells(cells)) return InsertColumn(i, std::vector<CellWord>(cells.begin(), cells.end()));
+  cells_.insert(cells_.begin() + start, cells.begin(), cells.end());
+  const auto added = static_cast<std::int32_t>(cells.size());
   columnEnds_.insert(columnEnds_.begin() + i, start);
   for (auto end = columnEnds_.begin() + i; end != columnEnds_.end(); ++end) *end += added;
 }
@@ -107,11 +106,11 @@ void TGrid::ReplaceCells(std::int32_t column, std::int32_t first, std::int32_t e
   const std::int32_t start = ColumnStart(column), count = columnEnds_[static_cast<std::size_t>(column)] - start;
   first = std::clamp(first, 0, count);
   end = std::clamp(end, first, count);
+  if (OwnCells(cells)) return ReplaceCells(column, first, end, std::vector<CellWord>(cells.begin(), cells.end()));
   if (end > first) TheTextTable().NoteCellsDropped();
-  const std::vector<CellWord> inserted(cells.begin(), cells.end());
   const auto at = cells_.begin() + start + first;
-  cells_.insert(cells_.erase(at, at + (end - first)), inserted.begin(), inserted.end());
-  const std::int32_t delta = static_cast<std::int32_t>(inserted.size()) - (end - first);
+  cells_.insert(cells_.erase(at, at + (end - first)), cells.begin(), cells.end());
+  const std::int32_t delta = static_cast<std::int32_t>(cells.size()) - (end - first);
   for (auto e = columnEnds_.begin() + column; e != columnEnds_.end(); ++e) *e += delta;
 }
 

@@ -103,6 +103,10 @@ class TGrid {
  private:
   void FreeContents();
   std::int32_t ColumnStart(std::int32_t i) const { return i == 0 ? 0 : columnEnds_[static_cast<std::size_t>(i - 1)]; }
+  // Cells that lie in this grid's own vector, which inserting may move.
+  bool OwnCells(std::span<const CellWord> cells) const {
+    return !cells.empty() && cells.data() >= cells_.data() && cells.data() < cells_.data() + cells_.size();
+  }
   bool TraceAcross(const TRegion& region, std::int32_t& top, std::int32_t& bottom,
                    TSelection* spans) const;
 

@@ -47,22 +47,10 @@ void PushRotated(TVec& column, const TGrid& grid, std::int32_t from, std::int32_
   PushCells(column, grid, from, 0, first);
 }
 
-namespace {
-
-template <typename IdentityOf>
-void PushIdentity(TVec& column, const TGrid& grid, std::int32_t from, IdentityOf identityOf) {
-  for (std::int32_t i = 0; i < CellCount(grid, from); ++i) {
-    const auto wires = identityOf(grid.Cell(from, i));
-    for (std::int32_t j = 0; j < wires->Count(); ++j) column.Push(wires->Get(j));
-  }
-}
-
-}  // namespace
-
 void PushLeftIdentity(TVec& column, const TGrid& grid, std::int32_t from) {
-  PushIdentity(column, grid, from, LeftIdentityColumn);
+  for (const CellWord cell : grid.Column(from).Cells()) AppendLeftIdentity(column, cell);
 }
 
 void PushRightIdentity(TVec& column, const TGrid& grid, std::int32_t from) {
-  PushIdentity(column, grid, from, RightIdentityColumn);
+  for (const CellWord cell : grid.Column(from).Cells()) AppendRightIdentity(column, cell);
 }

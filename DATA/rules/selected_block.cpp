@@ -11,15 +11,15 @@ bool SidePlain(const TVec& identity) {
 }
 
 bool LeftSidePlain(const TGrid& cells, std::int32_t column) {
-  for (const CellWord cell : cells.Column(column).Cells())
-    if (!SidePlain(*LeftIdentityColumn(cell))) return false;
-  return true;
+  TVec identity;
+  for (const CellWord cell : cells.Column(column).Cells()) AppendLeftIdentity(identity, cell);
+  return SidePlain(identity);
 }
 
 bool RightSidePlain(const TGrid& cells, std::int32_t column) {
-  for (const CellWord cell : cells.Column(column).Cells())
-    if (!SidePlain(*RightIdentityColumn(cell))) return false;
-  return true;
+  TVec identity;
+  for (const CellWord cell : cells.Column(column).Cells()) AppendRightIdentity(identity, cell);
+  return SidePlain(identity);
 }
 
 }  // namespace
