@@ -3,7 +3,9 @@
 // The floor for reading and writing terms: a tight single-pass tokenizer of
 // the notation into one flat vector of cell words, texts interned by open
 // addressing, and the cells written back as the very bytes they came from.
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,8 +77,13 @@ class TTokenizerFloor {
   static constexpr std::string_view kGlyphs = "-x<>!n)Kkl[_:wL_";
 
   static std::uint32_t GlyphIndex(char glyph) {
-    const std::size_t i = kGlyphs.find(glyph);
-    return i == std::string_view::npos ? 15u : static_cast<std::uint32_t>(i);
+    static const std::array<std::uint8_t, 256> kIndex = [] {
+      std::array<std::uint8_t, 256> index{};
+      index.fill(15);
+      for (std::size_t i = 0; i < kGlyphs.size() - 1; ++i) index[static_cast<unsigned char>(kGlyphs[i])] = static_cast<std::uint8_t>(i);
+      return index;
+    }();
+    return kIndex[static_cast<unsigned char>(glyph)];
   }
 
   void WriteCell(std::string& out, std::uint32_t word) const {
@@ -112,10 +119,8 @@ class TTokenizerFloor {
   }
 
   std::uint32_t Intern(std::string_view text) {
-    std::uint32_t hash = 2166136261u;
-    for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+    for (std::size_t slot = std::hash<std::string_view>{}(text) & mask;; slot = (slot + 1) & mask) {
       const std::uint32_t index = slots_[slot];
       if (index == 0) {
         texts_.emplace_back(text);

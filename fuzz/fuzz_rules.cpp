@@ -64,11 +64,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TGrid term("fuzz");
   term.Parse(std::string(reinterpret_cast<const char*>(data), size));
   const std::string before = term.ToText();
-  // Rules work on copies made through the notation, so only a term that
-  // reads back as itself can be held to the wiring of its results.
-  TGrid copy("fuzz copy");
-  copy.CopyFrom(term);
-  const bool wellFormed = WiresMeet(term) && copy.ToText() == before;
+  // Only a term that reads back as itself can be held to the wiring of its
+  // results.
+  TGrid reread("fuzz reread");
+  reread.Parse(before);
+  const bool wellFormed = WiresMeet(term) && reread.ToText() == before;
 
   TVec rules;
   ApplicableRules(term, rules, region);
@@ -79,8 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     result.CopyFrom(term);
     TRegion left = region;
     result.ApplyRule(rule, left);
-    TGrid reread("fuzz reread");
-    reread.Parse(result.ToText());
+    TGrid rereadResult("fuzz reread result");
+    rereadResult.Parse(result.ToText());
     (void)result.SelectionOf(left);
     if (checkSoundness && wellFormed && (!WiresMeet(result) || !SameOuterArities(term, result))) __builtin_trap();
   }
