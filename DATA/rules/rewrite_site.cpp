@@ -3,6 +3,7 @@
 #include "rewrite_site.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "rewrite_helpers.h"
 #include "text_table.h"
@@ -12,16 +13,16 @@ namespace {
 // An identity column stands for the wires of one side of a column. Beside
 // an empty selection at the outer edge of the grid only the other
 // neighbour has wires to copy; beside nothing at all there is no column.
-std::unique_ptr<TVec> IdentityColumn(const TGrid& grid, std::int32_t leftOf, std::int32_t rightOf,
-                                     bool preferLeftSide) {
-  auto column = std::make_unique<TVec>();
+std::optional<TVec> IdentityColumn(const TGrid& grid, std::int32_t leftOf, std::int32_t rightOf,
+                                   bool preferLeftSide) {
+  TVec column;
   const bool useLeftSide = grid.HasColumn(leftOf) && (preferLeftSide || !grid.HasColumn(rightOf));
   if (useLeftSide) {
-    PushLeftIdentity(*column, grid, leftOf);
+    PushLeftIdentity(column, grid, leftOf);
   } else if (grid.HasColumn(rightOf)) {
-    PushRightIdentity(*column, grid, rightOf);
+    PushRightIdentity(column, grid, rightOf);
   } else {
-    return nullptr;
+    return std::nullopt;
   }
   return column;
 }
@@ -41,19 +42,18 @@ void TRewriteSite::Retrace() {
 // moved region again is not enough: when the region changed direction, the
 // walk from its new anchor may leave out cells without wires on the edge
 // it starts from (a nu at the top of a column, an omega on its left).
-void TRewriteSite::SelectBeside(const TSelection& before, bool inFront) {
-  auto spans = std::make_unique<TSelection>(before);
+void TRewriteSite::SelectBeside(bool inFront) {
+  TSelection& spans = *selection_;
   if (inFront) {
-    const std::int32_t next = before.firstColumn + 1;  // the first old column, moved right
-    const CellSpan old = before.Get(0);
-    spans->Insert(0, MakeSpan(grid_.LeftWireOffset(next, SpanFirst(old)), grid_.LeftWireOffset(next, SpanEnd(old))));
+    const std::int32_t next = spans.firstColumn + 1;  // the first old column, moved right
+    const CellSpan old = spans.Get(0);
+    spans.Insert(0, MakeSpan(grid_.LeftWireOffset(next, SpanFirst(old)), grid_.LeftWireOffset(next, SpanEnd(old))));
   } else {
-    const std::int32_t last = before.LastColumn();
-    const CellSpan old = before.Get(before.Count() - 1);
-    spans->Push(MakeSpan(grid_.RightWireOffset(last, SpanFirst(old)), grid_.RightWireOffset(last, SpanEnd(old))));
+    const std::int32_t last = spans.LastColumn();
+    const CellSpan old = spans.Get(spans.Count() - 1);
+    spans.Push(MakeSpan(grid_.RightWireOffset(last, SpanFirst(old)), grid_.RightWireOffset(last, SpanEnd(old))));
   }
-  block_ = grid_.ExtractSelection(spans.get());
-  selection_ = std::move(spans);
+  block_ = grid_.ExtractSelection(&spans);
 }
 
 // A span may reach past the column's end; only cells that are there are
@@ -100,9 +100,8 @@ void TRewriteSite::InsertIdentityBefore() {
     }
   }
   grid_.layoutCanvas = nullptr;
-  const TSelection before = *selection_;
-  if (before.Count() > 0)
-    SelectBeside(before, true);
+  if (selection_->Count() > 0)
+    SelectBeside(true);
   else
     Retrace();
 }
@@ -127,9 +126,8 @@ void TRewriteSite::InsertIdentityAfter() {
     ++region_.farEdge;
   }
   grid_.layoutCanvas = nullptr;
-  const TSelection before = *selection_;
-  if (before.Count() > 0)
-    SelectBeside(before, false);
+  if (selection_->Count() > 0)
+    SelectBeside(false);
   else
     Retrace();
 }

@@ -34,7 +34,7 @@ class TRewriteSite {
 
  private:
   void Retrace();
-  void SelectBeside(const TSelection& before, bool inFront);
+  void SelectBeside(bool inFront);
 
   TGrid& grid_;
   TRegion region_;
