@@ -49,7 +49,7 @@ std::vector<std::string> TAxiomCollector::Lines(const TTextCompare& compare) con
     lines.insert(lines.end(), comments.begin(), comments.end());
   }
   for (std::size_t rule = 0; rule < kRuleFlags; ++rule)
-    if (ruleUsed_[rule]) lines.push_back(RuleName(static_cast<std::int32_t>(rule)));
+    if (ruleUsed_[rule]) lines.push_back(RuleName(static_cast<TRuleNumber>(rule)));
   return lines;
 }
 

@@ -2,17 +2,6 @@
 
 #include "tvec.h"
 
-CellWord MakeCell(std::uint32_t kind, std::uint32_t count1, std::uint32_t count2,
-                  std::uint32_t count3) {
-  // A cross with an empty bundle is a plain bundle of wires.
-  if (kind == ckCross && count1 == 0) {
-    kind = ckWire;
-    count1 = count2;
-  }
-  if (kind == ckCross && count2 == 0) kind = ckWire;
-  return (kind & 0xF) + (count1 % 16) * 16 + (count2 % 16) * 256 + (count3 % 16) * 4096;
-}
-
 std::int32_t LeftArity(CellWord w) {
   const auto c1 = static_cast<std::int32_t>(CellCount1(w));
   const auto c2 = static_cast<std::int32_t>(CellCount2(w));
@@ -75,34 +64,42 @@ void PushBracket(TVec& column, CellWord w) {
 
 }  // namespace
 
-std::unique_ptr<TVec> LeftIdentityColumn(CellWord w) {
-  auto column = std::make_unique<TVec>();
+void AppendLeftIdentity(TVec& column, CellWord w) {
   switch (CellKind(w)) {
     case ckClose:
-      column->Push(MakeCell(ckBlank, CellCount1(w)));
-      PushWires(*column, LeftArity(w) - 1);
+      column.Push(MakeCell(ckBlank, CellCount1(w)));
+      PushWires(column, LeftArity(w) - 1);
       break;
-    case ckSmallK: column->Push(MakeCell(ckSmallK)); break;
-    case ckSmallL: column->Push(MakeCell(ckSmallL)); break;
-    case ckBigL: PushBracket(*column, w); break;
-    case ckBlank: column->Push(MakeCell(ckBlank, CellCount1(w))); break;
-    default: PushWires(*column, LeftArity(w));
+    case ckSmallK: column.Push(MakeCell(ckSmallK)); break;
+    case ckSmallL: column.Push(MakeCell(ckSmallL)); break;
+    case ckBigL: PushBracket(column, w); break;
+    case ckBlank: column.Push(MakeCell(ckBlank, CellCount1(w))); break;
+    default: PushWires(column, LeftArity(w));
   }
+}
+
+void AppendRightIdentity(TVec& column, CellWord w) {
+  switch (CellKind(w)) {
+    case ckBang:
+      column.Push(MakeCell(ckBlank, CellCount1(w)));
+      PushWires(column, RightArity(w) - 1);
+      break;
+    case ckBigK: PushBracket(column, w); break;
+    case ckSmallK: column.Push(MakeCell(ckSmallK)); break;
+    case ckSmallL: column.Push(MakeCell(ckSmallL)); break;
+    case ckBlank: column.Push(MakeCell(ckBlank, CellCount1(w))); break;
+    default: PushWires(column, RightArity(w));
+  }
+}
+
+std::unique_ptr<TVec> LeftIdentityColumn(CellWord w) {
+  auto column = std::make_unique<TVec>();
+  AppendLeftIdentity(*column, w);
   return column;
 }
 
 std::unique_ptr<TVec> RightIdentityColumn(CellWord w) {
   auto column = std::make_unique<TVec>();
-  switch (CellKind(w)) {
-    case ckBang:
-      column->Push(MakeCell(ckBlank, CellCount1(w)));
-      PushWires(*column, RightArity(w) - 1);
-      break;
-    case ckBigK: PushBracket(*column, w); break;
-    case ckSmallK: column->Push(MakeCell(ckSmallK)); break;
-    case ckSmallL: column->Push(MakeCell(ckSmallL)); break;
-    case ckBlank: column->Push(MakeCell(ckBlank, CellCount1(w))); break;
-    default: PushWires(*column, RightArity(w));
-  }
+  AppendRightIdentity(*column, w);
   return column;
 }

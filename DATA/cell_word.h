@@ -28,8 +28,16 @@ enum TCellKind : std::uint32_t {
   ckOmega = 15,
 };
 
-CellWord MakeCell(std::uint32_t kind, std::uint32_t count1 = 0, std::uint32_t count2 = 0,
-                  std::uint32_t count3 = 0);
+inline CellWord MakeCell(std::uint32_t kind, std::uint32_t count1 = 0, std::uint32_t count2 = 0,
+                         std::uint32_t count3 = 0) {
+  // A cross with an empty bundle is a plain bundle of wires.
+  if (kind == ckCross && count1 == 0) {
+    kind = ckWire;
+    count1 = count2;
+  }
+  if (kind == ckCross && count2 == 0) kind = ckWire;
+  return (kind & 0xF) + (count1 % 16) * 16 + (count2 % 16) * 256 + (count3 % 16) * 4096;
+}
 
 inline std::uint32_t CellKind(CellWord w) { return w & 0xF; }
 inline std::uint32_t CellCount1(CellWord w) { return (w >> 4) & 0xF; }
@@ -44,6 +52,9 @@ std::int32_t RightArity(CellWord w);
 // that insert identity columns beside it.
 std::unique_ptr<TVec> LeftIdentityColumn(CellWord w);
 std::unique_ptr<TVec> RightIdentityColumn(CellWord w);
+// The same cells appended to a column being built.
+void AppendLeftIdentity(TVec& column, CellWord w);
+void AppendRightIdentity(TVec& column, CellWord w);
 
 // Layout fractions live in words of kind 0: numerator magnitude in bits
 // 4-16, its sign in bit 17, the denominator in bits 18-31.

@@ -1,64 +1,132 @@
 #include "grid.h"
 
+#include <algorithm>
+
 #include "text_table.h"
 
+// Every grid, copies included, is known to the text table, which reclaims
+// only texts that no grid uses.
 TGrid::TGrid(std::string gridName) : name(std::move(gridName)) { TheTextTable().AttachGrid(this); }
+
+TGrid::TGrid(const TGrid& other)
+    : name(other.name),
+      layoutCanvas(other.layoutCanvas),
+      cells_(other.cells_),
+      columnEnds_(other.columnEnds_),
+      layoutRows_(other.layoutRows_) {
+  TheTextTable().AttachGrid(this);
+}
+
+TGrid::TGrid(TGrid&& other) noexcept
+    : name(std::move(other.name)),
+      layoutCanvas(other.layoutCanvas),
+      cells_(std::move(other.cells_)),
+      columnEnds_(std::move(other.columnEnds_)),
+      layoutRows_(std::move(other.layoutRows_)) {
+  TheTextTable().AttachGrid(this);
+  other.FreeContents();
+}
+
+TGrid& TGrid::operator=(const TGrid& other) {
+  if (this == &other) return *this;
+  if (!cells_.empty()) TheTextTable().NoteCellsDropped();
+  name = other.name;
+  layoutCanvas = other.layoutCanvas;
+  cells_ = other.cells_;
+  columnEnds_ = other.columnEnds_;
+  layoutRows_ = other.layoutRows_;
+  return *this;
+}
+
+TGrid& TGrid::operator=(TGrid&& other) noexcept {
+  if (this == &other) return *this;
+  if (!cells_.empty()) TheTextTable().NoteCellsDropped();
+  name = std::move(other.name);
+  layoutCanvas = other.layoutCanvas;
+  cells_ = std::move(other.cells_);
+  columnEnds_ = std::move(other.columnEnds_);
+  layoutRows_ = std::move(other.layoutRows_);
+  other.FreeContents();
+  return *this;
+}
 
 TGrid::~TGrid() {
   if (TextTable* table = ExistingTextTable()) table->DetachGrid(this);
 }
 
 void TGrid::FreeContents() {
-  if (!columns_.empty()) TheTextTable().NoteCellsDropped();
-  columns_.clear();
+  if (!cells_.empty())
+    if (TextTable* table = ExistingTextTable()) table->NoteCellsDropped();
+  cells_.clear();
+  columnEnds_.clear();
   layoutRows_.clear();
   layoutCanvas = nullptr;
 }
 
-void TGrid::CopyFrom(const TGrid& source) { Parse(source.ToText()); }
-
-TVec* TGrid::Column(std::int32_t i) {
-  return i >= 0 && i < ColumnCount() ? columns_[static_cast<std::size_t>(i)].get() : nullptr;
+void TGrid::CopyFrom(const TGrid& source) {
+  if (this == &source) return;
+  FreeContents();
+  cells_ = source.cells_;
+  columnEnds_ = source.columnEnds_;
 }
 
-const TVec* TGrid::Column(std::int32_t i) const {
-  return i >= 0 && i < ColumnCount() ? columns_[static_cast<std::size_t>(i)].get() : nullptr;
+TColumnView TGrid::Column(std::int32_t i) const {
+  if (!HasColumn(i)) return {};
+  const std::int32_t start = ColumnStart(i);
+  return TColumnView(std::span<const CellWord>(cells_).subspan(
+      static_cast<std::size_t>(start), static_cast<std::size_t>(columnEnds_[static_cast<std::size_t>(i)] - start)));
 }
 
-CellWord TGrid::Cell(std::int32_t column, std::int32_t index) const {
-  const TVec* cells = Column(column);
-  return cells ? cells->Get(index) : 0;
+void TGrid::AppendColumn(std::span<const CellWord> cells) {
+  cells_.insert(cells_.end(), cells.begin(), cells.end());
+  columnEnds_.push_back(static_cast<std::int32_t>(cells_.size()));
 }
 
-TVec& TGrid::AppendColumn() {
-  columns_.push_back(std::make_unique<TVec>());
-  return *columns_.back();
-}
-
-TVec& TGrid::InsertColumn(std::int32_t i, std::unique_ptr<TVec> column) {
-  if (!column) column = std::make_unique<TVec>();
-  if (i < 0) i = 0;
-  if (i > ColumnCount()) i = ColumnCount();
-  return **columns_.insert(columns_.begin() + i, std::move(column));
+void TGrid::InsertColumn(std::int32_t i, std::span<const CellWord> cells) {
+  i = std::clamp(i, 0, ColumnCount());
+  const std::int32_t start = ColumnStart(i);
+  if (OwnCells(cells)) return InsertColumn(i, std::vector<CellWord>(cells.begin(), cells.end()));
+  cells_.insert(cells_.begin() + start, cells.begin(), cells.end());
+  const auto added = static_cast<std::int32_t>(cells.size());
+  columnEnds_.insert(columnEnds_.begin() + i, start);
+  for (auto end = columnEnds_.begin() + i; end != columnEnds_.end(); ++end) *end += added;
 }
 
 void TGrid::DeleteColumn(std::int32_t i) {
-  if (i < 0 || i >= ColumnCount()) return;
-  columns_.erase(columns_.begin() + i);
+  if (!HasColumn(i)) return;
+  const std::int32_t start = ColumnStart(i), end = columnEnds_[static_cast<std::size_t>(i)];
+  cells_.erase(cells_.begin() + start, cells_.begin() + end);
+  columnEnds_.erase(columnEnds_.begin() + i);
+  for (auto e = columnEnds_.begin() + i; e != columnEnds_.end(); ++e) *e -= end - start;
   TheTextTable().NoteCellsDropped();
 }
 
+void TGrid::ReplaceCells(std::int32_t column, std::int32_t first, std::int32_t end, std::span<const CellWord> cells) {
+  if (!HasColumn(column)) return;
+  const std::int32_t start = ColumnStart(column), count = columnEnds_[static_cast<std::size_t>(column)] - start;
+  first = std::clamp(first, 0, count);
+  end = std::clamp(end, first, count);
+  if (OwnCells(cells)) return ReplaceCells(column, first, end, std::vector<CellWord>(cells.begin(), cells.end()));
+  if (end > first) TheTextTable().NoteCellsDropped();
+  const auto at = cells_.begin() + start + first;
+  cells_.insert(cells_.erase(at, at + (end - first)), cells.begin(), cells.end());
+  const std::int32_t delta = static_cast<std::int32_t>(cells.size()) - (end - first);
+  for (auto e = columnEnds_.begin() + column; e != columnEnds_.end(); ++e) *e += delta;
+}
+
+void TGrid::PushCell(std::int32_t column, CellWord cell) {
+  const std::int32_t count = Column(column).Count();
+  ReplaceCells(column, count, count, std::span<const CellWord>(&cell, 1));
+}
+
 TVec* TGrid::LayoutRow(std::int32_t i) {
-  return i >= 0 && i < LayoutRowCount() ? layoutRows_[static_cast<std::size_t>(i)].get() : nullptr;
+  return i >= 0 && i < LayoutRowCount() ? &layoutRows_[static_cast<std::size_t>(i)] : nullptr;
 }
 
 const TVec* TGrid::LayoutRow(std::int32_t i) const {
-  return i >= 0 && i < LayoutRowCount() ? layoutRows_[static_cast<std::size_t>(i)].get() : nullptr;
+  return i >= 0 && i < LayoutRowCount() ? &layoutRows_[static_cast<std::size_t>(i)] : nullptr;
 }
 
 void TGrid::ClearLayout() { layoutRows_.clear(); }
 
-TVec& TGrid::AppendLayoutRow() {
-  layoutRows_.push_back(std::make_unique<TVec>());
-  return *layoutRows_.back();
-}
+TVec& TGrid::AppendLayoutRow() { return layoutRows_.emplace_back(); }

@@ -7,35 +7,49 @@
 #include <vector>
 
 #include "cell_word.h"
+#include "column_view.h"
 #include "pixel_mapping.h"
 #include "region.h"
+#include "rule_number.h"
 #include "tvec.h"
 
 class TCanvas;
 struct TRect;
 
-// A term: columns of cell words, left to right, each listing its cells top
-// to bottom. The right side of column i meets the left side of column i + 1.
+// A term, as a value: columns of cell words, left to right, each listing
+// its cells top to bottom. The right side of column i meets the left side
+// of column i + 1. The cells of all columns lie in one vector, column after
+// column, so that a copy is a copy of two vectors.
 class TGrid {
  public:
   explicit TGrid(std::string name);
-  TGrid(const TGrid&) = delete;
-  TGrid& operator=(const TGrid&) = delete;
+  TGrid(const TGrid& other);
+  TGrid(TGrid&& other) noexcept;
+  TGrid& operator=(const TGrid& other);
+  TGrid& operator=(TGrid&& other) noexcept;
   virtual ~TGrid();
 
   // The text notation.
   void Parse(std::string_view text);
   std::string ToText() const;
+  // Takes the source's cells; the name stays, the layout goes stale.
   void CopyFrom(const TGrid& source);
 
-  // Columns. Column(i) is null when i is not a column.
-  std::int32_t ColumnCount() const { return static_cast<std::int32_t>(columns_.size()); }
-  TVec* Column(std::int32_t i);
-  const TVec* Column(std::int32_t i) const;
-  CellWord Cell(std::int32_t column, std::int32_t index) const;
-  TVec& AppendColumn();
-  TVec& InsertColumn(std::int32_t i, std::unique_ptr<TVec> column);
+  // Columns. A column that is not there reads as empty.
+  std::int32_t ColumnCount() const { return static_cast<std::int32_t>(columnEnds_.size()); }
+  bool HasColumn(std::int32_t i) const { return i >= 0 && i < ColumnCount(); }
+  TColumnView Column(std::int32_t i) const;
+  CellWord Cell(std::int32_t column, std::int32_t index) const { return Column(column).Get(index); }
+  void AppendColumn(std::span<const CellWord> cells = {});
+  // i is clamped to the columns there are.
+  void InsertColumn(std::int32_t i, std::span<const CellWord> cells);
   void DeleteColumn(std::int32_t i);
+  // Cells first to end - 1 of a column (clipped to it) give way to cells.
+  void ReplaceCells(std::int32_t column, std::int32_t first, std::int32_t end, std::span<const CellWord> cells);
+  void PushCell(std::int32_t column, CellWord cell);
+  // Every cell, column after column, with those of a column still being
+  // read; the text table keeps their texts.
+  std::span<const CellWord> AllCells() const { return cells_; }
 
   // Layout cache: one gap list per column edge, for layoutCanvas.
   std::int32_t LayoutRowCount() const { return static_cast<std::int32_t>(layoutRows_.size()); }
@@ -61,70 +75,9 @@ class TGrid {
   std::unique_ptr<TGrid> ExtractSelection(const TSelection* selection) const;
   bool RegionContains(const TRegion& inner, const TRegion& outer) const;
 
-  // Rules.
-  void ApplyRule(std::int32_t rule, TRegion& region);
-  void RefreshSelection();
-
-  // The splice and the column operations (rewrites_structural.cpp).
-  void ReplaceSelection(const TGrid& replacement);
-  void InsertIdentityBefore();
-  void InsertIdentityAfter();
-  void DeleteSelectedColumns();
-  // Structural rewrites (rewrites_structural.cpp).
-  void MoveIdentityToFront();
-  void MoveIdentityToBack();
-  void MoveCrossRight();
-  void MoveCrossLeft();
-  void RotateTopBlockDown();
-  void RotateBottomBlockUp();
-  void RemoveOuterCrosses();
-  // Rewrites of crosses, forks, joins, nu and omega (rewrites_wiring.cpp).
-  void SplitCrossBottom();
-  void SplitCrossTop();
-  void MergeCrossesBottom();
-  void MergeCrossesTop();
-  void BraidLowerFirst();
-  void BraidUpperFirst();
-  void CancelCrossPair();
-  void IntroduceCrossPair();
-  void AbsorbWireBelow();
-  void AbsorbWireAbove();
-  void SwapSecondColumnCells();
-  void SwapFirstColumnCells();
-  void ForkJoinToJoinFork();
-  void JoinForkToUpperPair();
-  void JoinForkToLowerPair();
-  void DropCrossAfterFork();
-  void DropCrossBeforeJoin();
-  void AddCrossAfterFork();
-  void AddCrossBeforeJoin();
-  void ExpandJoin();
-  void ExpandFork();
-  void CollapseFork();
-  void CollapseJoin();
-  void RemoveForkJoin();
-  void IntroduceForkJoin();
-  void RemoveForkOmegaAbove();
-  void RemoveNuJoinAbove();
-  void RemoveForkOmegaBelow();
-  void RemoveNuJoinBelow();
-  void AddForkOmegaAbove();
-  void AddForkOmegaBelow();
-  void AddNuJoinAbove();
-  void AddNuJoinBelow();
-  void RemoveNuOmega();
-  // Rewrites of bang boxes (rewrites_bang*.cpp).
-  void EncloseInBang();
-  void WidenBang();
-  void NarrowBang();
-  void RemoveBangCross();
-  void IntroduceBangCross();
-  void ExtendBangOverBlock();
-  void RetractBangFromBlock();
-  void CrossNestedBangs();
-  void UncrossNestedBangs();
-  void RemoveBangJoinFork();
-  void IntroduceBangJoinFork();
+  // Applies a rule to the region in place and hands back the region the
+  // rewrite left; a rule without a rewrite changes nothing.
+  void ApplyRule(TRuleNumber rule, TRegion& region);
 
   // Layout, measures, painting and hit-testing on a canvas (layout*.cpp,
   // grid_paint.cpp, hit_test.cpp). The layout is cached for the canvas it
@@ -144,20 +97,23 @@ class TGrid {
   bool HitTest(TCanvas& canvas, std::int32_t x, std::int32_t y, const TRect& rect, TCellPoint& point) const;
 
   std::string name;
-  // The rewrite context, filled only while a rule is applied.
-  TRegion region;
-  std::unique_ptr<TSelection> selection;
-  std::unique_ptr<TGrid> subGrid;
   // The canvas the layout cache was computed for; null means stale.
   const TCanvas* layoutCanvas = nullptr;
 
  private:
   void FreeContents();
+  std::int32_t ColumnStart(std::int32_t i) const { return i == 0 ? 0 : columnEnds_[static_cast<std::size_t>(i - 1)]; }
+  // Cells that lie in this grid's own vector, which inserting may move.
+  bool OwnCells(std::span<const CellWord> cells) const {
+    return !cells.empty() && cells.data() >= cells_.data() && cells.data() < cells_.data() + cells_.size();
+  }
   bool TraceAcross(const TRegion& region, std::int32_t& top, std::int32_t& bottom,
                    TSelection* spans) const;
 
-  std::vector<std::unique_ptr<TVec>> columns_;
-  std::vector<std::unique_ptr<TVec>> layoutRows_;
+  std::vector<CellWord> cells_;
+  // One past the last cell of each column, in cells_.
+  std::vector<std::int32_t> columnEnds_;
+  std::vector<TVec> layoutRows_;
 };
 
 std::string CellToText(CellWord word);

@@ -15,7 +15,7 @@ void PaintColumn(TCanvas& canvas, const TGrid& grid, std::int32_t j, const TColu
                  std::int32_t H, TWireMapping mapping, std::int32_t first, std::int32_t end) {
   const std::vector<std::int32_t> yl = WireYs(grid.LayoutRow(j), top, H, mapping);
   const std::vector<std::int32_t> yr = WireYs(grid.LayoutRow(j + 1), top, H, mapping);
-  const TVec& column = *grid.Column(j);
+  const TColumnView column = grid.Column(j);
   std::int32_t iL = 0, iR = 0;
   for (std::int32_t i = 0; i < column.Count(); ++i) {
     const CellWord cell = column.Get(i);

@@ -12,7 +12,7 @@ bool HitColumn(const TGrid& grid, std::int32_t j, std::int32_t x, std::int32_t y
   const std::vector<std::int32_t> yr = WireYs(grid.LayoutRow(j + 1), top, H);
   const std::int64_t w = span.width;
   const std::int64_t a = x - span.x, b = w - a;
-  const TVec& column = *grid.Column(j);
+  const TColumnView column = grid.Column(j);
   std::int32_t iL = 0, iR = 0;
   for (std::int32_t i = 0; i < column.Count(); ++i) {
     const CellWord cell = column.Get(i);

@@ -27,7 +27,7 @@ TFraction SumRange(const TVec& list, std::int32_t from, std::int32_t to) {
 // Fits the cells of column k between the wires arriving from the left (P,
 // the previous slice spread over the cells) and records where the slices
 // to the left must grow. Changes P, L and R.
-void MatchCells(const TVec& column, std::int32_t k, TVec& P, TVec& L, TVec& R, TFillLists& fills) {
+void MatchCells(TColumnView column, std::int32_t k, TVec& P, TVec& L, TVec& R, TFillLists& fills) {
   std::int32_t iP = 0, iL = 0, iR = 0, w = 0;
   for (std::int32_t c = 0; c < column.Count(); ++c) {
     const CellWord cell = column.Get(c);
@@ -89,7 +89,7 @@ TFraction Unsatisfied(const TFillLists& fills, std::int32_t column, std::int32_t
 }
 
 // Carries the space the slices right of column c need over to its left.
-void BackwardPassColumn(const TVec& column, std::int32_t c, TVec& S, TFillLists& fills) {
+void BackwardPassColumn(TColumnView column, std::int32_t c, TVec& S, TFillLists& fills) {
   std::int32_t w = 0, o = 0;
   for (std::int32_t i = 0; i < column.Count(); ++i) {
     const CellWord cell = column.Get(i);
@@ -128,12 +128,12 @@ void TGrid::Layout(TCanvas& canvas) {
   if (ColumnCount() == 0) return;
   TFillLists fills(ColumnCount());
 
-  const TVec& first = *Column(0);
+  const TColumnView first = Column(0);
   AppendLayoutRow() = CollapseSide(first, SideList(canvas, first, TSide::kLeft), TSide::kLeft);
   TVec prev = CollapseSide(first, SideList(canvas, first, TSide::kRight), TSide::kRight);
 
   for (std::int32_t k = 1; k < ColumnCount(); ++k) {
-    const TVec& column = *Column(k);
+    const TColumnView column = Column(k);
     TVec P = ExpandSlice(column, prev);
     TVec L = SideList(canvas, column, TSide::kLeft);
     TVec R = SideList(canvas, column, TSide::kRight);
@@ -154,7 +154,7 @@ void TGrid::Layout(TCanvas& canvas) {
   }
   AppendLayoutRow() = std::move(prev);
 
-  for (std::int32_t c = ColumnCount() - 2; c >= 0; --c) BackwardPassColumn(*Column(c), c, *LayoutRow(c + 1), fills);
+  for (std::int32_t c = ColumnCount() - 2; c >= 0; --c) BackwardPassColumn(Column(c), c, *LayoutRow(c + 1), fills);
 
   // Whatever slice 0 still owes is added to it.
   std::int32_t wires = 0;

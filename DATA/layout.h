@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "cell_word.h"
+#include "column_view.h"
 #include "fraction.h"
 #include "tvec.h"
 
@@ -29,14 +30,14 @@ void PortGaps(TCanvas& canvas, CellWord cell, TVec& left, TVec& right);
 // One side of a column: per cell with ports on that side, the space of the
 // port-less cells above it followed by its port gaps; then the space of
 // the port-less cells at the bottom, if any.
-TVec SideList(TCanvas& canvas, const TVec& column, TSide side);
+TVec SideList(TCanvas& canvas, TColumnView column, TSide side);
 // A side list (or one of its shape) folded into the gap list of the slice.
-TVec CollapseSide(const TVec& column, const TVec& list, TSide side);
+TVec CollapseSide(TColumnView column, const TVec& list, TSide side);
 // The gap list of a column's left slice spread over its left-side groups.
-TVec ExpandSlice(const TVec& column, const TVec& slice);
+TVec ExpandSlice(TColumnView column, const TVec& slice);
 
 // Widths in 1/unit layout units (unit is always 1024).
 std::int32_t CellWidth(TCanvas& canvas, CellWord cell, std::int32_t unit);
-std::int32_t ColumnWidth(TCanvas& canvas, const TVec& column, std::int32_t unit);
+std::int32_t ColumnWidth(TCanvas& canvas, TColumnView column, std::int32_t unit);
 
 inline constexpr std::int32_t kLayoutScale = 1024;

@@ -23,7 +23,7 @@ std::int32_t CellWidth(TCanvas& canvas, CellWord cell, std::int32_t unit) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(g, unit, INT32_MAX));
 }
 
-std::int32_t ColumnWidth(TCanvas& canvas, const TVec& column, std::int32_t unit) {
+std::int32_t ColumnWidth(TCanvas& canvas, TColumnView column, std::int32_t unit) {
   std::int32_t width = unit;
   for (std::int32_t i = 0; i < column.Count(); ++i) width = std::max(width, CellWidth(canvas, column.Get(i), unit));
   return width;
@@ -31,7 +31,7 @@ std::int32_t ColumnWidth(TCanvas& canvas, const TVec& column, std::int32_t unit)
 
 std::int32_t TGrid::Width(TCanvas& canvas) const {
   std::int64_t total = 0;
-  for (std::int32_t c = 0; c < ColumnCount(); ++c) total += ColumnWidth(canvas, *Column(c), kLayoutScale);
+  for (std::int32_t c = 0; c < ColumnCount(); ++c) total += ColumnWidth(canvas, Column(c), kLayoutScale);
   return static_cast<std::int32_t>(std::min<std::int64_t>(total / kLayoutScale, INT32_MAX));
 }
 

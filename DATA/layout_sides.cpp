@@ -83,7 +83,7 @@ void PortGaps(TCanvas& canvas, CellWord cell, TVec& left, TVec& right) {
   GenericSide(right, outA, d);
 }
 
-TVec SideList(TCanvas& canvas, const TVec& column, TSide side) {
+TVec SideList(TCanvas& canvas, TColumnView column, TSide side) {
   TVec list;
   if (column.Count() == 0) {
     PushGap(list, TFraction::FromInt(1));
@@ -110,7 +110,7 @@ TVec SideList(TCanvas& canvas, const TVec& column, TSide side) {
   return list;
 }
 
-TVec CollapseSide(const TVec& column, const TVec& list, TSide side) {
+TVec CollapseSide(TColumnView column, const TVec& list, TSide side) {
   if (column.Count() == 0) return list;
   TVec slice;
   TFraction acc = TFraction::Zero();
@@ -129,7 +129,7 @@ TVec CollapseSide(const TVec& column, const TVec& list, TSide side) {
   return slice;
 }
 
-TVec ExpandSlice(const TVec& column, const TVec& slice) {
+TVec ExpandSlice(TColumnView column, const TVec& slice) {
   if (column.Count() == 0) return slice;
   TVec spread;
   std::int32_t c = 0;

@@ -46,41 +46,61 @@ void ReadCounts(ByteReader& in, Counts& counts) {
   }
 }
 
-CellWord MakeLabelled(std::uint32_t kind, const Counts& counts, std::string_view label) {
-  return SetCellLabel(MakeCell(kind, counts.c1, counts.c2, counts.c3), label);
-}
+// A cell as the notation gives it: its word and the label of an atom or a
+// box, which becomes line 1 of its text.
+struct TReadCell {
+  TReadCell(CellWord cellWord) : word(cellWord) {}
+  TReadCell(CellWord cellWord, std::string_view cellLabel) : word(cellWord), labelled(true), label(cellLabel) {}
+  CellWord word;
+  bool labelled = false;
+  std::string_view label;
+};
 
-CellWord ReadCell(char glyph, ByteReader& in) {
+TReadCell ReadCell(char glyph, ByteReader& in) {
   Counts counts;
   ReadCounts(in, counts);
   bool closed = false;
   switch (glyph) {
-    case 'w': return MakeCell(ckOmega, counts.c1);
-    case 'n': return MakeCell(ckNu, counts.c1);
-    case '-': return MakeCell(ckWire, counts.c1, 1);
-    case '>': return MakeCell(ckJoin, counts.c1, 1);
-    case '<': return MakeCell(ckFork, counts.c1, 1);
-    case 'x': return MakeCell(ckCross, counts.c1, counts.c2);
-    case '!': return MakeCell(ckBang, counts.c1);
-    case ')': return MakeCell(ckClose, counts.c1);
-    case '_': return MakeCell(ckBlank, counts.c1, 0);
-    case 'K': return MakeCell(ckBigK, counts.c1, counts.c2);
-    case 'L': return MakeCell(ckBigL, counts.c1, counts.c2);
-    case 'k': return MakeCell(ckSmallK);
-    case 'l': return MakeCell(ckSmallL);
+    case 'w': return TReadCell(MakeCell(ckOmega, counts.c1));
+    case 'n': return TReadCell(MakeCell(ckNu, counts.c1));
+    case '-': return TReadCell(MakeCell(ckWire, counts.c1, 1));
+    case '>': return TReadCell(MakeCell(ckJoin, counts.c1, 1));
+    case '<': return TReadCell(MakeCell(ckFork, counts.c1, 1));
+    case 'x': return TReadCell(MakeCell(ckCross, counts.c1, counts.c2));
+    case '!': return TReadCell(MakeCell(ckBang, counts.c1));
+    case ')': return TReadCell(MakeCell(ckClose, counts.c1));
+    case '_': return TReadCell(MakeCell(ckBlank, counts.c1, 0));
+    case 'K': return TReadCell(MakeCell(ckBigK, counts.c1, counts.c2));
+    case 'L': return TReadCell(MakeCell(ckBigL, counts.c1, counts.c2));
+    case 'k': return TReadCell(MakeCell(ckSmallK));
+    case 'l': return TReadCell(MakeCell(ckSmallL));
     case ':': {
       const std::string_view label = in.Until(':', closed);
-      return SetCellLabel(MakeCell(ckAtom, counts.c1, counts.c2), label);
+      return {MakeCell(ckAtom, counts.c1, counts.c2), label};
     }
     case '[': {
       std::string_view label = in.Until(']', closed);
       if (label.empty()) label = "_";
       counts = Counts{};
       if (closed) ReadCounts(in, counts);
-      return MakeLabelled(ckBox, counts, label);
+      return {MakeCell(ckBox, counts.c1, counts.c2, counts.c3), label};
     }
-    default: return MakeLabelled(ckAtom, counts, "?");
+    default: return {MakeCell(ckAtom, counts.c1, counts.c2, counts.c3), "?"};
   }
+}
+
+// The text of a cell as its lines: the annotation (line 0) when it has
+// one, then the label (line 1); one interning per cell.
+CellWord WithText(const TReadCell& cell, const std::string_view* annotation, std::string& scratch) {
+  if (!annotation && !cell.labelled) return cell.word;
+  scratch.clear();
+  if (annotation) scratch.append(*annotation);
+  scratch += '\n';
+  if (cell.labelled) {
+    scratch.append(cell.label);
+    scratch += '\n';
+  }
+  return InternCellText(cell.word, scratch);
 }
 
 void AppendCount(std::string& out, std::uint32_t count) {
@@ -93,33 +113,49 @@ void AppendCount(std::string& out, std::uint32_t count) {
 void TGrid::Parse(std::string_view text) {
   FreeContents();
   ByteReader in(text);
-  TVec* current = &AppendColumn();
+  std::string scratch;
   for (char glyph = in.Next(); !ByteReader::IsLineEnd(glyph); glyph = in.Next()) {
     if (glyph == '.') {
       Counts ignored;
       ReadCounts(in, ignored);
-      current = &AppendColumn();
+      columnEnds_.push_back(static_cast<std::int32_t>(cells_.size()));
       continue;
     }
-    // Pushed before the annotation is read so that the label's text stays
-    // referenced by a live grid while the annotation is interned.
-    current->Push(ReadCell(glyph, in));
+    const TReadCell cell = ReadCell(glyph, in);
     if (in.Peek() == '\'') {
       in.Skip();
       bool closed = false;
       const std::string_view annotation = in.Until('\'', closed);
-      const std::int32_t last = current->Count() - 1;
-      current->Put(last, SetCellAnnotation(current->Get(last), annotation));
+      cells_.push_back(WithText(cell, &annotation, scratch));
+    } else {
+      cells_.push_back(WithText(cell, nullptr, scratch));
     }
   }
-  if (current->Count() == 0) columns_.pop_back();
+  // Only the last column is dropped when it is empty.
+  if (cells_.size() > static_cast<std::size_t>(columnEnds_.empty() ? 0 : columnEnds_.back()))
+    columnEnds_.push_back(static_cast<std::int32_t>(cells_.size()));
   ClearLayout();
   layoutCanvas = nullptr;
 }
 
 namespace {
 
+// Lines 0 and 1 of a cell's text, looked up once.
+struct TCellLines {
+  std::string_view annotation;
+  std::string_view label;
+};
+
+TCellLines LinesOf(CellWord word) {
+  const std::string_view text = CellTextView(word);
+  const std::size_t lf = text.find('\n');
+  if (lf == std::string_view::npos) return {text, {}};
+  const std::string_view rest = text.substr(lf + 1);
+  return {text.substr(0, lf), rest.substr(0, rest.find('\n'))};
+}
+
 void AppendCellText(std::string& out, CellWord word) {
+  const TCellLines lines = CellTextIndex(word) == 0 ? TCellLines{} : LinesOf(word);
   const std::uint32_t c1 = CellCount1(word), c2 = CellCount2(word), c3 = CellCount3(word);
   const bool bothOne = c1 == 1 && c2 == 1;
   auto single = [&](char glyph) {
@@ -148,7 +184,7 @@ void AppendCellText(std::string& out, CellWord word) {
     case ckBigL: pair('L', !bothOne); break;
     case ckBox:
       out += '[';
-      out += CellLineView(word, 1);
+      out += lines.label;
       out += ']';
       if (!(bothOne && c3 == 1)) {
         AppendCount(out, c1);
@@ -159,15 +195,14 @@ void AppendCellText(std::string& out, CellWord word) {
     case ckBlank: single('_'); break;
     case ckAtom:
       pair(':', !bothOne);
-      out += CellLineView(word, 1);
+      out += lines.label;
       out += ':';
       break;
     case ckOmega: single('w'); break;
   }
-  const std::string_view annotation = CellLineView(word, 0);
-  if (!annotation.empty()) {
+  if (!lines.annotation.empty()) {
     out += '\'';
-    out += annotation;
+    out += lines.annotation;
     out += '\'';
   }
 }
@@ -182,10 +217,10 @@ std::string CellToText(CellWord word) {
 
 std::string TGrid::ToText() const {
   std::string out;
+  out.reserve(cells_.size() * 3);
   for (std::int32_t c = 0; c < ColumnCount(); ++c) {
     if (c > 0) out += '.';
-    const TVec& column = *Column(c);
-    for (std::int32_t i = 0; i < column.Count(); ++i) AppendCellText(out, column.Get(i));
+    for (const CellWord cell : Column(c).Cells()) AppendCellText(out, cell);
   }
   return out;
 }

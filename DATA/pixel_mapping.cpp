@@ -22,7 +22,7 @@ std::vector<TColumnSpan> ColumnSpans(TCanvas& canvas, const TGrid& grid, const T
   std::vector<std::int64_t> widths(static_cast<std::size_t>(columns) + 1, kLayoutScale);
   std::int64_t total = 0;
   for (std::int32_t j = 0; j < columns; ++j) {
-    widths[static_cast<std::size_t>(j)] = ColumnWidth(canvas, *grid.Column(j), kLayoutScale);
+    widths[static_cast<std::size_t>(j)] = ColumnWidth(canvas, grid.Column(j), kLayoutScale);
     total += widths[static_cast<std::size_t>(j)];
   }
   const std::int64_t W = rect.Width();

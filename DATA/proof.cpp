@@ -27,7 +27,7 @@ std::unique_ptr<TStep> TProof::PopStep() {
   return last;
 }
 
-void TProof::AddStep(std::int8_t rule, TRegion& region) {
+void TProof::AddStep(TRuleNumber rule, TRegion& region) {
   TStep* source = LastStep();
   if (!source) return;
   source->region = region;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,7 +47,7 @@ class TProof {
 
   // Appends the step that the rule makes from the last step; the region
   // comes back as the rule left it.
-  void AddStep(std::int8_t rule, TRegion& region);
+  void AddStep(TRuleNumber rule, TRegion& region);
 
   // Writes the file through ReplaceFile; `result` says why it failed.
   bool SaveToFile(const std::string& path) const;
@@ -60,8 +61,13 @@ class TProof {
 
  private:
   void DeleteAllSteps();
-  // The steps of the bytes, as far as they read; the report says where not.
-  void ReadSteps(std::string_view bytes, TLoadReport& report);
 
   std::vector<std::unique_ptr<TStep>> steps_;
 };
+
+// Reads the steps of a proof file one by one, handing each to `take` as it
+// is read, so that a caller that looks at each step once holds one at a
+// time. The report and the result are LoadFromFile's.
+using TStepSink = std::function<void(std::unique_ptr<TStep> step)>;
+bool ReadProofFile(const std::string& path, TLoadReport& report, const TStepSink& take);
+bool ReadProofText(std::string_view bytes, TLoadReport& report, const TStepSink& take);

@@ -11,13 +11,13 @@ std::string RegionText(const TRegion& r) {
          std::to_string(r.endCell);
 }
 
-std::string RuleText(std::int32_t rule) { return "rule " + std::to_string(rule) + " \"" + RuleName(rule) + "\""; }
+std::string RuleText(TRuleNumber rule) { return "rule " + std::to_string(rule) + " \"" + RuleName(rule) + "\""; }
 
 // Why a rule step does not follow from the step before it; empty when it does.
 std::string RederivationProblem(const TStep& previous, std::int32_t previousIndex, const TStep& step) {
-  const std::int32_t rule = step.rule;
+  const TRuleNumber rule = step.rule;
   if (rule == kNoRule) return "no rule made this step, and only the first step may start the proof";
-  if (rule == kSeparatorRule || rule == 53 || rule == 54) return RuleText(rule) + " is never offered";
+  if (rule == kSeparatorRule || rule == kSurroundRule || rule == kUnsurroundRule) return RuleText(rule) + " is never offered";
   if (rule < kFirstCatalogueRule || rule > kLastCatalogueRule)
     return "rule " + std::to_string(rule) + " is not a rule of the catalogue";
   const TGrid& source = *previous.grid;
@@ -38,24 +38,25 @@ std::string RederivationProblem(const TStep& previous, std::int32_t previousInde
 
 }  // namespace
 
+void TProofChecker::Add(const TStep* previous, const TStep& step) {
+  const std::int32_t i = check_.stepCount++;
+  if (step.rule == kManualRule) {
+    check_.handMadeSteps.push_back(i);
+    check_.handMadeComments.push_back(step.comment);
+    return;
+  }
+  if (!previous) {
+    if (step.rule != kNoRule)
+      check_.failures.push_back({i, RuleText(step.rule) + " names no step before the first to come from"});
+    return;
+  }
+  ++check_.ruleSteps;
+  std::string problem = RederivationProblem(*previous, i - 1, step);
+  if (!problem.empty()) check_.failures.push_back({i, std::move(problem)});
+}
+
 TProofCheck CheckProof(const TProof& proof) {
-  TProofCheck check;
-  if (proof.StepCount() > 0) {
-    const std::int32_t rule = proof.Step(0)->rule;
-    if (rule == kManualRule)
-      check.handMadeSteps.push_back(0);
-    else if (rule != kNoRule)
-      check.failures.push_back({0, RuleText(rule) + " names no step before the first to come from"});
-  }
-  for (std::int32_t i = 1; i < proof.StepCount(); ++i) {
-    const TStep& step = *proof.Step(i);
-    if (step.rule == kManualRule) {
-      check.handMadeSteps.push_back(i);
-      continue;
-    }
-    ++check.ruleSteps;
-    std::string problem = RederivationProblem(*proof.Step(i - 1), i - 1, step);
-    if (!problem.empty()) check.failures.push_back({i, std::move(problem)});
-  }
-  return check;
+  TProofChecker checker;
+  for (std::int32_t i = 0; i < proof.StepCount(); ++i) checker.Add(proof.Step(i - 1), *proof.Step(i));
+  return checker.Result();
 }

@@ -15,7 +15,9 @@ struct TProofCheck {
   };
   std::vector<Failure> failures;
   std::vector<std::int32_t> handMadeSteps;
+  std::vector<std::string> handMadeComments;  // one per hand-made step
   std::int32_t ruleSteps = 0;
+  std::int32_t stepCount = 0;
 
   bool Holds() const { return failures.empty(); }
 };
@@ -25,3 +27,14 @@ struct TProofCheck {
 // applying it must give exactly the step's term. Step 0 with no rule is the
 // start; "Manual" steps are listed, not checked.
 TProofCheck CheckProof(const TProof& proof);
+
+// The same check fed one step at a time, each with the step before it, so
+// that a proof need not be held whole.
+class TProofChecker {
+ public:
+  void Add(const TStep* previous, const TStep& step);
+  const TProofCheck& Result() const { return check_; }
+
+ private:
+  TProofCheck check_;
+};

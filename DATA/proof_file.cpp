@@ -87,16 +87,13 @@ bool TProof::SaveToFile(const std::string& path, TWriteResult& result) const {
 
 bool TProof::ReadFileText(std::string_view bytes, TLoadReport& report) {
   DeleteAllSteps();
-  report = TLoadReport{};
-  report.byteCount = bytes.size();
-  const std::uint64_t refusedBefore = TheTextTable().RefusedCount();
-  ReadSteps(bytes, report);
-  if (report.problem == TLoadReport::Problem::kNone && TheTextTable().RefusedCount() != refusedBefore)
-    report.problem = TLoadReport::Problem::kTextsDropped;
-  return report.problem == TLoadReport::Problem::kNone;
+  return ReadProofText(bytes, report, [this](std::unique_ptr<TStep> step) { steps_.push_back(std::move(step)); });
 }
 
-void TProof::ReadSteps(std::string_view bytes, TLoadReport& report) {
+namespace {
+
+// The steps of the bytes, as far as they read; the report says where not.
+void ReadSteps(std::string_view bytes, TLoadReport& report, const TStepSink& take) {
   const auto fail = [&](TLoadReport::Problem problem, std::int32_t step) {
     report.problem = problem;
     report.failedStep = step;
@@ -132,14 +129,34 @@ void TProof::ReadSteps(std::string_view bytes, TLoadReport& report) {
     step->grid->Parse(term);
     step->number = i;
     step->key = numbers[0] != 0;
-    step->rule = static_cast<std::int8_t>(numbers[5]);
+    step->rule = static_cast<TRuleNumber>(numbers[5]);
     step->comment = std::string(comment);
     step->region = TRegion{numbers[3], numbers[4], numbers[1], numbers[2]};
-    steps_.push_back(std::move(step));
+    take(std::move(step));
   }
   // Steps beyond the count, as after a damaged count line, are not the proof's.
   in.SkipSpace();
   if (!in.AtEnd()) fail(TLoadReport::Problem::kDamaged, count);
+}
+
+}  // namespace
+
+bool ReadProofText(std::string_view bytes, TLoadReport& report, const TStepSink& take) {
+  report = TLoadReport{};
+  report.byteCount = bytes.size();
+  const std::uint64_t refusedBefore = TheTextTable().RefusedCount();
+  ReadSteps(bytes, report, take);
+  if (report.problem == TLoadReport::Problem::kNone && TheTextTable().RefusedCount() != refusedBefore)
+    report.problem = TLoadReport::Problem::kTextsDropped;
+  return report.problem == TLoadReport::Problem::kNone;
+}
+
+bool ReadProofFile(const std::string& path, TLoadReport& report, const TStepSink& take) {
+  report = TLoadReport{};
+  std::string bytes;
+  report.problem = ReadWholeFile(path, bytes, report.systemError);
+  if (report.problem != TLoadReport::Problem::kNone) return false;
+  return ReadProofText(bytes, report, take);
 }
 
 bool TProof::LoadFromFile(const std::string& path) {
@@ -149,9 +166,5 @@ bool TProof::LoadFromFile(const std::string& path) {
 
 bool TProof::LoadFromFile(const std::string& path, TLoadReport& report) {
   DeleteAllSteps();
-  report = TLoadReport{};
-  std::string bytes;
-  report.problem = ReadWholeFile(path, bytes, report.systemError);
-  if (report.problem != TLoadReport::Problem::kNone) return false;
-  return ReadFileText(bytes, report);
+  return ReadProofFile(path, report, [this](std::unique_ptr<TStep> step) { steps_.push_back(std::move(step)); });
 }

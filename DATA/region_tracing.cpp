@@ -1,5 +1,6 @@
 // Regions traced from column to column along the wires.
 #include <algorithm>
+#include <vector>
 
 #include "grid.h"
 #include "model_events.h"
@@ -12,20 +13,19 @@ bool CellRunFits(const TRegion& r) {
 }
 
 template <typename Arity>
-std::int32_t WireOffset(const TVec* column, std::int32_t cells, Arity arity) {
-  if (!column) return 0;
-  const std::int32_t n = std::min(cells, column->Count());
+std::int32_t WireOffset(TColumnView column, std::int32_t cells, Arity arity) {
+  const std::int32_t n = std::min(cells, column.Count());
   std::int32_t sum = 0;
-  for (std::int32_t i = 0; i < n; ++i) sum += arity(column->Get(i));
+  for (std::int32_t i = 0; i < n; ++i) sum += arity(column.Get(i));
   return sum;
 }
 
 template <typename Arity>
-TGrid::WireCell CellAtWire(const TVec* column, std::int32_t position, Arity arity) {
-  const std::int32_t count = column ? column->Count() : 0;
+TGrid::WireCell CellAtWire(TColumnView column, std::int32_t position, Arity arity) {
+  const std::int32_t count = column.Count();
   std::int32_t start = 0;
   for (std::int32_t i = 0; i < count; ++i) {
-    const std::int32_t end = start + arity(column->Get(i));
+    const std::int32_t end = start + arity(column.Get(i));
     if (end > position) return {i, start >= position};
     start = end;
   }
@@ -48,7 +48,7 @@ TGrid::WireCell TGrid::CellAtLeftWire(std::int32_t column, std::int32_t position
 
 // A missing column reads as empty, after reporting that it was asked for.
 TGrid::WireCell TGrid::CellAtRightWire(std::int32_t column, std::int32_t position) const {
-  if (!Column(column)) ReportModelEvent(ModelEvent::kNullColumn);
+  if (!HasColumn(column)) ReportModelEvent(ModelEvent::kNullColumn);
   return CellAtWire(Column(column), position, RightArity);
 }
 
@@ -148,8 +148,16 @@ std::unique_ptr<TGrid> TGrid::ExtractSelection(const TSelection* spans) const {
   for (std::int32_t i = 0; i < spans->Count(); ++i) {
     const CellSpan span = spans->Get(i);
     const std::int32_t c = spans->firstColumn + i;
-    TVec& column = part->AppendColumn();
-    for (std::int32_t cell = SpanFirst(span); cell < SpanEnd(span); ++cell) column.Push(Cell(c, cell));
+    const TColumnView column = Column(c);
+    const std::int32_t first = SpanFirst(span), end = SpanEnd(span);
+    if (first <= end && end <= column.Count()) {
+      part->AppendColumn(column.Cells().subspan(static_cast<std::size_t>(first), static_cast<std::size_t>(end - first)));
+      continue;
+    }
+    // A span past the column's end reads the missing cells as 0.
+    std::vector<CellWord> cells;
+    for (std::int32_t cell = first; cell < end; ++cell) cells.push_back(column.Get(cell));
+    part->AppendColumn(cells);
   }
   return part;
 }

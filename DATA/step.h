@@ -22,7 +22,7 @@ class TStep {
   bool key = false;
   std::unique_ptr<TGrid> grid;
   TRegion region;
-  std::int8_t rule = 0;
+  TRuleNumber rule = kNoRule;
   std::string comment;
   std::int32_t undoCount = 1;
 };

@@ -15,7 +15,7 @@ std::unique_ptr<TextTable>& TableSlot() {
 
 void CreateTextTable() { TableSlot() = std::make_unique<TextTable>(); }
 
-TextTable::TextTable() { indexOf_.reserve(kMaxEntries); }
+TextTable::TextTable() : indexOf_(kSlots, 0) {}
 void FreeTextTable() { TableSlot().reset(); }
 
 TextTable& TheTextTable() {
@@ -27,19 +27,30 @@ TextTable* ExistingTextTable() { return TableSlot().get(); }
 
 std::uint32_t TextTable::Intern(std::string_view text) {
   if (text.empty()) return 0;
-  if (auto found = indexOf_.find(text); found != indexOf_.end()) return found->second;
-  if (freeSlots_.empty() && entries_.size() >= kMaxEntries && reclaimMayHelp_) Reclaim();
+  std::size_t slot = SlotOf(text);
+  if (indexOf_[slot] != 0) return indexOf_[slot];
+  if (freeSlots_.empty() && entries_.size() >= kMaxEntries && reclaimMayHelp_) {
+    Reclaim();
+    slot = SlotOf(text);  // the reclaim rebuilt the slots
+  }
   if (freeSlots_.empty() && entries_.size() >= kMaxEntries) {
     ++refusedCount_;
     ReportModelEvent(ModelEvent::kTextTableFull);
     return 0;
   }
-  return Store(text);
+  return Store(text, slot);
 }
 
-std::uint32_t TextTable::Store(std::string_view text) {
+std::size_t TextTable::SlotOf(std::string_view text) const {
+  constexpr std::size_t mask = kSlots - 1;
+  for (std::size_t slot = std::hash<std::string_view>{}(text) & mask;; slot = (slot + 1) & mask) {
+    const std::uint32_t index = indexOf_[slot];
+    if (index == 0 || *entries_[index - 1] == text) return slot;
+  }
+}
+
+std::uint32_t TextTable::Store(std::string_view text, std::size_t slot) {
   auto owned = std::make_unique<const std::string>(text);
-  const std::string_view key = *owned;
   std::uint32_t index;
   if (!freeSlots_.empty()) {
     index = freeSlots_.back();
@@ -49,7 +60,7 @@ std::uint32_t TextTable::Store(std::string_view text) {
     entries_.push_back(std::move(owned));
     index = static_cast<std::uint32_t>(entries_.size());
   }
-  indexOf_.emplace(key, index);
+  indexOf_[slot] = index;
   return index;
 }
 
@@ -62,20 +73,19 @@ void TextTable::Reclaim() {
   reclaimMayHelp_ = false;
   std::vector<bool> used(entries_.size() + 1, false);
   for (const TGrid* grid : liveGrids_) {
-    for (std::int32_t c = 0; c < grid->ColumnCount(); ++c) {
-      const TVec& column = *grid->Column(c);
-      for (std::int32_t i = 0; i < column.Count(); ++i) {
-        const std::uint32_t index = CellTextIndex(column.Get(i));
-        if (index < used.size()) used[index] = true;
-      }
+    for (const CellWord cell : grid->AllCells()) {
+      const std::uint32_t index = CellTextIndex(cell);
+      if (index < used.size()) used[index] = true;
     }
   }
   for (std::uint32_t index = 1; index <= entries_.size(); ++index) {
     auto& entry = entries_[index - 1];
     if (used[index] || !entry) continue;
-    indexOf_.erase(*entry);
     entry.reset();
   }
+  std::fill(indexOf_.begin(), indexOf_.end(), 0);
+  for (std::uint32_t index = 1; index <= entries_.size(); ++index)
+    if (entries_[index - 1]) indexOf_[SlotOf(*entries_[index - 1])] = index;
   freeSlots_.clear();
   for (std::uint32_t index = static_cast<std::uint32_t>(entries_.size()); index >= 1; --index)
     if (!entries_[index - 1]) freeSlots_.push_back(index);

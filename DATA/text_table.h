@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -48,11 +47,17 @@ class TextTable {
   void NoteCellsDropped() { reclaimMayHelp_ = true; }
 
  private:
-  std::uint32_t Store(std::string_view text);
+  // The slot of the index that holds the text, or of the empty slot where
+  // it would go.
+  std::size_t SlotOf(std::string_view text) const;
+  std::uint32_t Store(std::string_view text, std::size_t slot);
   void Reclaim();
 
   std::vector<std::unique_ptr<const std::string>> entries_;  // null: reclaimed slot
-  std::unordered_map<std::string_view, std::uint32_t> indexOf_;
+  // Open addressing: text indices by hash of their text, 0 for an empty
+  // slot; twice as many slots as entries can be.
+  static constexpr std::size_t kSlots = std::size_t{1} << 17;
+  std::vector<std::uint32_t> indexOf_;
   std::vector<std::uint32_t> freeSlots_;  // reclaimed slots, highest first
   std::unordered_set<const TGrid*> liveGrids_;
   bool reclaimMayHelp_ = true;

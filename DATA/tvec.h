@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 
 // A growable vector of 32-bit values: cell words, spans and fraction words.
 // Reading past the end gives 0 and writing past the end is ignored; the
@@ -23,6 +24,7 @@ class TVec {
   void Put(std::int32_t index, std::uint32_t value);
 
   std::int32_t Count() const { return count_; }
+  std::span<const std::uint32_t> Values() const { return {items_.get(), static_cast<std::size_t>(count_)}; }
   std::int32_t Capacity() const { return capacity_; }
   bool operator==(const TVec& other) const;
 

@@ -14,9 +14,9 @@ void TSingleForm::BuildRuleMenu() {
   ApplicableRules(*CurrentGrid(), rules, CurrentRegion());
   bool pending = false;
   for (std::int32_t i = 0; i < rules.Count(); ++i) {
-    const auto rule = static_cast<std::int8_t>(rules.Get(i));
+    const auto rule = static_cast<TRuleNumber>(rules.Get(i));
     const std::string name = RuleName(rule);
-    if (name == "-") {
+    if (rule == kSeparatorRule) {
       pending = true;
       continue;
     }
@@ -33,7 +33,7 @@ void TSingleForm::BuildRuleMenu() {
   }
 }
 
-void TSingleForm::RuleItemClick(std::int8_t rule) {
+void TSingleForm::RuleItemClick(TRuleNumber rule) {
   if (!atLastStep_) return;
   TRegion region = CurrentRegion();
   proof_->AddStep(rule, region);

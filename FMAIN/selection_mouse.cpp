@@ -87,7 +87,7 @@ void TSingleForm::InvalidateDrawingErased() { PaintBox->update(); }
 bool TSingleForm::CanSelect() {
   if (atLastStep_) return true;
   const TStep* next = proof_->Step(currentIndex_ + 1);
-  return !next || next->rule == 1;
+  return !next || next->rule == kManualRule;
 }
 
 TRegion TSingleForm::CurrentRegion() {

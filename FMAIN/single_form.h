@@ -131,7 +131,7 @@ class TSingleForm : public QMainWindow {
   void InvalidateDrawingErased();
   QImage BlankPicture(int width, int height, qreal pixelRatio = 1) const;
   void BuildRuleMenu();
-  void RuleItemClick(std::int8_t rule);
+  void RuleItemClick(TRuleNumber rule);
 
   // Step controls and navigation (step_navigation.cpp, equation_editor.cpp).
   void FormKeyDown(int key);

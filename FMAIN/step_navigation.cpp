@@ -49,9 +49,9 @@ void TSingleForm::ShowStepRegion(TStep& step) {
 
 bool TSingleForm::StepIsEditable(int index) const {
   const TStep* next = proof_->Step(index + 1);
-  if (next) return next->rule == 1;
+  if (next) return next->rule == kManualRule;
   const TStep* step = proof_->Step(index);
-  return index == 0 || step->rule == 1;
+  return index == 0 || step->rule == kManualRule;
 }
 
 void TSingleForm::Scroll(int code, int position) {

@@ -9,6 +9,7 @@
 #include "grid.h"
 #include "proof.h"
 #include "text_table.h"
+#include "tokenizer_floor.h"
 
 namespace {
 
@@ -33,14 +34,34 @@ void BM_ParseAndWriteBack(benchmark::State& state) {
     grid.Parse(term);
     benchmark::DoNotOptimize(grid.ToText());
   }
-  for (std::int32_t c = 0; c < grid.ColumnCount(); ++c) cells += static_cast<std::size_t>(grid.Column(c)->Count());
+  for (std::int32_t c = 0; c < grid.ColumnCount(); ++c) cells += static_cast<std::size_t>(grid.Column(c).Count());
   state.counters["cells"] = static_cast<double>(cells);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * term.size()));
   FreeTextTable();
 }
 BENCHMARK(BM_ParseAndWriteBack);
 
-// The floor: one pass over the same bytes, looking at each.
+// The floor for the one above: a tight single-pass tokenizer into one flat
+// vector of cell words with open-addressing interning, written back as the
+// identical text, which it checks before it is timed.
+void BM_TokenizerFloor(benchmark::State& state) {
+  const std::string term = BigTerm(250);
+  TTokenizerFloor floor;
+  floor.Read(term);
+  if (floor.Write() != term) {
+    state.SkipWithError("the floor does not write back the text it read");
+    return;
+  }
+  for (auto _ : state) {
+    floor.Read(term);
+    benchmark::DoNotOptimize(floor.Write());
+  }
+  state.counters["cells"] = static_cast<double>(floor.CellCount());
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * term.size()));
+}
+BENCHMARK(BM_TokenizerFloor);
+
+// A lower floor still: one pass over the same bytes, looking at each.
 void BM_ByteScanFloor(benchmark::State& state) {
   const std::string term = BigTerm(250);
   for (auto _ : state) {

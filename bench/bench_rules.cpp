@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "grid.h"
 #include "rule_applicability.h"
@@ -64,7 +65,7 @@ void BM_ApplyEveryOfferedRuleToEveryCell(benchmark::State& state) {
   std::int64_t applied = 0;
   for (auto _ : state) {
     for (std::int32_t c = 0; c < grid.ColumnCount(); ++c)
-      for (std::int32_t i = 0; i < grid.Column(c)->Count(); ++i) {
+      for (std::int32_t i = 0; i < grid.Column(c).Count(); ++i) {
         const TRegion cell{c, c + 1, i, i + 1};
         TVec rules;
         ApplicableRules(grid, rules, cell);
@@ -82,6 +83,54 @@ void BM_ApplyEveryOfferedRuleToEveryCell(benchmark::State& state) {
   state.counters["rules applied"] = benchmark::Counter(static_cast<double>(applied) / state.iterations());
 }
 BENCHMARK(BM_ApplyEveryOfferedRuleToEveryCell)->Unit(benchmark::kMillisecond);
+
+// One rule step as a proof search makes it: copy the term, apply one offered
+// rule ("r0.  T = !-T") to a one-cell region, here the first cross at the
+// top of a column from the middle on. The argument is the term's column count.
+void BM_ApplyOneCellRule(benchmark::State& state) {
+  const TextTableScope table;
+  TGrid grid("bench");
+  grid.Parse(LongTerm(static_cast<int>(state.range(0))));
+  std::int32_t middle = grid.ColumnCount() / 2;
+  while (middle < grid.ColumnCount() && CellKind(grid.Cell(middle, 0)) != ckCross) ++middle;
+  const TRegion cell{middle, middle + 1, 0, 1};
+  if (CellKind(grid.Cell(middle, 0)) != ckCross || !RuleIsOffered(grid, kEncloseInBangRule, cell)) {
+    state.SkipWithError("the rule is not offered at the cell");
+    return;
+  }
+  for (auto _ : state) {
+    TGrid step(grid);
+    TRegion region = cell;
+    step.ApplyRule(kEncloseInBangRule, region);
+    benchmark::DoNotOptimize(step.ColumnCount());
+  }
+}
+BENCHMARK(BM_ApplyOneCellRule)->Arg(50);
+
+// The copy alone, which a grid makes memberwise.
+void BM_CopyTerm(benchmark::State& state) {
+  const TextTableScope table;
+  TGrid grid("bench");
+  grid.Parse(LongTerm(static_cast<int>(state.range(0))));
+  for (auto _ : state) {
+    TGrid copy(grid);
+    benchmark::DoNotOptimize(copy.ColumnCount());
+  }
+}
+BENCHMARK(BM_CopyTerm)->Arg(50);
+
+// The floor: a std::vector copy of the same cells.
+void BM_CopyTermFloor(benchmark::State& state) {
+  const TextTableScope table;
+  TGrid grid("bench");
+  grid.Parse(LongTerm(static_cast<int>(state.range(0))));
+  const std::vector<CellWord> cells(grid.AllCells().begin(), grid.AllCells().end());
+  for (auto _ : state) {
+    std::vector<CellWord> copy(cells);
+    benchmark::DoNotOptimize(copy.data());
+  }
+}
+BENCHMARK(BM_CopyTermFloor)->Arg(50);
 
 }  // namespace
 

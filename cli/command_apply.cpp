@@ -10,12 +10,12 @@
 
 namespace {
 
-std::optional<std::int32_t> ParseRule(const std::string& text) {
+std::optional<TRuleNumber> ParseRule(const std::string& text) {
   char* end = nullptr;
   errno = 0;
   const long value = std::strtol(text.c_str(), &end, 10);
   if (text.empty() || *end != '\0' || errno == ERANGE || value < -128 || value > 127) return std::nullopt;
-  return static_cast<std::int32_t>(value);
+  return static_cast<TRuleNumber>(value);
 }
 
 }  // namespace

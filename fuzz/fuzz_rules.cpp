@@ -32,9 +32,9 @@ std::int32_t Take(const std::uint8_t*& data, std::size_t& size) {
 }
 
 template <typename Arity>
-std::int32_t Total(const TVec* column, Arity arity) {
+std::int32_t Total(TColumnView column, Arity arity) {
   std::int32_t sum = 0;
-  for (std::int32_t i = 0; column && i < column->Count(); ++i) sum += arity(column->Get(i));
+  for (std::int32_t i = 0; i < column.Count(); ++i) sum += arity(column.Get(i));
   return sum;
 }
 
@@ -102,11 +102,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TGrid term("fuzz");
   term.Parse(std::string(reinterpret_cast<const char*>(data), size));
   const std::string before = term.ToText();
-  // Rules work on copies made through the notation, so only a term that
-  // reads back as itself can be held to the wiring of its results.
-  TGrid copy("fuzz copy");
-  copy.CopyFrom(term);
-  const bool wellFormed = WiresMeet(term) && copy.ToText() == before;
+  // Only a term that reads back as itself can be held to the wiring of its
+  // results.
+  TGrid reread("fuzz reread");
+  reread.Parse(before);
+  const bool wellFormed = WiresMeet(term) && reread.ToText() == before;
 
   TVec rules;
   ApplicableRules(term, rules, region);
@@ -118,8 +118,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     result.CopyFrom(term);
     TRegion left = region;
     result.ApplyRule(rule, left);
-    TGrid reread("fuzz reread");
-    reread.Parse(result.ToText());
+    TGrid rereadResult("fuzz reread result");
+    rereadResult.Parse(result.ToText());
     (void)result.SelectionOf(left);
     if (checkSoundness && wellFormed && (!WiresMeet(result) || !SameOuterArities(term, result))) __builtin_trap();
   }

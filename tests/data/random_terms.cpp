@@ -206,9 +206,9 @@ class TColumnMaker {
 };
 
 template <typename Arity>
-std::int32_t Total(const TVec* column, Arity arity) {
+std::int32_t Total(TColumnView column, Arity arity) {
   std::int32_t sum = 0;
-  for (std::int32_t i = 0; column && i < column->Count(); ++i) sum += arity(column->Get(i));
+  for (std::int32_t i = 0; i < column.Count(); ++i) sum += arity(column.Get(i));
   return sum;
 }
 
@@ -224,7 +224,9 @@ void MakeColumns(TGrid& made, std::mt19937& random, const TTermLimits& limits, s
   std::vector<TWire> in(static_cast<std::size_t>(wires));
   for (std::int32_t c = 0; c < columns && !in.empty(); ++c) {
     std::vector<TWire> next;
-    TColumnMaker(random, limits, c == columns - 1).Make(in, made.AppendColumn(), next);
+    TVec cells;
+    TColumnMaker(random, limits, c == columns - 1).Make(in, cells, next);
+    made.AppendColumn(cells.Values());
     in = std::move(next);
   }
 }
@@ -242,8 +244,7 @@ constexpr const char* kRuleSites[] = {
 
 void Stack(TGrid& into, const TGrid& part) {
   for (std::int32_t c = 0; c < into.ColumnCount(); ++c)
-    for (std::int32_t i = 0; part.Column(c) && i < part.Column(c)->Count(); ++i)
-      into.Column(c)->Push(part.Column(c)->Get(i));
+    for (std::int32_t i = 0; i < part.Column(c).Count(); ++i) into.PushCell(c, part.Column(c).Get(i));
 }
 
 }  // namespace
@@ -346,9 +347,9 @@ std::vector<TRegion> AllRegions(const TGrid& grid) {
   for (std::int32_t a = 0; a <= grid.ColumnCount(); ++a)
     for (std::int32_t f = 0; f <= grid.ColumnCount(); ++f) {
       if (a == f) continue;
-      const TVec* anchor = grid.Column(a < f ? a : a - 1);
-      for (std::int32_t first = 0; first < anchor->Count(); ++first)
-        for (std::int32_t end = first + 1; end <= anchor->Count(); ++end) regions.push_back({a, f, first, end});
+      const TColumnView anchor = grid.Column(a < f ? a : a - 1);
+      for (std::int32_t first = 0; first < anchor.Count(); ++first)
+        for (std::int32_t end = first + 1; end <= anchor.Count(); ++end) regions.push_back({a, f, first, end});
     }
   return regions;
 }

@@ -56,7 +56,7 @@ struct RuleStepCase {
 
 // Applies the rule as the editor does, through a new proof step, and checks
 // the term it gives, the region it leaves, that the term is wired as before,
-// that its text reads back as itself and that no selection is left behind.
+// and that its text reads back as itself.
 inline void ExpectRuleStep(const char* term, const TRegion& region, std::int32_t rule, const std::string& result,
                            const std::string& regionLeft) {
   TProof proof;
@@ -72,7 +72,6 @@ inline void ExpectRuleStep(const char* term, const TRegion& region, std::int32_t
   TGrid reread("reread");
   reread.Parse(grid.ToText());
   EXPECT_EQ(reread.ToText(), grid.ToText()) << "rule " << rule << " on " << term;
-  EXPECT_FALSE(grid.selection || grid.subGrid) << "rule " << rule << " on " << term;
 }
 
 inline void ExpectRuleStep(const RuleStepCase& c) { ExpectRuleStep(c.term, c.region, c.rule, c.result, c.regionLeft); }

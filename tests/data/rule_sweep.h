@@ -31,7 +31,7 @@ class TFailureLog {
 // the square of its size.
 inline bool SmallTerm(const TGrid& term, std::int32_t maxCells) {
   std::int32_t cells = 0;
-  for (std::int32_t c = 0; c < term.ColumnCount(); ++c) cells += term.Column(c)->Count();
+  for (std::int32_t c = 0; c < term.ColumnCount(); ++c) cells += term.Column(c).Count();
   return term.ColumnCount() > 0 && term.ColumnCount() <= 4 && cells <= maxCells;
 }
 
@@ -48,10 +48,8 @@ void ForEachOfferedRewrite(const TGrid& term, std::int64_t& regionCounter, Wante
     for (std::int32_t i = 0; i < rules.Count(); ++i) {
       const auto rule = static_cast<std::int32_t>(rules.Get(i));
       if (!wanted(rule, regionCounter)) continue;
-      // The term came from its text, so a copy of its columns is what a
-      // new step's copy through the notation gives, only cheaper.
       TGrid result("rule result");
-      for (std::int32_t c = 0; c < term.ColumnCount(); ++c) result.AppendColumn() = *term.Column(c);
+      result.CopyFrom(term);
       TRegion left = region;
       result.ApplyRule(rule, left);
       visit(rule, region, result);

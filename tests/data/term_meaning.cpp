@@ -152,7 +152,7 @@ std::optional<TRelation> TTermMeaning::OfCell(CellWord cell) {
   }
 }
 
-const TRelation* TTermMeaning::OfColumn(const TVec& column) {
+const TRelation* TTermMeaning::OfColumn(TColumnView column) {
   std::vector<CellWord> cells;
   for (std::int32_t i = 0; i < column.Count(); ++i) cells.push_back(column.Get(i));
   auto found = columns_.find(cells);
@@ -162,7 +162,7 @@ const TRelation* TTermMeaning::OfColumn(const TVec& column) {
 
 // The cells side by side: each takes its own wires of the column's left
 // side and gives its own wires of the right side.
-std::optional<TRelation> TTermMeaning::ReadColumn(const TVec& column) {
+std::optional<TRelation> TTermMeaning::ReadColumn(TColumnView column) {
   std::int32_t in = 0, out = 0;
   std::vector<TRelation> cells;
   for (std::int32_t i = 0; i < column.Count(); ++i) {
@@ -203,7 +203,7 @@ std::optional<TRelation> TTermMeaning::ReadColumn(const TVec& column) {
 std::optional<TRelation> TTermMeaning::Of(const TGrid& grid) {
   std::optional<TRelation> meaning;
   for (std::int32_t c = 0; c < grid.ColumnCount(); ++c) {
-    const TRelation* column = OfColumn(*grid.Column(c));
+    const TRelation* column = OfColumn(grid.Column(c));
     if (!column) return std::nullopt;
     if (!meaning) {
       meaning = *column;

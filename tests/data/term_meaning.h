@@ -65,8 +65,8 @@ class TTermMeaning {
   std::optional<TRelation> Of(const TGrid& grid);
 
  private:
-  const TRelation* OfColumn(const TVec& column);
-  std::optional<TRelation> ReadColumn(const TVec& column);
+  const TRelation* OfColumn(TColumnView column);
+  std::optional<TRelation> ReadColumn(TColumnView column);
   std::optional<TRelation> OfCell(CellWord cell);
   const TRelation& Uninterpreted(CellWord cell);
 

@@ -333,15 +333,15 @@ TEST(Applicability, EveryMenuHasTheFixedFrame) {
     TGrid grid("test");
     grid.Parse(term);
     const std::string before = grid.ToText();
-    const TVec& lastColumn = *grid.Column(grid.ColumnCount() - 1);
+    const TColumnView lastColumn = grid.Column(grid.ColumnCount() - 1);
     bool lastHasWires = false;
     for (std::int32_t i = 0; i < lastColumn.Count(); ++i) lastHasWires |= RightArity(lastColumn.Get(i)) > 0;
     for (std::int32_t a = 0; a <= grid.ColumnCount(); ++a)
       for (std::int32_t f = 0; f <= grid.ColumnCount(); ++f) {
         if (a == f) continue;
         const std::int32_t anchor = a < f ? a : a - 1;
-        for (std::int32_t first = 0; first < grid.Column(anchor)->Count(); ++first)
-          for (std::int32_t end = first + 1; end <= grid.Column(anchor)->Count(); ++end) {
+        for (std::int32_t first = 0; first < grid.Column(anchor).Count(); ++first)
+          for (std::int32_t end = first + 1; end <= grid.Column(anchor).Count(); ++end) {
             const TRegion region{a, f, first, end};
             TVec rules;
             ApplicableRules(grid, rules, region);

@@ -12,7 +12,7 @@ std::string Describe(const TGrid& grid) {
   std::string out;
   for (std::int32_t c = 0; c < grid.ColumnCount(); ++c) {
     if (c) out += " / ";
-    const TVec& column = *grid.Column(c);
+    const TColumnView column = grid.Column(c);
     for (std::int32_t i = 0; i < column.Count(); ++i) {
       const CellWord w = column.Get(i);
       if (i) out += " ";
@@ -66,8 +66,8 @@ TEST(Notation, FirstExampleWiresMeet) {
   ASSERT_EQ(grid.ColumnCount(), 3);
   const std::int32_t arities[3][2] = {{2, 3}, {3, 3}, {3, 2}};
   for (std::int32_t c = 0; c < 3; ++c) {
-    EXPECT_EQ(grid.LeftWireOffset(c, grid.Column(c)->Count()), arities[c][0]);
-    EXPECT_EQ(grid.RightWireOffset(c, grid.Column(c)->Count()), arities[c][1]);
+    EXPECT_EQ(grid.LeftWireOffset(c, grid.Column(c).Count()), arities[c][0]);
+    EXPECT_EQ(grid.RightWireOffset(c, grid.Column(c).Count()), arities[c][1]);
   }
 }
 
@@ -120,7 +120,7 @@ TEST(Notation, TextWrittenByToTextReadsBackUnchanged) {
   }
 }
 
-TEST(Notation, CopyFromGoesThroughTheNotation) {
+TEST(Notation, CopyFromTakesTheCellsOfTheSource) {
   TGrid source("source");
   source.Parse("-23.[f]'n'.x");
   TGrid copy("copy");
@@ -133,7 +133,26 @@ TEST(Notation, CopyFromGoesThroughTheNotation) {
 
 TEST(Notation, CountsOfTenAndMoreUseTwoDigits) {
   TGrid grid("test");
-  grid.AppendColumn().Push(MakeCell(ckWire, 12, 1));
-  grid.Column(0)->Push(MakeCell(ckCross, 1, 11));
+  grid.AppendColumn();
+  grid.PushCell(0, MakeCell(ckWire, 12, 1));
+  grid.PushCell(0, MakeCell(ckCross, 1, 11));
   EXPECT_EQ(grid.ToText(), "-12x111");
+}
+
+// Copies, moves and assignments leave two grids that change apart.
+TEST(Notation, AGridIsAValue) {
+  TGrid original("original");
+  original.Parse("-<.-x");
+  TGrid copy = original;
+  TRegion region{0, 2, 1, 2};
+  copy.ApplyRule(kEncloseInBangRule, region);
+  EXPECT_EQ(original.ToText(), "-<.-x");
+  EXPECT_EQ(copy.ToText(), "-!-.-_-<.-_-x.-)--");
+  TGrid assigned("assigned");
+  assigned = copy;
+  copy.DeleteColumn(0);
+  EXPECT_EQ(assigned.ToText(), "-!-.-_-<.-_-x.-)--");
+  const TGrid moved = std::move(assigned);
+  EXPECT_EQ(moved.ToText(), "-!-.-_-<.-_-x.-)--");
+  EXPECT_EQ(assigned.ColumnCount(), 0);
 }

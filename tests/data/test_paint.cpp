@@ -161,11 +161,12 @@ TEST(Paint, MalformedTermsLayOutAndDraw) {
   }
   // Counts of 15 can only be made in code.
   Painted p;
-  TVec& column = p.grid.AppendColumn();
+  p.grid.AppendColumn();
   for (const std::uint32_t kind : {ckWire, ckCross, ckFork, ckJoin, ckBang, ckNu, ckClose, ckBigK, ckBigL, ckBox,
                                    ckBlank, ckAtom, ckOmega})
-    column.Push(SetCellAnnotation(MakeCell(kind, 15, 15, 15), "a"));
-  p.grid.AppendColumn().Push(MakeCell(ckWire, 1, 1));
+    p.grid.PushCell(0, SetCellAnnotation(MakeCell(kind, 15, 15, 15), "a"));
+  p.grid.AppendColumn();
+  p.grid.PushCell(1, MakeCell(ckWire, 1, 1));
   p.grid.EnsureLayout(p.canvas);
   p.grid.Draw(p.canvas, {0, 0, 300, 300}, nullptr, true);
   EXPECT_EQ(p.grid.LayoutRowCount(), 3);

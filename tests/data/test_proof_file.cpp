@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "proof.h"
 #include "temp_folder.h"
@@ -316,4 +317,37 @@ TEST_F(ProofFileTexts, LabelsThatDoNotFitAreReported) {
   TProof fits;
   EXPECT_TRUE(fits.LoadFromFile(Write("fits.eq", AtomsFile(60000)), report)) << "the other proof's texts are reclaimed";
   EXPECT_EQ(report.problem, TLoadReport::Problem::kNone);
+}
+
+// Steps read one by one are the steps a load keeps, in order; a damaged
+// file reports as a load does.
+TEST(ProofFileSteps, AreHandedOverOneByOneAsTheLoadReadsThem) {
+  const std::string text = "3\r\n1,(0,1),0,1,0\r\n\r\n-<\r\n0,(0,1),0,1,4\r\nA1.  col = col.id\r\n-<.--\r\n"
+                           "1,(-1,0),0,0,1\r\nManual\r\n<\r\n";
+  TProof whole;
+  TLoadReport wholeReport;
+  ASSERT_TRUE(whole.ReadFileText(text, wholeReport));
+  std::vector<std::string> seen;
+  TLoadReport report;
+  std::unique_ptr<TStep> last;
+  ASSERT_TRUE(ReadProofText(text, report, [&](std::unique_ptr<TStep> step) {
+    seen.push_back(std::to_string(step->number) + " " + std::to_string(step->rule) + " " + step->comment + " " +
+                   step->grid->ToText());
+    last = std::move(step);
+  }));
+  ASSERT_EQ(seen.size(), 3u);
+  for (std::int32_t i = 0; i < whole.StepCount(); ++i) {
+    const TStep& step = *whole.Step(i);
+    EXPECT_EQ(seen[static_cast<std::size_t>(i)], std::to_string(step.number) + " " + std::to_string(step.rule) + " " +
+                                                     step.comment + " " + step.grid->ToText());
+  }
+  EXPECT_EQ(report.byteCount, wholeReport.byteCount);
+
+  TLoadReport damaged;
+  EXPECT_FALSE(ReadProofText("2\r\n1,(0,1),0,1,0\r\n\r\n-\r\n", damaged, [](std::unique_ptr<TStep>) {}));
+  TProof proof;
+  TLoadReport damagedWhole;
+  EXPECT_FALSE(proof.ReadFileText("2\r\n1,(0,1),0,1,0\r\n\r\n-\r\n", damagedWhole));
+  EXPECT_EQ(damaged.problem, damagedWhole.problem);
+  EXPECT_EQ(damaged.failedStep, damagedWhole.failedStep);
 }

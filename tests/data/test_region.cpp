@@ -152,7 +152,7 @@ TEST(Region, ExtractionCopiesTheSelectedCells) {
 
   const auto beyond = grid.ExtractSelection(grid.SelectionOf({0, 1, 5, 6}).get());
   ASSERT_EQ(beyond->ColumnCount(), 1);
-  ASSERT_EQ(beyond->Column(0)->Count(), 1);
+  ASSERT_EQ(beyond->Column(0).Count(), 1);
   EXPECT_EQ(beyond->Cell(0, 0), 0u);
 }
 

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "grid.h"
+#include "rewrite_site.h"
 #include "rule_catalogue.h"
+#include "rule_family.h"
 
 TEST(RuleCatalogue, NamesAreSpelledExactly) {
   struct Case {
@@ -56,22 +60,40 @@ TEST(RuleCatalogue, RulesWithoutARewriteLeaveTermAndRegion) {
     grid.ApplyRule(rule, region);
     EXPECT_EQ(grid.ToText(), "<-.-[t].>-") << rule;
     EXPECT_EQ(region, (TRegion{1, 2, 1, 2})) << rule;
-    EXPECT_EQ(grid.selection, nullptr);
-    EXPECT_EQ(grid.subGrid, nullptr);
   }
 }
 
-TEST(RuleCatalogue, RefreshSelectionRebuildsTheRewriteContext) {
+TEST(RuleCatalogue, ARewriteSiteTracesItsRegion) {
   TGrid grid("test");
   grid.Parse("-<.-x");
-  grid.region = {0, 2, 1, 2};
-  grid.RefreshSelection();
-  ASSERT_TRUE(grid.selection);
-  ASSERT_TRUE(grid.subGrid);
-  EXPECT_EQ(grid.subGrid->ToText(), "<.x");
-  grid.region = {2, 0, 0, 1};
+  const TRewriteSite site(grid, {0, 2, 1, 2});
+  ASSERT_TRUE(site.Selection());
+  ASSERT_TRUE(site.Block());
+  EXPECT_EQ(site.Block()->ToText(), "<.x");
   grid.Parse("<.--");
-  grid.RefreshSelection();
-  EXPECT_EQ(grid.selection, nullptr);
-  EXPECT_EQ(grid.subGrid, nullptr);
+  const TRewriteSite untraced(grid, {2, 0, 0, 1});
+  EXPECT_EQ(untraced.Selection(), nullptr);
+  EXPECT_EQ(untraced.Block(), nullptr);
+}
+
+// Every rule of the catalogue but the two surround rules has a home with an
+// offer test and a rewrite, and the menu lists each of them once.
+TEST(RuleCatalogue, EveryRuleHasOneHomeAndOnePlaceInTheMenu) {
+  const std::span<const TRuleNumber> menu = RuleMenu();
+  for (std::int32_t rule = kFirstCatalogueRule; rule <= kLastCatalogueRule; ++rule) {
+    const TRuleHome* home = RuleHome(static_cast<TRuleNumber>(rule));
+    const auto places = std::count(menu.begin(), menu.end(), static_cast<TRuleNumber>(rule));
+    if (rule == kSurroundRule || rule == kUnsurroundRule) {
+      EXPECT_EQ(home, nullptr) << rule;
+      EXPECT_EQ(places, 0) << rule;
+      continue;
+    }
+    ASSERT_NE(home, nullptr) << rule;
+    EXPECT_EQ(home->rule, rule);
+    EXPECT_TRUE(home->offer && home->rewrite) << rule;
+    EXPECT_EQ(places, 1) << rule;
+  }
+  for (const TRuleNumber rule : {kNoRule, kManualRule, kSeparatorRule}) EXPECT_EQ(RuleHome(rule), nullptr);
+  EXPECT_EQ(std::count(menu.begin(), menu.end(), kSeparatorRule), 5);
+  EXPECT_EQ(menu.back(), kManualRule);
 }

@@ -37,7 +37,7 @@ bool EquationOfRelations(std::int32_t rule) {
 
 bool HasBangOrBracket(const TGrid& grid) {
   for (std::int32_t c = 0; c < grid.ColumnCount(); ++c)
-    for (std::int32_t i = 0; i < grid.Column(c)->Count(); ++i) {
+    for (std::int32_t i = 0; i < grid.Column(c).Count(); ++i) {
       const auto kind = CellKind(grid.Cell(c, i));
       if (kind == ckBang || kind == ckBlank || kind == ckClose || kind == ckBigK || kind == ckBigL ||
           kind == ckSmallK || kind == ckSmallL)

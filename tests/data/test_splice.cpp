@@ -5,6 +5,7 @@
 
 #include "grid.h"
 #include "rewrite_checks.h"
+#include "rewrite_site.h"
 
 namespace {
 
@@ -18,17 +19,16 @@ struct Spliced {
 Spliced Splice(const char* term, TRegion region, const std::vector<const char*>& columns) {
   TGrid grid("test");
   grid.Parse(term);
-  grid.region = region;
-  grid.RefreshSelection();
-  TGrid replacement("replacement");
+  TRewriteSite site(grid, region);
+  TReplacement replacement("replacement");
   for (const char* text : columns) {
     TGrid one("one column");
     one.Parse(text);
-    TVec& column = replacement.AppendColumn();
-    if (one.Column(0)) column = *one.Column(0);
+    TVec& column = AddColumn(replacement);
+    for (const CellWord cell : one.Column(0).Cells()) column.Push(cell);
   }
-  grid.ReplaceSelection(replacement);
-  const TRegion left = grid.region.anchorEdge == -1 ? TRegion{} : grid.region;
+  site.Splice(replacement);
+  const TRegion left = site.Region().anchorEdge == -1 ? TRegion{} : site.Region();
   return {grid.ToText(), RegionNumbers(left)};
 }
 
@@ -112,12 +112,12 @@ TEST(Splice, StaysInsideShortReplacementsAndColumns) {
 TEST(Splice, WithoutSelectionChangesNothing) {
   TGrid grid("test");
   grid.Parse("<.--");
-  grid.region = {2, 0, 0, 1};  // runs into the middle of the fork
-  grid.RefreshSelection();
-  ASSERT_EQ(grid.selection, nullptr);
-  TGrid replacement("replacement");
-  replacement.Parse("x.x");
-  grid.ReplaceSelection(replacement);
+  TRewriteSite site(grid, {2, 0, 0, 1});  // runs into the middle of the fork
+  ASSERT_EQ(site.Selection(), nullptr);
+  TReplacement replacement("replacement");
+  AddColumn(replacement, {MakeCross(1, 1)});
+  AddColumn(replacement, {MakeCross(1, 1)});
+  site.Splice(replacement);
   EXPECT_EQ(grid.ToText(), "<.--");
 }
 
@@ -188,11 +188,10 @@ TEST(ColumnOperations, TheSelectionKeepsTheBlockAndTakesInTheNewColumn) {
   for (const Case& c : cases) {
     TGrid grid("test");
     grid.Parse(c.term);
-    grid.region = c.region;
-    grid.RefreshSelection();
-    grid.InsertIdentityAfter();
-    grid.InsertIdentityBefore();
-    ASSERT_NE(grid.subGrid, nullptr) << c.term;
-    EXPECT_EQ(grid.subGrid->ToText(), c.block) << c.term;
+    TRewriteSite site(grid, c.region);
+    site.InsertIdentityAfter();
+    site.InsertIdentityBefore();
+    ASSERT_NE(site.Block(), nullptr) << c.term;
+    EXPECT_EQ(site.Block()->ToText(), c.block) << c.term;
   }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "grid.h"
@@ -114,4 +115,31 @@ TEST_F(FullTextTable, ReusedIndicesNeverLeakAnotherCellsText) {
     const int round = static_cast<int>(k / 15000), i = static_cast<int>(k % 15000) * 2;
     ASSERT_EQ(grids[k]->ToText(), Atoms(round * 30000 + i, 1));
   }
+}
+
+// A grid made by copying or moving holds its texts as firmly as one that
+// read them: a reclaim keeps them after the original has gone.
+TEST_F(FullTextTable, CopiedAndMovedGridsKeepTheirTexts) {
+  std::optional<TGrid> copied, moved, assigned;
+  {
+    TGrid original("original");
+    original.Parse(":copied:.[boxed]'noted'");
+    copied.emplace(original);
+    TGrid source("source");
+    source.Parse(":moved:");
+    moved.emplace(std::move(source));
+    TGrid other("other");
+    other.Parse(":assigned:");
+    assigned.emplace("assigned");
+    *assigned = other;
+  }
+  {
+    TGrid transient("transient");
+    transient.Parse(Atoms(0, 70000));  // forces reclaims while it reads
+  }
+  TGrid next("next");
+  next.Parse(Atoms(100000, 200));
+  EXPECT_EQ(copied->ToText(), ":copied:.[boxed]'noted'");
+  EXPECT_EQ(moved->ToText(), ":moved:");
+  EXPECT_EQ(assigned->ToText(), ":assigned:");
 }

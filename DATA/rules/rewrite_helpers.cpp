@@ -4,11 +4,8 @@
 
 #include "grid.h"
 
-bool HasSelectedBlock(const TGrid& grid) { return grid.selection && grid.subGrid; }
-
 std::int32_t CellCount(const TGrid& grid, std::int32_t column) {
-  const TVec* cells = grid.Column(column);
-  return cells ? cells->Count() : 0;
+  return grid.Column(column).Count();
 }
 
 std::int32_t TotalLeftArity(const TGrid& grid, std::int32_t column) {
@@ -27,8 +24,8 @@ bool IsIdentityColumn(const TGrid& grid, std::int32_t column) {
   return true;
 }
 
-TVec& AddColumn(TGrid& replacement, std::initializer_list<CellWord> cells) {
-  TVec& column = replacement.AppendColumn();
+TVec& AddColumn(TReplacement& replacement, std::initializer_list<CellWord> cells) {
+  TVec& column = replacement.columns.emplace_back();
   for (const CellWord cell : cells) column.Push(cell);
   return column;
 }
@@ -50,22 +47,10 @@ void PushRotated(TVec& column, const TGrid& grid, std::int32_t from, std::int32_
   PushCells(column, grid, from, 0, first);
 }
 
-namespace {
-
-template <typename IdentityOf>
-void PushIdentity(TVec& column, const TGrid& grid, std::int32_t from, IdentityOf identityOf) {
-  for (std::int32_t i = 0; i < CellCount(grid, from); ++i) {
-    const auto wires = identityOf(grid.Cell(from, i));
-    for (std::int32_t j = 0; j < wires->Count(); ++j) column.Push(wires->Get(j));
-  }
-}
-
-}  // namespace
-
 void PushLeftIdentity(TVec& column, const TGrid& grid, std::int32_t from) {
-  PushIdentity(column, grid, from, LeftIdentityColumn);
+  for (const CellWord cell : grid.Column(from).Cells()) AppendLeftIdentity(column, cell);
 }
 
 void PushRightIdentity(TVec& column, const TGrid& grid, std::int32_t from) {
-  PushIdentity(column, grid, from, RightIdentityColumn);
+  for (const CellWord cell : grid.Column(from).Cells()) AppendRightIdentity(column, cell);
 }

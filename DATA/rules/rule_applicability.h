@@ -4,6 +4,7 @@
 
 #include "grid.h"
 #include "region.h"
+#include "rule_number.h"
 #include "tvec.h"
 
 // Appends the rules whose left-hand side matches the region of the grid, in
@@ -20,4 +21,4 @@ bool RegionSelectsCells(const TGrid& grid, const TRegion& region);
 
 // Whether ApplicableRules offers the rule for the region; the separator
 // marker is never a rule that can be chosen.
-bool RuleIsOffered(const TGrid& grid, std::int32_t rule, const TRegion& region);
+bool RuleIsOffered(const TGrid& grid, TRuleNumber rule, const TRegion& region);

@@ -3,15 +3,23 @@
 // What the rewrites share: the cells they build, sums over the columns of
 // a selected block, and the pieces they assemble replacement columns from.
 #include <cstdint>
+#include <deque>
 #include <initializer_list>
+#include <string>
 
 #include "cell_word.h"
+#include "tvec.h"
 
 class TGrid;
-class TVec;
 
-// True while a rule has a traced selection and its sub-grid to work on.
-bool HasSelectedBlock(const TGrid& grid);
+// What a rewrite puts in place of the selected cells: one column of cells
+// per selected column, left to right. Columns stay where they are while
+// more are added.
+struct TReplacement {
+  explicit TReplacement(std::string label) : name(std::move(label)) {}
+  std::string name;  // where it was made, for diagnostics
+  std::deque<TVec> columns;
+};
 
 // Cells a rewrite builds: no text, the counts not named here 0. A cross
 // with an empty bundle comes out as a plain bundle of wires.
@@ -23,6 +31,11 @@ inline CellWord MakeFork(std::int32_t n) { return MakeCell(ckFork, static_cast<s
 inline CellWord MakeJoin(std::int32_t n) { return MakeCell(ckJoin, static_cast<std::uint32_t>(n)); }
 inline CellWord MakeNu(std::int32_t n) { return MakeCell(ckNu, static_cast<std::uint32_t>(n)); }
 inline CellWord MakeOmega(std::int32_t n) { return MakeCell(ckOmega, static_cast<std::uint32_t>(n)); }
+// A bang box of size r: its bang, the marker cell of every column it spans
+// and its close.
+inline CellWord MakeBang(std::int32_t r) { return MakeCell(ckBang, static_cast<std::uint32_t>(r)); }
+inline CellWord MakeBlank(std::int32_t r) { return MakeCell(ckBlank, static_cast<std::uint32_t>(r)); }
+inline CellWord MakeClose(std::int32_t r) { return MakeCell(ckClose, static_cast<std::uint32_t>(r)); }
 
 // Sums over one column of a grid; a missing column counts as empty.
 std::int32_t CellCount(const TGrid& grid, std::int32_t column);
@@ -32,7 +45,7 @@ std::int32_t TotalRightArity(const TGrid& grid, std::int32_t column);
 bool IsIdentityColumn(const TGrid& grid, std::int32_t column);
 
 // Pieces of replacement columns.
-TVec& AddColumn(TGrid& replacement, std::initializer_list<CellWord> cells = {});
+TVec& AddColumn(TReplacement& replacement, std::initializer_list<CellWord> cells = {});
 void PushWires(TVec& column, std::int32_t count);
 void PushCopies(TVec& column, std::int32_t count, CellWord cell);
 // Cells first to end - 1 of a grid column, clipped to the column.

@@ -1,0 +1,141 @@
+// The splice that puts a replacement into the selected cells, and the
+// column operations that widen, and delete, the selected block.
+#include "rewrite_site.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "rewrite_helpers.h"
+#include "text_table.h"
+
+namespace {
+
+// An identity column stands for the wires of one side of a column. Beside
+// an empty selection at the outer edge of the grid only the other
+// neighbour has wires to copy; beside nothing at all there is no column.
+std::optional<TVec> IdentityColumn(const TGrid& grid, std::int32_t leftOf, std::int32_t rightOf,
+                                   bool preferLeftSide) {
+  TVec column;
+  const bool useLeftSide = grid.HasColumn(leftOf) && (preferLeftSide || !grid.HasColumn(rightOf));
+  if (useLeftSide) {
+    PushLeftIdentity(column, grid, leftOf);
+  } else if (grid.HasColumn(rightOf)) {
+    PushRightIdentity(column, grid, rightOf);
+  } else {
+    return std::nullopt;
+  }
+  return column;
+}
+
+}  // namespace
+
+TRewriteSite::TRewriteSite(TGrid& grid, const TRegion& region) : grid_(grid), region_(region) { Retrace(); }
+
+void TRewriteSite::Retrace() {
+  block_.reset();
+  selection_ = grid_.SelectionOf(region_);
+  block_ = grid_.ExtractSelection(selection_.get());
+}
+
+// The selection after an identity column was inserted beside it: the cells
+// selected before, and the new column's wires beside them. Tracing the
+// moved region again is not enough: when the region changed direction, the
+// walk from its new anchor may leave out cells without wires on the edge
+// it starts from (a nu at the top of a column, an omega on its left).
+void TRewriteSite::SelectBeside(bool inFront) {
+  TSelection& spans = *selection_;
+  if (inFront) {
+    const std::int32_t next = spans.firstColumn + 1;  // the first old column, moved right
+    const CellSpan old = spans.Get(0);
+    spans.Insert(0, MakeSpan(grid_.LeftWireOffset(next, SpanFirst(old)), grid_.LeftWireOffset(next, SpanEnd(old))));
+  } else {
+    const std::int32_t last = spans.LastColumn();
+    const CellSpan old = spans.Get(spans.Count() - 1);
+    spans.Push(MakeSpan(grid_.RightWireOffset(last, SpanFirst(old)), grid_.RightWireOffset(last, SpanEnd(old))));
+  }
+  block_ = grid_.ExtractSelection(&spans);
+}
+
+// A span may reach past the column's end; only cells that are there are
+// removed. A span without a replacement column loses its cells.
+void TRewriteSite::Splice(const TReplacement& replacement) {
+  if (!selection_) return;
+  const std::int32_t first = selection_->firstColumn;
+  const std::int32_t spans = selection_->Count();
+  const auto& columns = replacement.columns;
+  for (std::int32_t k = 0; k < spans; ++k) {
+    const CellSpan span = selection_->Get(k);
+    const std::span<const CellWord> cells =
+        static_cast<std::size_t>(k) < columns.size() ? columns[static_cast<std::size_t>(k)].Values() : std::span<const CellWord>();
+    grid_.ReplaceCells(first + k, SpanFirst(span), SpanEnd(span), cells);
+  }
+  for (std::int32_t c = first + spans - 1; c >= first; --c) {
+    if (grid_.HasColumn(c) && grid_.Column(c).Count() == 0) {
+      grid_.DeleteColumn(c);
+      --region_.farEdge;
+    }
+  }
+  region_.endCell = region_.firstCell + (columns.empty() ? 0 : columns.front().Count());
+  if (region_.firstCell >= region_.endCell || region_.anchorEdge >= region_.farEdge) region_.anchorEdge = -1;
+  grid_.layoutCanvas = nullptr;
+}
+
+void TRewriteSite::InsertIdentityBefore() {
+  if (!selection_) return;
+  const std::int32_t a = selection_->firstColumn;
+  auto identity = IdentityColumn(grid_, a, a - 1, true);
+  if (!identity) return;
+  grid_.InsertColumn(a, identity->Values());
+  if (region_.farEdge < region_.anchorEdge) {
+    ++region_.anchorEdge;
+  } else {
+    // The old last column becomes the anchor of a leftwards region.
+    const TRegion old = region_;
+    region_.anchorEdge = old.farEdge + 1;
+    region_.farEdge = old.anchorEdge;
+    if (selection_->Count() > 0) {
+      const CellSpan last = selection_->Get(selection_->Count() - 1);
+      region_.firstCell = SpanFirst(last);
+      region_.endCell = SpanEnd(last);
+    }
+  }
+  grid_.layoutCanvas = nullptr;
+  if (selection_->Count() > 0)
+    SelectBeside(true);
+  else
+    Retrace();
+}
+
+void TRewriteSite::InsertIdentityAfter() {
+  if (!selection_) return;
+  const std::int32_t a = selection_->firstColumn + selection_->Count();
+  auto identity = IdentityColumn(grid_, a, a - 1, false);
+  if (!identity) return;
+  grid_.InsertColumn(a, identity->Values());
+  if (region_.farEdge < region_.anchorEdge) {
+    // The old first column becomes the anchor of a rightwards region.
+    const TRegion old = region_;
+    region_.anchorEdge = old.farEdge;
+    region_.farEdge = old.anchorEdge + 1;
+    if (selection_->Count() > 0) {
+      const CellSpan firstSpan = selection_->Get(0);
+      region_.firstCell = SpanFirst(firstSpan);
+      region_.endCell = SpanEnd(firstSpan);
+    }
+  } else {
+    ++region_.farEdge;
+  }
+  grid_.layoutCanvas = nullptr;
+  if (selection_->Count() > 0)
+    SelectBeside(false);
+  else
+    Retrace();
+}
+
+void TRewriteSite::DeleteSelectedColumns() {
+  if (HasBlock())
+    for (std::int32_t i = 0; i < block_->ColumnCount(); ++i) grid_.DeleteColumn(selection_->firstColumn);
+  region_.anchorEdge = -1;
+  grid_.layoutCanvas = nullptr;
+  Retrace();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "grid.h"
+#include "rewrite_helpers.h"
+#include "region.h"
+
+// Where a rule rewrites a grid: the region, its traced selection and the
+// selected block copied out into a grid of its own. The splice and the
+// identity-column insertions change the grid and keep the three in step.
+class TRewriteSite {
+ public:
+  TRewriteSite(TGrid& grid, const TRegion& region);
+
+  TGrid& Grid() { return grid_; }
+  // The region as the rewrite has left it so far.
+  const TRegion& Region() const { return region_; }
+  const TSelection* Selection() const { return selection_.get(); }
+  // The selected cells, one column per selected column; null without a
+  // traced selection.
+  const TGrid* Block() const { return block_.get(); }
+  bool HasBlock() const { return selection_ && block_; }
+
+  // Puts the replacement's columns in place of the selected spans, drops
+  // columns left empty, and moves the region onto the result.
+  void Splice(const TReplacement& replacement);
+  // Adds a plain-wire column in front of (behind) the selection, which
+  // then takes the new column in.
+  void InsertIdentityBefore();
+  void InsertIdentityAfter();
+  // Deletes the selected columns, which the offer test found to be plain.
+  void DeleteSelectedColumns();
+
+ private:
+  void Retrace();
+  void SelectBeside(bool inFront);
+
+  TGrid& grid_;
+  TRegion region_;
+  std::unique_ptr<TSelection> selection_;
+  std::unique_ptr<TGrid> block_;
+};

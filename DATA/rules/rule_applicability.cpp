@@ -1,0 +1,55 @@
+// Which rules the popup offers for a region: each rule's offer test on the
+// selected block, run in menu order.
+#include "rule_applicability.h"
+
+#include "rule_catalogue.h"
+#include "rule_family.h"
+#include "selected_block.h"
+
+namespace {
+
+// The rules rewrite selected cells in place, so a selection must name at
+// least one column, cells of the anchor column, and no cell past the end of
+// its column.
+bool SelectsCells(const TGrid& grid, const TRegion& region, const TSelection& selection) {
+  if (selection.Count() == 0 || region.firstCell >= region.endCell) return false;
+  for (std::int32_t c = selection.firstColumn; c <= selection.LastColumn(); ++c) {
+    if (!grid.HasColumn(c) || SpanEnd(selection.SpanOf(c)) > grid.Column(c).Count()) return false;
+  }
+  return true;
+}
+
+bool Passes(const TSelectedBlock& block, TRuleNumber rule) {
+  const TRuleHome* home = RuleHome(rule);
+  if (!home) return rule == kSeparatorRule || rule == kManualRule;
+  const bool plain = block.leftEdgePlain && block.rightEdgePlain;
+  return (plain || !home->needsPlainEdges) && home->offer(block);
+}
+
+}  // namespace
+
+void ApplicableRules(const TGrid& grid, TVec& rules, const TRegion& region) {
+  const std::unique_ptr<TSelection> selection = grid.SelectionOf(region);
+  if (!selection || !SelectsCells(grid, region, *selection)) {
+    rules.Push(static_cast<std::uint32_t>(kManualRule));
+    return;
+  }
+  const std::unique_ptr<TGrid> cells = grid.ExtractSelection(selection.get());
+  const TSelectedBlock block(grid, *selection, *cells);
+  for (const TRuleNumber rule : RuleMenu())
+    if (Passes(block, rule)) rules.Push(static_cast<std::uint32_t>(rule));
+}
+
+bool RegionSelectsCells(const TGrid& grid, const TRegion& region) {
+  const std::unique_ptr<TSelection> selection = grid.SelectionOf(region);
+  return selection && SelectsCells(grid, region, *selection);
+}
+
+bool RuleIsOffered(const TGrid& grid, TRuleNumber rule, const TRegion& region) {
+  if (rule == kSeparatorRule) return false;
+  TVec rules;
+  ApplicableRules(grid, rules, region);
+  for (std::int32_t i = 0; i < rules.Count(); ++i)
+    if (static_cast<TRuleNumber>(rules.Get(i)) == rule) return true;
+  return false;
+}
