@@ -8,9 +8,9 @@
 namespace {
 
 // What the cells of one column need on one side, as a gap list of the edge.
-TVec Needs(TCanvas& canvas, const TVec* column, TSide side) {
-  if (!column) return {};
-  return CollapseSide(*column, SideList(canvas, *column, side), side);
+TVec Needs(TCanvas& canvas, TColumnView column, TSide side) {
+  if (column.Count() == 0) return {};
+  return CollapseSide(column, SideList(canvas, column, side), side);
 }
 
 TFraction Larger(TFraction a, TFraction b) { return LessThan(a, b) ? b : a; }

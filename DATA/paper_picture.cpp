@@ -18,7 +18,7 @@ constexpr double kWorthCompacting = 0.75;
 // The layout's exact size: one pixel of the paper canvas per 1/kLayoutScale unit.
 TRect LayoutRect(TCanvas& canvas, const TGrid& grid) {
   std::int64_t width = 0, height = 0;
-  for (std::int32_t j = 0; j < grid.ColumnCount(); ++j) width += ColumnWidth(canvas, *grid.Column(j), kLayoutScale);
+  for (std::int32_t j = 0; j < grid.ColumnCount(); ++j) width += ColumnWidth(canvas, grid.Column(j), kLayoutScale);
   if (const TVec* slice = grid.LayoutRow(0))
     for (std::int32_t i = 0; i < slice->Count(); ++i) height += FractionScaled(slice->Get(i), kLayoutScale);
   const std::int64_t limit = INT32_MAX / 2;
@@ -35,7 +35,7 @@ void Shade(TCanvas& canvas, const TGrid& grid, const TSelection& selection, cons
        j < std::min(grid.ColumnCount(), selection.firstColumn + selection.Count()); ++j) {
     const std::vector<std::int32_t> yl = WireYs(grid.LayoutRow(j), rect.top, rect.Height(), TWireMapping::kExact);
     const std::vector<std::int32_t> yr = WireYs(grid.LayoutRow(j + 1), rect.top, rect.Height(), TWireMapping::kExact);
-    const TVec& column = *grid.Column(j);
+    const TColumnView column = grid.Column(j);
     const CellSpan span = selection.SpanOf(j);
     std::int32_t iL = 0, iR = 0;
     for (std::int32_t i = 0; i < column.Count(); ++i) {

@@ -82,7 +82,7 @@ TEST(LayoutCompaction, KeepsEveryWireInOrderAndEveryCellsPortsApart) {
     }
     // Two ports of one side of a wire, cross, fork or join stay a unit apart.
     for (std::int32_t j = 0; j < grid.ColumnCount(); ++j) {
-      const TVec& column = *grid.Column(j);
+      const TColumnView column = grid.Column(j);
       std::int32_t wire = 0;
       for (std::int32_t c = 0; c < column.Count(); ++c) {
         const CellWord cell = column.Get(c);
