@@ -30,8 +30,9 @@ std::optional<TRect> DrawingRect(TGrid& grid, TCanvas& canvas, std::int32_t widt
 std::optional<TCellPoint> Hit(const TGrid& grid, TCanvas& canvas, const TRect& rect, std::int32_t x, std::int32_t y) {
   TCellPoint point;
   if (!grid.HitTest(canvas, x, y, rect, point)) return std::nullopt;
-  const TVec* column = grid.Column(point.column);
-  if (!column || point.cell < 0 || point.cell >= column->Count()) __builtin_trap();
+  if (point.column < 0 || point.column >= grid.ColumnCount() || point.cell < 0 ||
+      point.cell >= grid.Column(point.column).Count())
+    __builtin_trap();
   return point;
 }
 
