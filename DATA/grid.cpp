@@ -11,7 +11,7 @@ TGrid::~TGrid() {
 void TGrid::FreeContents() {
   if (!columns_.empty()) TheTextTable().NoteCellsDropped();
   columns_.clear();
-  layoutRows_.clear();
+  ClearLayout();
   layoutCanvas = nullptr;
 }
 
@@ -56,7 +56,10 @@ const TVec* TGrid::LayoutRow(std::int32_t i) const {
   return i >= 0 && i < LayoutRowCount() ? layoutRows_[static_cast<std::size_t>(i)].get() : nullptr;
 }
 
-void TGrid::ClearLayout() { layoutRows_.clear(); }
+void TGrid::ClearLayout() {
+  layoutRows_.clear();
+  spanCache_.Clear();
+}
 
 TVec& TGrid::AppendLayoutRow() {
   layoutRows_.push_back(std::make_unique<TVec>());

@@ -158,6 +158,8 @@ class TGrid {
 
   std::vector<std::unique_ptr<TVec>> columns_;
   std::vector<std::unique_ptr<TVec>> layoutRows_;
+  // Column spans for layoutCanvas; cleared with the layout rows.
+  mutable TSpanCache spanCache_;
 };
 
 std::string CellToText(CellWord word);

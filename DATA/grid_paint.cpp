@@ -61,7 +61,7 @@ void TGrid::Draw(TCanvas& canvas, const TRect& rect, const TSelection* selection
                  TWireMapping mapping) const {
   // An empty rectangle is what callers get for a term too big to show.
   if (rect.Width() <= 0 || rect.Height() <= 0) return;
-  const std::vector<TColumnSpan> spans = ColumnSpans(canvas, *this, rect);
+  const std::vector<TColumnSpan>& spans = spanCache_.Spans(canvas, *this, rect);
   const std::int32_t H = rect.Height();
   for (std::int32_t j = 0; j <= ColumnCount(); ++j) {
     std::int32_t first = -1, end = -1;
