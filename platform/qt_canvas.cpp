@@ -34,6 +34,7 @@ TQtCanvas::TQtCanvas(const QPaintDevice* metricsDevice)
 
 void TQtCanvas::SetPainter(QPainter* painter) {
   painter_ = painter;
+  strokeApplied_ = false;
   DeviceChanged();
   if (!painter_) return;
   painter_->setRenderHint(QPainter::Antialiasing, true);
@@ -155,7 +156,14 @@ std::int32_t TQtCanvas::TextWidth(std::string_view text) {
 
 std::int32_t TQtCanvas::TextHeight(std::string_view) { return CurrentMetrics().height(); }
 
+// Only a change reaches the painter: setting its pen and brush for every
+// line was a good part of drawing a wide term.
 void TQtCanvas::ApplyStroke() {
+  if (strokeApplied_ && appliedPen_ == pen_ && appliedBrush_ == brush_ && appliedWidth_ == lineWidth_) return;
+  strokeApplied_ = true;
+  appliedPen_ = pen_;
+  appliedBrush_ = brush_;
+  appliedWidth_ = lineWidth_;
   QPen pen(ToQColor(pen_));
   pen.setWidthF(lineWidth_);
   pen.setCapStyle(Qt::SquareCap);

@@ -106,6 +106,13 @@ class TQtCanvas final : public TCanvas {
   const QPaintDevice* cachedFor_ = nullptr;
   int cachedDpi_ = 0;
 
+  // The pen and brush last given to the painter; text drawing puts them
+  // back as they were.
+  bool strokeApplied_ = false;
+  TColor appliedPen_;
+  TColor appliedBrush_;
+  qreal appliedWidth_ = 1;
+
   TColor fontColor_ = kBlack;
   TColor pen_ = kBlack;
   TColor brush_ = kWhite;
