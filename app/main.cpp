@@ -31,8 +31,9 @@ void RegisterWithDesktop() {
   if (result && result.changed) RefreshDesktopCaches(registration.dataHome);
 }
 
-// Registers once the first window has been painted, so that the files and
-// the cache tools never hold up the window's first appearance.
+// Sets the window icon (its SVG loads image plugins) and registers with the
+// desktop once the first window has been painted, so that neither holds up
+// the window's first appearance.
 class TAfterFirstPaint : public QObject {
  public:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -40,6 +41,7 @@ class TAfterFirstPaint : public QObject {
       done_ = true;
       QTimer::singleShot(0, this, [this] {
         qApp->removeEventFilter(this);
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/vantik2/icon.svg")));
         RegisterWithDesktop();
       });
     }
@@ -58,10 +60,9 @@ int main(int argc, char** argv) {
   // display name is set, since Qt would append it to every window's title.
   QApplication::setApplicationName(QStringLiteral("Vantik2"));
   QApplication::setDesktopFileName(QStringLiteral("vantik2"));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/vantik2/icon.svg")));
 
-  TAfterFirstPaint registration;
-  app.installEventFilter(&registration);
+  TAfterFirstPaint afterFirstPaint;
+  app.installEventFilter(&afterFirstPaint);
   CreateTextTable();
   {
     const std::unique_ptr<TDialogs> dialogs = MakeQtDialogs();
