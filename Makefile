@@ -34,6 +34,7 @@ bench: test-deps
 	@cmake --build $(BENCH_BUILD) -j $(JOBS)
 	@for b in $(BENCH_BUILD)/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$b"; $$b; done
 	@echo "== bench/check_memory.sh"; bench/check_memory.sh $(BENCH_BUILD)/cli/vantik2-cli
+	@echo "== start-up to first paint"; bench/startup-figures $(BENCH_BUILD)
 
 fuzz: test-deps
 	@CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTIK_TESTS=OFF -DVANTIK_FUZZ=ON \

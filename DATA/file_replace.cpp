@@ -107,9 +107,10 @@ bool RenameKeepsTheFile(int fd, const TWriteTarget& target) {
 
 // Gives the finished temporary the target's mode, flushes it and renames it
 // over the target. The temporary is gone afterwards either way.
-TWriteResult PutInPlace(int fd, const std::string& temporary, const TWriteTarget& target) {
+TWriteResult PutInPlace(int fd, const std::string& temporary, const TWriteTarget& target,
+                        TFlush flush = TFlush::kToDisk) {
   const mode_t mode = target.exists ? (target.info.st_mode & 07777) : DefaultFileMode();
-  bool ok = ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+  bool ok = ::fchmod(fd, mode) == 0 && (flush == TFlush::kNone || ::fsync(fd) == 0);
   int error = errno;
   if (::close(fd) != 0 && ok) {
     ok = false;
@@ -123,20 +124,20 @@ TWriteResult PutInPlace(int fd, const std::string& temporary, const TWriteTarget
     ::unlink(temporary.c_str());
     return Failure(error);
   }
-  SyncFolder(target.folder);
+  if (flush == TFlush::kToDisk) SyncFolder(target.folder);
   RemoveLeftTemporaries(target.folder, target.name);
   return {};
 }
 
 TWriteResult WriteAndPutInPlace(int fd, const std::string& temporary, const TWriteTarget& target,
-                                std::string_view bytes) {
+                                std::string_view bytes, TFlush flush = TFlush::kToDisk) {
   if (!WriteAllAt(fd, bytes, 0)) {
     const int error = errno;
     ::close(fd);
     ::unlink(temporary.c_str());
     return Failure(error);
   }
-  return PutInPlace(fd, temporary, target);
+  return PutInPlace(fd, temporary, target, flush);
 }
 
 TWriteResult InPlaceAndTidy(const TWriteTarget& target, std::string_view bytes) {
@@ -164,13 +165,13 @@ TWriteResult ReplaceFile(const std::string& path, std::string_view bytes) {
   return WriteAndPutInPlace(fd, temporary, target, bytes);
 }
 
-TWriteResult ReplaceFileItself(const std::string& path, std::string_view bytes) {
+TWriteResult ReplaceFileItself(const std::string& path, std::string_view bytes, TFlush flush) {
   if (path.empty()) return Failure(ENOENT);
   const TWriteTarget target = TargetItself(path);
   std::string temporary;
   const int fd = MakeSaveTemporary(target.folder, target.name, temporary);
   if (fd < 0) return Failure(errno);
-  return WriteAndPutInPlace(fd, temporary, target, bytes);
+  return WriteAndPutInPlace(fd, temporary, target, bytes, flush);
 }
 
 bool IsReadOnlyFile(const std::string& path) {

@@ -26,10 +26,15 @@ struct TWriteResult {
 // the same target are removed.
 TWriteResult ReplaceFile(const std::string& path, std::string_view bytes);
 
+// Whether a write waits for the disk before it reports success. Files the
+// program can write again at the next start need not: the rename alone
+// keeps them whole, old or new.
+enum class TFlush { kToDisk, kNone };
+
 // For the files the program keeps for itself (its desktop registration):
 // whatever stands at `path`, a planted symlink included, is replaced by a
 // new file through a temporary and a rename, never written through.
-TWriteResult ReplaceFileItself(const std::string& path, std::string_view bytes);
+TWriteResult ReplaceFileItself(const std::string& path, std::string_view bytes, TFlush flush = TFlush::kToDisk);
 
 // True when the file exists and the user may not open it for writing.
 bool IsReadOnlyFile(const std::string& path);

@@ -59,7 +59,7 @@ void TGrid::FreeContents() {
     if (TextTable* table = ExistingTextTable()) table->NoteCellsDropped();
   cells_.clear();
   columnEnds_.clear();
-  layoutRows_.clear();
+  ClearLayout();
   layoutCanvas = nullptr;
 }
 
@@ -127,6 +127,9 @@ const TVec* TGrid::LayoutRow(std::int32_t i) const {
   return i >= 0 && i < LayoutRowCount() ? &layoutRows_[static_cast<std::size_t>(i)] : nullptr;
 }
 
-void TGrid::ClearLayout() { layoutRows_.clear(); }
+void TGrid::ClearLayout() {
+  layoutRows_.clear();
+  spanCache_.Clear();
+}
 
 TVec& TGrid::AppendLayoutRow() { return layoutRows_.emplace_back(); }

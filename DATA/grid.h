@@ -93,6 +93,13 @@ class TGrid {
   // background.
   void Draw(TCanvas& canvas, const TRect& rect, const TSelection* selection, bool showSpacing,
             TWireMapping mapping = TWireMapping::kWholeUnitsPerPixel) const;
+  // Draw's columns from first to end - 1 only, without the gap lists: what
+  // changes in a picture when only their highlight does.
+  void DrawColumns(TCanvas& canvas, const TRect& rect, const TSelection* selection, std::int32_t first,
+                   std::int32_t end) const;
+  // Where Draw and HitTest put each column in rect (see ColumnSpans), kept
+  // with the layout.
+  const std::vector<TColumnSpan>& Spans(TCanvas& canvas, const TRect& rect) const;
   // The cell drawn under pixel (x, y) by Draw with the same canvas and rect.
   bool HitTest(TCanvas& canvas, std::int32_t x, std::int32_t y, const TRect& rect, TCellPoint& point) const;
 
@@ -114,6 +121,8 @@ class TGrid {
   // One past the last cell of each column, in cells_.
   std::vector<std::int32_t> columnEnds_;
   std::vector<TVec> layoutRows_;
+  // Column spans for layoutCanvas; cleared with the layout rows.
+  mutable TSpanCache spanCache_;
 };
 
 std::string CellToText(CellWord word);

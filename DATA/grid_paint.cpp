@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "canvas.h"
@@ -57,13 +58,13 @@ void DrawSpacing(TCanvas& canvas, const TGrid& grid, std::int32_t j, std::int32_
 
 }  // namespace
 
-void TGrid::Draw(TCanvas& canvas, const TRect& rect, const TSelection* selection, bool showSpacing,
-                 TWireMapping mapping) const {
-  // An empty rectangle is what callers get for a term too big to show.
-  if (rect.Width() <= 0 || rect.Height() <= 0) return;
-  const std::vector<TColumnSpan> spans = ColumnSpans(canvas, *this, rect);
+namespace {
+
+void DrawRange(TCanvas& canvas, const TGrid& grid, const std::vector<TColumnSpan>& spans, const TRect& rect,
+               const TSelection* selection, bool showSpacing, TWireMapping mapping, std::int32_t firstColumn,
+               std::int32_t endColumn) {
   const std::int32_t H = rect.Height();
-  for (std::int32_t j = 0; j <= ColumnCount(); ++j) {
+  for (std::int32_t j = std::max(firstColumn, 0); j <= grid.ColumnCount() && j < endColumn; ++j) {
     std::int32_t first = -1, end = -1;
     if (selection && selection->firstColumn <= j && j < selection->firstColumn + selection->Count()) {
       const CellSpan span = selection->SpanOf(j);
@@ -71,7 +72,27 @@ void TGrid::Draw(TCanvas& canvas, const TRect& rect, const TSelection* selection
       end = SpanEnd(span);
     }
     const TColumnSpan& span = spans[static_cast<std::size_t>(j)];
-    if (j < ColumnCount()) PaintColumn(canvas, *this, j, span, rect.top, H, mapping, first, end);
-    if (showSpacing) DrawSpacing(canvas, *this, j, span.x, rect.top, H, mapping);
+    if (j < grid.ColumnCount()) PaintColumn(canvas, grid, j, span, rect.top, H, mapping, first, end);
+    if (showSpacing) DrawSpacing(canvas, grid, j, span.x, rect.top, H, mapping);
   }
+}
+
+}  // namespace
+
+void TGrid::Draw(TCanvas& canvas, const TRect& rect, const TSelection* selection, bool showSpacing,
+                 TWireMapping mapping) const {
+  // An empty rectangle is what callers get for a term too big to show.
+  if (rect.Width() <= 0 || rect.Height() <= 0) return;
+  DrawRange(canvas, *this, Spans(canvas, rect), rect, selection, showSpacing, mapping, 0, ColumnCount() + 1);
+}
+
+void TGrid::DrawColumns(TCanvas& canvas, const TRect& rect, const TSelection* selection, std::int32_t first,
+                        std::int32_t end) const {
+  if (rect.Width() <= 0 || rect.Height() <= 0) return;
+  DrawRange(canvas, *this, Spans(canvas, rect), rect, selection, false, TWireMapping::kWholeUnitsPerPixel, first,
+            std::min(end, ColumnCount()));
+}
+
+const std::vector<TColumnSpan>& TGrid::Spans(TCanvas& canvas, const TRect& rect) const {
+  return spanCache_.Spans(canvas, *this, rect);
 }

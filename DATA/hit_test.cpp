@@ -32,7 +32,12 @@ bool HitColumn(const TGrid& grid, std::int32_t j, std::int32_t x, std::int32_t y
 }  // namespace
 
 bool TGrid::HitTest(TCanvas& canvas, std::int32_t x, std::int32_t y, const TRect& rect, TCellPoint& point) const {
-  const std::vector<TColumnSpan> spans = ColumnSpans(canvas, *this, rect);
+  const std::vector<TColumnSpan>& spans = spanCache_.Spans(canvas, *this, rect);
+  if (spanCache_.Ordered()) {
+    const std::int32_t j = spanCache_.ColumnAt(x);
+    return j >= 0 && HitColumn(*this, j, x, y, spans[static_cast<std::size_t>(j)], rect.top, rect.Height(), point);
+  }
+  // Overlapping spans: every column holding x is tried in turn.
   for (std::int32_t j = 0; j < ColumnCount(); ++j)
     if (HitColumn(*this, j, x, y, spans[static_cast<std::size_t>(j)], rect.top, rect.Height(), point)) return true;
   return false;

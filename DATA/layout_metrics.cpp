@@ -30,8 +30,7 @@ std::int32_t ColumnWidth(TCanvas& canvas, TColumnView column, std::int32_t unit)
 }
 
 std::int32_t TGrid::Width(TCanvas& canvas) const {
-  std::int64_t total = 0;
-  for (std::int32_t c = 0; c < ColumnCount(); ++c) total += ColumnWidth(canvas, Column(c), kLayoutScale);
+  const std::int64_t total = spanCache_.TotalWidth(canvas, *this);
   return static_cast<std::int32_t>(std::min<std::int64_t>(total / kLayoutScale, INT32_MAX));
 }
 

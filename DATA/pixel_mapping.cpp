@@ -17,16 +17,25 @@ std::int32_t Saturated(std::int64_t v) { return static_cast<std::int32_t>(std::c
 
 }  // namespace
 
-std::vector<TColumnSpan> ColumnSpans(TCanvas& canvas, const TGrid& grid, const TRect& rect) {
+namespace {
+
+// Every column's width in layout units, then one unit for the position
+// just right of the last.
+std::vector<std::int64_t> ColumnWidths(TCanvas& canvas, const TGrid& grid, std::int64_t& total) {
   const std::int32_t columns = grid.ColumnCount();
   std::vector<std::int64_t> widths(static_cast<std::size_t>(columns) + 1, kLayoutScale);
-  std::int64_t total = 0;
+  total = 0;
   for (std::int32_t j = 0; j < columns; ++j) {
     widths[static_cast<std::size_t>(j)] = ColumnWidth(canvas, grid.Column(j), kLayoutScale);
     total += widths[static_cast<std::size_t>(j)];
   }
+  return widths;
+}
+
+void SpansOf(const std::vector<std::int64_t>& widths, std::int64_t total, const TRect& rect,
+             std::vector<TColumnSpan>& spans) {
   const std::int64_t W = rect.Width();
-  std::vector<TColumnSpan> spans;
+  spans.clear();
   spans.reserve(widths.size());
   std::int64_t sumBefore = 0, endBefore = 0;
   for (const std::int64_t width : widths) {
@@ -36,7 +45,62 @@ std::vector<TColumnSpan> ColumnSpans(TCanvas& canvas, const TGrid& grid, const T
     sumBefore = sum;
     endBefore = end;
   }
+}
+
+}  // namespace
+
+std::vector<TColumnSpan> ColumnSpans(TCanvas& canvas, const TGrid& grid, const TRect& rect) {
+  std::int64_t total = 0;
+  const std::vector<std::int64_t> widths = ColumnWidths(canvas, grid, total);
+  std::vector<TColumnSpan> spans;
+  SpansOf(widths, total, rect, spans);
   return spans;
+}
+
+void TSpanCache::Clear() {
+  measuredOn_ = nullptr;
+  widths_.clear();
+  haveSpans_ = false;
+  spans_.clear();
+}
+
+void TSpanCache::Measure(TCanvas& canvas, const TGrid& grid) {
+  if (measuredOn_ == &canvas && grid.layoutCanvas == &canvas) return;
+  Clear();
+  widths_ = ColumnWidths(canvas, grid, total_);
+  // Kept only for the canvas the layout was made on; anything else is
+  // measured afresh on every call, as it always was.
+  if (grid.layoutCanvas == &canvas) measuredOn_ = &canvas;
+}
+
+std::int64_t TSpanCache::TotalWidth(TCanvas& canvas, const TGrid& grid) {
+  Measure(canvas, grid);
+  return total_;
+}
+
+const std::vector<TColumnSpan>& TSpanCache::Spans(TCanvas& canvas, const TGrid& grid, const TRect& rect) {
+  const bool measured = measuredOn_ == &canvas && grid.layoutCanvas == &canvas;
+  Measure(canvas, grid);
+  if (measured && haveSpans_ && rect == rect_) return spans_;
+  SpansOf(widths_, total_, rect, spans_);
+  rect_ = rect;
+  haveSpans_ = true;
+  ordered_ = true;
+  for (std::size_t j = 0; j + 1 < spans_.size() && ordered_; ++j)
+    ordered_ = spans_[j].width >= 0 && std::int64_t{spans_[j].x} + spans_[j].width <= spans_[j + 1].x;
+  return spans_;
+}
+
+std::int32_t TSpanCache::ColumnAt(std::int32_t x) const {
+  const std::int32_t columns = static_cast<std::int32_t>(spans_.size()) - 1;
+  // The last column starting at or left of x; zero-width columns before it
+  // start there too and hold nothing.
+  const auto end = spans_.begin() + std::max(columns, 0);
+  const auto after = std::upper_bound(spans_.begin(), end, x, [](std::int32_t v, const TColumnSpan& s) { return v < s.x; });
+  if (after == spans_.begin()) return -1;
+  const std::int32_t j = static_cast<std::int32_t>(after - spans_.begin()) - 1;
+  const TColumnSpan& span = spans_[static_cast<std::size_t>(j)];
+  return x < std::int64_t{span.x} + span.width ? j : -1;
 }
 
 std::vector<std::int32_t> WireYs(const TVec* slice, std::int32_t top, std::int32_t height, TWireMapping mapping) {

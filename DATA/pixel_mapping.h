@@ -3,12 +3,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "canvas.h"
 #include "cell_word.h"
 #include "tvec.h"
 
-class TCanvas;
 class TGrid;
-struct TRect;
 
 // Where a grid lands in a pixel rectangle. Painting, hit-testing and the
 // glyphs share this arithmetic, so a point maps back to the cell drawn
@@ -22,6 +21,34 @@ struct TColumnSpan {
 // ColumnCount() + 1 spans: the columns, sharing the rectangle's width in
 // proportion to their widths, then the position just right of the last.
 std::vector<TColumnSpan> ColumnSpans(TCanvas& canvas, const TGrid& grid, const TRect& rect);
+
+// The same spans, kept with a grid's layout: measuring every label again
+// on each hit and frame is what made dragging slow on wide terms. The
+// owner clears it whenever its layout is made again or dropped.
+class TSpanCache {
+ public:
+  void Clear();
+  // Valid only while the grid's layout is the one made on this canvas.
+  const std::vector<TColumnSpan>& Spans(TCanvas& canvas, const TGrid& grid, const TRect& rect);
+  // The grid's width in layout units (kLayoutScale per unit).
+  std::int64_t TotalWidth(TCanvas& canvas, const TGrid& grid);
+  // Whether the spans from Spans() just before lie left to right without
+  // overlapping, and then the one column whose span holds x, or -1.
+  // Saturated pixel values far outside any picture may break the order.
+  bool Ordered() const { return ordered_; }
+  std::int32_t ColumnAt(std::int32_t x) const;
+
+ private:
+  void Measure(TCanvas& canvas, const TGrid& grid);
+
+  const TCanvas* measuredOn_ = nullptr;
+  std::vector<std::int64_t> widths_;  // ColumnCount() + 1, as ColumnSpans shares them
+  std::int64_t total_ = 0;
+  bool haveSpans_ = false;
+  TRect rect_;
+  std::vector<TColumnSpan> spans_;
+  bool ordered_ = false;
+};
 
 // How a slice's height in 1/1024 units becomes pixel rows. The editor and
 // the printer step by a whole number of 1/1024 units per pixel, which keeps

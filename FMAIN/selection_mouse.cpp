@@ -1,88 +1,11 @@
-// The drawing: where it goes in the paint box, how it is painted, and how
-// mouse presses and drags become the selection.
+// How mouse presses and drags on the drawing become the selection.
 #include <QApplication>
 #include <QFrame>
-#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPainter>
 
 #include "paint_box.h"
-#include "painter_target.h"
 #include "single_form.h"
-
-namespace {
-constexpr int kMaxPixelsPerUnit = 100;
-constexpr TColor kBackground = kWhite;
-}  // namespace
-
-// A white picture that measures text as the paint box does, so that it
-// matches the layout made there; sharp on screens of any pixel ratio.
-QImage TSingleForm::BlankPicture(int width, int height, qreal pixelRatio) const {
-  QImage picture(qRound(width * pixelRatio), qRound(height * pixelRatio), QImage::Format_RGB32);
-  picture.setDevicePixelRatio(pixelRatio);
-  picture.setDotsPerMeterX(qRound(PaintBox->logicalDpiX() / 0.0254));
-  picture.setDotsPerMeterY(qRound(PaintBox->logicalDpiY() / 0.0254));
-  picture.fill(Qt::white);
-  return picture;
-}
-
-std::optional<TRect> TSingleForm::DrawingRect() {
-  TGrid* grid = CurrentGrid();
-  if (!grid) return std::nullopt;
-  const int W = PaintBox->width();
-  const int H = PaintBox->height();
-  const int availW = W * 8 / 10;
-  const int availH = H * 8 / 10;
-  const int marginX = W / 10;
-  const int marginY = H / 10;
-  EnsureCurrentLayout();
-  const int gw = grid->Width(PaintCanvas());
-  const int gh = grid->Height();
-  if (gw == 0 || gh == 0) return std::nullopt;
-  const int sx = static_cast<int>(static_cast<double>(availW) / gw);
-  const int sy = static_cast<int>(static_cast<double>(availH) / gh);
-  const int s = std::min({sx, sy, kMaxPixelsPerUnit});
-  const int w = gw * s;
-  const int h = gh * s;
-  return TRect{(availW - w) / 2 + marginX, (availH - h) / 2 + marginY, (availW + w) / 2 + marginX,
-               (availH + h) / 2 + marginY};
-}
-
-void TSingleForm::EnsureCurrentLayout() {
-  if (TGrid* grid = CurrentGrid()) grid->EnsureLayout(PaintCanvas());
-}
-
-void TSingleForm::PaintBoxPaint(QPainter& painter) {
-  painter.fillRect(PaintBox->rect(), Qt::white);
-  const std::optional<TRect> rect = DrawingRect();
-  if (!rect || rect->Width() <= 0 || rect->Height() <= 0) return;
-  TGrid& grid = *CurrentGrid();
-  if (spacingView_) {
-    const TPainterTarget target(*paintCanvas_, painter);
-    TCanvas& canvas = PaintCanvas();
-    canvas.SetBrushColor(kBackground);
-    canvas.SetPenColor(kBackground);
-    canvas.FillRect(*rect);
-    grid.Draw(canvas, *rect, currentSelection_.get(), true);
-    return;
-  }
-  // The picture is drawn off-screen and copied in one go.
-  QImage bitmap = BlankPicture(rect->Width(), rect->Height(), PaintBox->devicePixelRatioF());
-  {
-    QPainter offscreen(&bitmap);
-    const TPainterTarget target(*paintCanvas_, offscreen);
-    grid.Draw(PaintCanvas(), {0, 0, rect->Width(), rect->Height()}, currentSelection_.get(), false);
-  }
-  painter.drawImage(rect->left, rect->top, bitmap);
-}
-
-void TSingleForm::InvalidateDrawing() {
-  if (const std::optional<TRect> rect = DrawingRect())
-    PaintBox->update(rect->left, rect->top, rect->Width(), rect->Height());
-}
-
-void TSingleForm::InvalidateDrawingErased() { PaintBox->update(); }
 
 bool TSingleForm::CanSelect() {
   if (atLastStep_) return true;

@@ -11,6 +11,7 @@
 #include "collection_window.h"
 #include "proof.h"
 #include "region.h"
+#include "unselected_picture.h"
 
 class QAction;
 class QCheckBox;
@@ -222,4 +223,5 @@ class TSingleForm : public QMainWindow {
   std::vector<std::unique_ptr<TStep>> redoList_;
   bool spacingView_ = false;
   bool updatingEditor_ = false;
+  TUnselectedPicture unselectedPicture_;
 };

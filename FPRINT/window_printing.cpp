@@ -12,6 +12,11 @@
 TWindowPrinting::TWindowPrinting(QWidget* window, TDialogs& dialogs, TPrintDialogs& printDialogs)
     : window_(window), dialogs_(dialogs), printDialogs_(printDialogs) {}
 
+QPrinter& TWindowPrinting::Printer() {
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  return *printer_;
+}
+
 template <typename Job>
 void TWindowPrinting::Run(const Job& job) {
   TPrintForm progress(window_);
@@ -20,13 +25,13 @@ void TWindowPrinting::Run(const Job& job) {
   progress.show();
   TPrintResult result;
   {
-    TQtPrintTarget target(printer_);
+    TQtPrintTarget target(Printer());
     result = job(target, progress);
   }
   progress.hide();
   window_->setEnabled(true);
   if (result != TPrintResult::kNotStarted) return;
-  const QString where = printer_.outputFileName().isEmpty() ? printer_.printerName() : printer_.outputFileName();
+  const QString where = Printer().outputFileName().isEmpty() ? Printer().printerName() : Printer().outputFileName();
   dialogs_.Ask(window_, {QStringLiteral("Print"), QStringLiteral("Could not start printing on ") + where,
                          TButtons::kOk, TMessageIcon::kWarning});
 }
@@ -37,7 +42,7 @@ void TWindowPrinting::PrintProof(TProof& proof, const QString& fileName) {
   setup.minPage = 1;
   setup.maxPage = proof.StepCount();
   setup.offerSelection = AnyKeyStep(proof);
-  const std::optional<TPrintOptions> options = printDialogs_.RunPrintDialog(window_, printer_, setup);
+  const std::optional<TPrintOptions> options = printDialogs_.RunPrintDialog(window_, Printer(), setup);
   if (!options) return;
   Run([&](TPrintTarget& target, TPrintProgress& progress) {
     return ::PrintProof(target, progress, proof, fileName.toStdString(), *options);
@@ -50,11 +55,11 @@ void TWindowPrinting::PrintCollection(const QStringList& entries) {
   std::vector<TCollectionEntry> collection = ReadCollection(paths);
   TPrintDialogSetup setup;
   setup.offerSelection = true;
-  const std::optional<TPrintOptions> options = printDialogs_.RunPrintDialog(window_, printer_, setup);
+  const std::optional<TPrintOptions> options = printDialogs_.RunPrintDialog(window_, Printer(), setup);
   if (!options) return;
   Run([&](TPrintTarget& target, TPrintProgress& progress) {
     return ::PrintCollection(target, progress, collection, *options);
   });
 }
 
-void TWindowPrinting::PrintSetup() { printDialogs_.RunPrinterSetup(window_, printer_); }
+void TWindowPrinting::PrintSetup() { printDialogs_.RunPrinterSetup(window_, Printer()); }

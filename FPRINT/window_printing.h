@@ -2,6 +2,7 @@
 
 #include <QPrinter>
 #include <QStringList>
+#include <memory>
 
 class QWidget;
 class TDialogs;
@@ -21,7 +22,8 @@ class TWindowPrinting {
   void PrintCollection(const QStringList& entries);
   void PrintSetup();
 
-  QPrinter& Printer() { return printer_; }
+  // Made on first use: building one asks the print system for its printers.
+  QPrinter& Printer();
 
  private:
   template <typename Job>
@@ -30,5 +32,5 @@ class TWindowPrinting {
   QWidget* window_;
   TDialogs& dialogs_;
   TPrintDialogs& printDialogs_;
-  QPrinter printer_{QPrinter::HighResolution};
+  std::unique_ptr<QPrinter> printer_;
 };

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QMessageBox>
+#include <QTimer>
 #include <exception>
 
 #include "desktop_registration.h"
@@ -23,11 +24,33 @@ QByteArray IconSvg() {
   return icon.open(QIODevice::ReadOnly) ? icon.readAll() : QByteArray();
 }
 
-// Rewritten at every start, so that it names the program that ran last.
+// Checked at every start, so that it names the program that ran last.
 void RegisterWithDesktop() {
   const TDesktopRegistration registration{QCoreApplication::applicationFilePath(), UserDataHome(), IconSvg()};
-  if (WriteDesktopRegistration(registration)) RefreshDesktopCaches(registration.dataHome);
+  const TRegistrationResult result = WriteDesktopRegistration(registration);
+  if (result && result.changed) RefreshDesktopCaches(registration.dataHome);
 }
+
+// Sets the window icon (its SVG loads image plugins) and registers with the
+// desktop once the first window has been painted, so that neither holds up
+// the window's first appearance.
+class TAfterFirstPaint : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!done_ && event->type() == QEvent::Paint) {
+      done_ = true;
+      QTimer::singleShot(0, this, [this] {
+        qApp->removeEventFilter(this);
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/vantik2/icon.svg")));
+        RegisterWithDesktop();
+      });
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  bool done_ = false;
+};
 
 }  // namespace
 
@@ -37,9 +60,9 @@ int main(int argc, char** argv) {
   // display name is set, since Qt would append it to every window's title.
   QApplication::setApplicationName(QStringLiteral("Vantik2"));
   QApplication::setDesktopFileName(QStringLiteral("vantik2"));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/vantik2/icon.svg")));
 
-  RegisterWithDesktop();
+  TAfterFirstPaint afterFirstPaint;
+  app.installEventFilter(&afterFirstPaint);
   CreateTextTable();
   {
     const std::unique_ptr<TDialogs> dialogs = MakeQtDialogs();

@@ -1,4 +1,4 @@
-// The editor's interactive paths on a 200-column term: one frame of a drag
+// The editor's interactive paths on a wide term: one frame of a drag
 // (hit-test, trace, invalidate, paint) and one keystroke in the equation
 // editor (parse, layout, paint). Both must stay well inside a 16 ms frame.
 #include <benchmark/benchmark.h>
@@ -24,26 +24,28 @@ class TNoShell : public TShell {
   bool Open(const QString&, QString&, TLateFailure) override { return true; }
 };
 
-// 200 columns: a fork, a box, a cross and a join, over and over; a region
-// from the first fork traces through all of them.
-std::string TwoHundredColumns() {
+// A fork, a box, a cross and a join, over and over; a region from the first
+// fork traces through all of them.
+std::string CycleTerm(int columns) {
   static const char* kCycle[] = {"<", "[f]", "x", ">"};
   std::string term;
-  for (int c = 0; c < 200; ++c) {
+  for (int c = 0; c < columns; ++c) {
     if (c) term += '.';
     term += kCycle[c % 4];
   }
   return term;
 }
 
+// 200 columns in a 1280-pixel window; wider terms get a window as much
+// wider, so that a column keeps its size on screen.
 struct Editor {
-  Editor() {
-    editor.resize(1280, 800);
+  explicit Editor(int columns = 200) {
+    editor.resize(1280 * columns / 200, 800);
     editor.show();
     Ed = editor.findChild<QPlainTextEdit*>(QStringLiteral("Ed"));
     PaintBox = editor.findChild<QWidget*>(QStringLiteral("PaintBox"));
     Ed->selectAll();
-    Ed->insertPlainText(QString::fromStdString(TwoHundredColumns()));
+    Ed->insertPlainText(QString::fromStdString(CycleTerm(columns)));
     QApplication::processEvents();
   }
 
@@ -72,8 +74,10 @@ struct Editor {
   QWidget* PaintBox = nullptr;
 };
 
+// The drag sweeps between columns 96 and 196 whatever the term's width;
+// the argument is the number of columns.
 void BM_DragFrame(benchmark::State& state) {
-  Editor e;
+  Editor e(static_cast<int>(state.range(0)));
   const QPoint anchor = e.PointOfColumn(0);
   const QPoint near = e.PointOfColumn(96);
   const QPoint far = e.PointOfColumn(196);
@@ -88,7 +92,7 @@ void BM_DragFrame(benchmark::State& state) {
   const TSelection* selection = e.editor.CurrentSelection();
   if (!selection || selection->Count() != 97) state.SkipWithError("the drag did not trace to column 96");
 }
-BENCHMARK(BM_DragFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DragFrame)->Arg(200)->Arg(1600)->Unit(benchmark::kMillisecond);
 
 void BM_EditorKeystroke(benchmark::State& state) {
   Editor e;

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -18,11 +20,11 @@ namespace {
 constexpr int kWidth = 1600, kHeight = 900;
 const TRect kRect{0, 0, kWidth, kHeight};
 
-// 200 columns of 8 cells, every column ten wires on each side: labels,
+// Columns of 8 cells, every column ten wires on each side: labels,
 // annotations, crosses, forks and joins, bars and blanks.
-std::string WideTerm() {
+std::string WideTerm(int columns = 200) {
   std::string term;
-  for (int c = 0; c < 200; ++c) {
+  for (int c = 0; c < columns; ++c) {
     if (c) term += ".";
     term += c % 2 ? "<>-x----" : "-x[f]:a:kl_-'a'";
   }
@@ -142,21 +144,24 @@ void BM_DrawFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawFloor)->Unit(benchmark::kMillisecond);
 
-void BM_HitTest1000(benchmark::State& state) {
+// One point per iteration, spread over the whole picture; the argument is
+// the number of columns.
+void BM_HitTest(benchmark::State& state) {
   TGrid grid("bench");
-  grid.Parse(WideTerm());
+  grid.Parse(WideTerm(static_cast<int>(state.range(0))));
   TQtCanvas canvas;
   grid.EnsureLayout(canvas);
+  std::int64_t i = 0, hits = 0;
   for (auto _ : state) {
-    int hits = 0;
-    for (int i = 0; i < 1000; ++i) {
-      TCellPoint point;
-      hits += grid.HitTest(canvas, (i * 997) % kWidth, (i * 619) % kHeight, kRect, point);
-    }
-    benchmark::DoNotOptimize(hits);
+    TCellPoint point;
+    hits += grid.HitTest(canvas, static_cast<std::int32_t>((i * 997) % kWidth),
+                         static_cast<std::int32_t>((i * 619) % kHeight), kRect, point);
+    ++i;
   }
+  benchmark::DoNotOptimize(hits);
+  state.counters["hit share"] = static_cast<double>(hits) / static_cast<double>(std::max<std::int64_t>(i, 1));
 }
-BENCHMARK(BM_HitTest1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HitTest)->Arg(200)->Arg(1600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

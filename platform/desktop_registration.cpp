@@ -3,6 +3,11 @@
 #include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
+#include <fcntl.h>
+#include <string>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "file_names.h"
 #include "file_replace.h"
@@ -35,8 +40,35 @@ QString ExecCommand(const QString& programPath) {
 // The key's value is a string, whose own escaping doubles every backslash.
 QString EscapedString(QString value) { return value.replace(u'\\', QStringLiteral("\\\\")); }
 
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-  return QDir().mkpath(QFileInfo(path).absolutePath()) && ReplaceFileItself(FileNameToBytes(path), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))).Ok();
+// True when a regular file of the user's own, not a link, already holds
+// exactly these bytes; anything else standing there is replaced.
+bool HoldsAlready(const std::string& path, const QByteArray& bytes) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  struct stat info {};
+  bool same = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+              info.st_size == bytes.size();
+  std::string held;
+  if (same) {
+    held.resize(static_cast<std::size_t>(info.st_size) + 1);  // one more: a file that grew meanwhile
+    const ssize_t got = ::read(fd, held.data(), held.size());
+    same = got == bytes.size() && std::string_view(held.data(), static_cast<std::size_t>(got)) ==
+                                      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  }
+  ::close(fd);
+  return same;
+}
+
+// Written without waiting for the disk: a lost write is made again at the
+// next start.
+bool WriteFile(const QString& path, const QByteArray& bytes, bool& changed) {
+  const std::string name = FileNameToBytes(path);
+  if (HoldsAlready(name, bytes)) return true;
+  changed = true;
+  return QDir().mkpath(QFileInfo(path).absolutePath()) &&
+         ReplaceFileItself(name, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                           TFlush::kNone)
+             .Ok();
 }
 
 }  // namespace
@@ -85,14 +117,17 @@ QString MimeTypeText() {
       .arg(QString::fromLatin1(kProofMimeType));
 }
 
-bool WriteDesktopRegistration(const TDesktopRegistration& r) {
-  if (r.dataHome.isEmpty() || !CanRegisterProgramPath(r.programPath)) return false;
-  bool ok = WriteFile(r.dataHome + QStringLiteral("/mime/packages/vantik2.xml"), MimeTypeText().toUtf8());
+TRegistrationResult WriteDesktopRegistration(const TDesktopRegistration& r) {
+  TRegistrationResult result;
+  if (r.dataHome.isEmpty() || !CanRegisterProgramPath(r.programPath)) return result;
+  bool& changed = result.changed;
+  bool ok = WriteFile(r.dataHome + QStringLiteral("/mime/packages/vantik2.xml"), MimeTypeText().toUtf8(), changed);
   ok = WriteFile(r.dataHome + QStringLiteral("/applications/") + QString::fromLatin1(kDesktopEntryName),
-                 DesktopEntryText(r.programPath).toUtf8()) && ok;
+                 DesktopEntryText(r.programPath).toUtf8(), changed) && ok;
   if (!r.icon.isEmpty())
-    ok = WriteFile(r.dataHome + QStringLiteral("/icons/hicolor/scalable/apps/vantik2.svg"), r.icon) && ok;
-  return ok;
+    ok = WriteFile(r.dataHome + QStringLiteral("/icons/hicolor/scalable/apps/vantik2.svg"), r.icon, changed) && ok;
+  result.written = ok;
+  return result;
 }
 
 void RefreshDesktopCaches(const QString& dataHome) {

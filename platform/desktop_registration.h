@@ -28,12 +28,21 @@ bool CanRegisterProgramPath(const QString& programPath);
 QString DesktopEntryText(const QString& programPath);
 QString MimeTypeText();
 
-// Writes the files, replacing earlier ones (a link planted in their place
-// is replaced, never followed); false when any could not be written, and
-// nothing is written for a path that cannot be registered or without a
-// data folder. Callers at start-up ignore the result.
-bool WriteDesktopRegistration(const TDesktopRegistration& registration);
+// written: every file holds what it should; changed: some file had to be
+// written for that.
+struct TRegistrationResult {
+  bool written = false;
+  bool changed = false;
+  explicit operator bool() const { return written; }
+};
 
-// Asks the desktop's cache tools, where installed, to pick up the files.
+// Writes the files that do not already hold what they should, replacing
+// earlier ones (a link planted in their place is replaced, never followed);
+// not written when any could not be, and nothing is written for a path that
+// cannot be registered or without a data folder. Callers at start-up
+// ignore the result.
+TRegistrationResult WriteDesktopRegistration(const TDesktopRegistration& registration);
+
+// Asks the desktop's cache tools, where installed, to pick up changed files.
 // Runs them detached; nothing is reported.
 void RefreshDesktopCaches(const QString& dataHome);

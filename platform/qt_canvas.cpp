@@ -34,6 +34,7 @@ TQtCanvas::TQtCanvas(const QPaintDevice* metricsDevice)
 
 void TQtCanvas::SetPainter(QPainter* painter) {
   painter_ = painter;
+  strokeApplied_ = false;
   DeviceChanged();
   if (!painter_) return;
   painter_->setRenderHint(QPainter::Antialiasing, true);
@@ -132,7 +133,7 @@ TQtCanvas::TFontEntry& TQtCanvas::CurrentEntry() {
     if (found == fonts_.end()) {
       QFont font(fontName_);
       font.setPixelSize(key.second);
-      found = fonts_.emplace(key, TFontEntry{font, QFontMetrics(font, Device()), {}}).first;
+      found = fonts_.emplace(key, TFontEntry{font, QFontMetrics(font, Device()), {}, {}}).first;
     }
     current_ = &found->second;
   }
@@ -155,7 +156,14 @@ std::int32_t TQtCanvas::TextWidth(std::string_view text) {
 
 std::int32_t TQtCanvas::TextHeight(std::string_view) { return CurrentMetrics().height(); }
 
+// Only a change reaches the painter: setting its pen and brush for every
+// line was a good part of drawing a wide term.
 void TQtCanvas::ApplyStroke() {
+  if (strokeApplied_ && appliedPen_ == pen_ && appliedBrush_ == brush_ && appliedWidth_ == lineWidth_) return;
+  strokeApplied_ = true;
+  appliedPen_ = pen_;
+  appliedBrush_ = brush_;
+  appliedWidth_ = lineWidth_;
   QPen pen(ToQColor(pen_));
   pen.setWidthF(lineWidth_);
   pen.setCapStyle(Qt::SquareCap);
@@ -191,15 +199,39 @@ void TQtCanvas::FillRect(const TRect& rect) {
   if (painter_) painter_->fillRect(ToQRect(rect), ToQColor(brush_));
 }
 
+// The pixels the text may touch, drawn with its top-left corner at (x, y):
+// the glyphs' own bounds, and a pixel more for antialiasing.
+QRect TQtCanvas::InkRect(std::int32_t x, std::int32_t y, std::string_view text, const QString& string) {
+  TFontEntry& entry = CurrentEntry();
+  std::string key(text);
+  auto found = entry.inks.find(key);
+  if (found == entry.inks.end()) {
+    if (entry.inks.size() >= kMaxRememberedWidths) entry.inks.clear();
+    found = entry.inks.emplace(std::move(key), entry.metrics.boundingRect(string)).first;
+  }
+  return found->second.translated(x, y + entry.metrics.ascent()).adjusted(-1, -1, 1, 1);
+}
+
+// Clipping costs a save and a restore of the painter for every label; it is
+// needed only for text that would overflow its rectangle.
 void TQtCanvas::DrawTextAt(const TRect& clip, std::int32_t x, std::int32_t y, std::string_view text, TColor color) {
+  const QString string = ToQString(text);
+  const bool fits = ToQRect(clip).contains(InkRect(x, y, text, string));
   const TFontEntry& entry = CurrentEntry();
   const int ascent = entry.metrics.ascent();
   const QFont& font = entry.font;
+  if (fits) {
+    painter_->setFont(font);
+    painter_->setPen(ToQColor(color));
+    strokeApplied_ = false;
+    painter_->drawText(QPointF(x, y + ascent), string);
+    return;
+  }
   painter_->save();
   painter_->setClipRect(ToQRect(clip), Qt::IntersectClip);
   painter_->setFont(font);
   painter_->setPen(ToQColor(color));
-  painter_->drawText(QPointF(x, y + ascent), ToQString(text));
+  painter_->drawText(QPointF(x, y + ascent), string);
   painter_->restore();
 }
 

@@ -7,6 +7,7 @@
 #include <QPair>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <map>
 #include <string>
@@ -82,6 +83,7 @@ class TQtCanvas final : public TCanvas {
   void FontChanged();
   void DeviceChanged();
   void ApplyStroke();
+  QRect InkRect(std::int32_t x, std::int32_t y, std::string_view text, const QString& string);
   void DrawTextAt(const TRect& clip, std::int32_t x, std::int32_t y, std::string_view text, TColor color);
 
   QPainter* painter_ = nullptr;
@@ -98,6 +100,7 @@ class TQtCanvas final : public TCanvas {
     QFont font;
     QFontMetrics metrics;
     std::unordered_map<std::string, int> widths;  // hit-testing measures every label again
+    std::unordered_map<std::string, QRect> inks;  // and drawing bounds every label
   };
   TFontEntry& CurrentEntry();
   std::map<std::pair<QString, int>, TFontEntry> fonts_;
@@ -105,6 +108,13 @@ class TQtCanvas final : public TCanvas {
   QHash<QPair<QString, std::int32_t>, int> cellHeightSizes_;
   const QPaintDevice* cachedFor_ = nullptr;
   int cachedDpi_ = 0;
+
+  // The pen and brush last given to the painter; unclipped text changes
+  // the pen and clears this.
+  bool strokeApplied_ = false;
+  TColor appliedPen_;
+  TColor appliedBrush_;
+  qreal appliedWidth_ = 1;
 
   TColor fontColor_ = kBlack;
   TColor pen_ = kBlack;

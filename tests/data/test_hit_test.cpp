@@ -4,6 +4,7 @@
 #include <string>
 
 #include "grid.h"
+#include "pixel_mapping.h"
 #include "recording_canvas.h"
 
 namespace {
@@ -100,4 +101,92 @@ TEST(HitTest, NothingToHit) {
   EXPECT_EQ(empty.At(50, 50), std::nullopt);
   Hit squashed("-", {0, 0, 0, 0});
   EXPECT_EQ(squashed.At(0, 0), std::nullopt);
+}
+
+namespace {
+
+// Hit-testing as it was before the spans were kept: every column measured
+// again and tried in turn.
+std::optional<TCellPoint> LinearHit(const std::vector<TColumnSpan>& spans, const TGrid& grid, std::int32_t x,
+                                    std::int32_t y, const TRect& rect) {
+  for (std::int32_t j = 0; j < grid.ColumnCount(); ++j) {
+    const TColumnSpan& span = spans[static_cast<std::size_t>(j)];
+    if (x < span.x || x >= span.x + span.width) continue;
+    const std::vector<std::int32_t> yl = WireYs(grid.LayoutRow(j), rect.top, rect.Height());
+    const std::vector<std::int32_t> yr = WireYs(grid.LayoutRow(j + 1), rect.top, rect.Height());
+    const std::int64_t w = span.width, a = x - span.x, b = w - a;
+    std::int32_t iL = 0, iR = 0;
+    for (std::int32_t i = 0; i < grid.Column(j).Count(); ++i) {
+      const CellWord cell = grid.Cell(j, i);
+      const TCellBox box = CellBox(cell, yl, iL, yr, iR, rect.top, span.x, span.x + span.width);
+      if ((b * box.yLT + a * box.yRT) / w <= y && y < (b * box.yLB + a * box.yRB) / w) return TCellPoint{j, i};
+      iL += LeftArity(cell);
+      iR += RightArity(cell);
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<TCellPoint> LinearHit(TCanvas& canvas, const TGrid& grid, std::int32_t x, std::int32_t y,
+                                    const TRect& rect) {
+  return LinearHit(ColumnSpans(canvas, grid, rect), grid, x, y, rect);
+}
+
+void ExpectSameHitsEverywhere(Hit& h, std::int32_t margin) {
+  const std::vector<TColumnSpan> spans = ColumnSpans(h.canvas, h.grid, h.rect);
+  int differences = 0;
+  for (std::int32_t y = h.rect.top - margin; y < h.rect.bottom + margin; ++y)
+    for (std::int32_t x = h.rect.left - margin; x < h.rect.right + margin; ++x)
+      if (h.At(x, y) != LinearHit(spans, h.grid, x, y, h.rect) && ++differences <= 5)
+        ADD_FAILURE() << "pixel " << x << "," << y << " of " << h.grid.ToText();
+  EXPECT_EQ(differences, 0);
+}
+
+}  // namespace
+
+TEST(HitTest, EveryPixelAnswersAsTryingEveryColumn) {
+  const struct {
+    std::string term;
+    TRect rect;
+  } cases[] = {
+      {"-<.x12.>-.[f]'a'!.)-", {7, 3, 357, 283}},
+      {"-x[f]:a:kl_-'a'.<>-x----.-x[f]:a:kl_-'a'.[long label]--", {0, 0, 301, 211}},
+      // More columns than pixels: most columns are zero pixels wide.
+      {"-.-.-.-.-.-.-.-.-.-.-.-.-.-.-.-.-.-.-.[wide]", {-5, 2, 9, 40}},
+      {"<.[f].x.>.<.[g].x.>", {-40, -30, 60, 70}},
+  };
+  for (const auto& c : cases) {
+    Hit h(c.term, c.rect);
+    ExpectSameHitsEverywhere(h, 3);
+  }
+}
+
+TEST(HitTest, KeptSpansFollowTheRectangleAndTheTerm) {
+  Hit h("-.[f].-", {0, 0, 120, 60});
+  ExpectSameHitsEverywhere(h, 2);
+  h.rect = {10, 5, 250, 45};
+  ExpectSameHitsEverywhere(h, 2);
+  h.grid.Parse("[a much longer label].-.x");
+  h.grid.EnsureLayout(h.canvas);
+  ExpectSameHitsEverywhere(h, 2);
+  TRecordingCanvas other;
+  other.sizeToPixels = [](std::int32_t points) { return 5 * points; };
+  EXPECT_EQ(h.At(5, 30), LinearHit(h.canvas, h.grid, 5, 30, h.rect));
+  const std::int32_t wideOnOther = h.grid.Width(other);
+  EXPECT_NE(wideOnOther, h.grid.Width(h.canvas)) << "widths are measured on the canvas asked for";
+  h.grid.EnsureLayout(other);
+  for (std::int32_t x = 0; x < 260; ++x) {
+    TCellPoint point;
+    const bool hit = h.grid.HitTest(other, x, 25, h.rect, point);
+    const std::optional<TCellPoint> expected = LinearHit(other, h.grid, x, 25, h.rect);
+    EXPECT_EQ(hit ? std::optional(point) : std::nullopt, expected) << x;
+  }
+}
+
+TEST(HitTest, HugeRectanglesAnswerAsTryingEveryColumn) {
+  // Pixel values saturate far outside any picture; spans may then overlap.
+  Hit h("-.[f].x.-", {-1'000'000'000, 0, 1'000'000'000, 100});
+  for (const std::int32_t x : {-1'000'000'000, -268'435'457, -268'435'456, -1, 0, 1, 268'435'455, 268'435'456,
+                               999'999'999})
+    for (std::int32_t y = -1; y <= 101; y += 17) EXPECT_EQ(h.At(x, y), LinearHit(h.canvas, h.grid, x, y, h.rect)) << x << "," << y;
 }

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include "desktop_registration.h"
 
 namespace {
@@ -78,6 +80,53 @@ TEST(DesktopRegistration, TheLastStartWins) {
   WriteDesktopRegistration({"/first/vantik2", home.path(), {}});
   WriteDesktopRegistration({"/second/vantik2", home.path(), {}});
   EXPECT_EQ(ExecLine(Read(home.filePath("applications/vantik2.desktop"))), "Exec=\"/second/vantik2\" %f");
+}
+
+TEST(DesktopRegistration, FilesThatHoldWhatTheyShouldAreLeftAlone) {
+  QTemporaryDir home;
+  const char* places[] = {"applications/vantik2.desktop", "mime/packages/vantik2.xml",
+                          "icons/hicolor/scalable/apps/vantik2.svg"};
+  auto inodes = [&] {
+    std::vector<ino_t> numbers;
+    for (const char* place : places) {
+      struct stat info {};
+      numbers.push_back(::lstat(QFile::encodeName(home.filePath(place)).constData(), &info) == 0 ? info.st_ino : 0);
+    }
+    return numbers;
+  };
+  const TRegistrationResult first = WriteDesktopRegistration({"/opt/vantik2", home.path(), "<svg/>"});
+  EXPECT_TRUE(first.written);
+  EXPECT_TRUE(first.changed);
+  const std::vector<ino_t> before = inodes();
+  const TRegistrationResult again = WriteDesktopRegistration({"/opt/vantik2", home.path(), "<svg/>"});
+  EXPECT_TRUE(again.written);
+  EXPECT_FALSE(again.changed) << "nothing to refresh the caches for";
+  EXPECT_EQ(inodes(), before) << "no file written again";
+  const TRegistrationResult moved = WriteDesktopRegistration({"/usr/bin/vantik2", home.path(), "<svg/>"});
+  EXPECT_TRUE(moved.written);
+  EXPECT_TRUE(moved.changed);
+  const std::vector<ino_t> after = inodes();
+  EXPECT_NE(after[0], before[0]) << "the entry names the new program";
+  EXPECT_EQ(after[1], before[1]);
+  EXPECT_EQ(after[2], before[2]);
+  EXPECT_EQ(ExecLine(Read(home.filePath("applications/vantik2.desktop"))), "Exec=\"/usr/bin/vantik2\" %f");
+}
+
+TEST(DesktopRegistration, ALinkToTheRightBytesIsStillReplaced) {
+  QTemporaryDir home, outside;
+  const QString entry = outside.filePath("entry");
+  QFile file(entry);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(DesktopEntryText("/opt/vantik2").toUtf8());
+  file.close();
+  const QString place = home.filePath("applications/vantik2.desktop");
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(place).absolutePath()));
+  ASSERT_TRUE(QFile::link(entry, place));
+  const TRegistrationResult result = WriteDesktopRegistration({"/opt/vantik2", home.path(), {}});
+  EXPECT_TRUE(result.written);
+  EXPECT_TRUE(result.changed);
+  EXPECT_FALSE(QFileInfo(place).isSymLink());
+  EXPECT_EQ(Read(place), DesktopEntryText("/opt/vantik2"));
 }
 
 TEST(DesktopRegistration, AFolderThatCannotBeWrittenFailsQuietly) {

@@ -107,6 +107,66 @@ TEST(QtCanvas, TextIsClippedToItsRectangleAndTheClipIsGivenBack) {
   EXPECT_TRUE(Inked(image, 40, 38)) << "later drawing is not clipped";
 }
 
+TEST(QtCanvas, TextThatFitsIsDrawnAsThroughItsClip) {
+  // The old way every label went: clipped, with the painter saved and
+  // given back around it.
+  auto clipped = [](QPainter& painter, TQtCanvas& metrics, const QRect& clip, int x, int y, const QString& text) {
+    painter.save();
+    painter.setClipRect(clip, Qt::IntersectClip);
+    painter.setFont(metrics.CurrentFont());
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(x, y + metrics.CurrentMetrics().ascent()), text);
+    painter.restore();
+  };
+  const struct {
+    const char* font;
+    int height;
+    const char* text;
+    QRect clip;
+  } cases[] = {
+      {"Times New Roman", -24, "WfjQ", {0, 0, 120, 60}},
+      {"Times New Roman", -9, "f", {3, 3, 20, 20}},
+      {"Arial", 30, "g'y_", {0, 0, 70, 50}},
+      {"Times New Roman", -24, "WWW", {0, 0, 16, 40}},  // overflows: clipped either way
+      {"Arial", -14, "", {0, 0, 30, 30}},
+  };
+  for (const auto& c : cases) {
+    QImage viaCanvas = Blank(140, 70), reference = Blank(140, 70);
+    {
+      QPainter painter(&viaCanvas);
+      TQtCanvas canvas;
+      canvas.SetPainter(&painter);
+      canvas.SetFontName(c.font);
+      canvas.SetFontHeight(c.height);
+      // A line in the same pen before and after: the text must not leave
+      // its colour behind for the second.
+      canvas.SetBrushColor(kBlack);
+      canvas.SetPenColor(TColor{0, 0, 200});
+      canvas.MoveTo(0, 1);
+      canvas.LineTo(139, 1);
+      canvas.BrushText({c.clip.left(), c.clip.top(), c.clip.right() + 1, c.clip.bottom() + 1}, 4, 4, c.text);
+      canvas.MoveTo(0, 66);
+      canvas.LineTo(139, 66);
+      canvas.SetPainter(nullptr);
+    }
+    {
+      QPainter painter(&reference);
+      TQtCanvas metrics;
+      metrics.SetPainter(&painter);
+      metrics.SetFontName(c.font);
+      metrics.SetFontHeight(c.height);
+      metrics.SetPenColor(TColor{0, 0, 200});
+      metrics.MoveTo(0, 1);
+      metrics.LineTo(139, 1);
+      if (*c.text) clipped(painter, metrics, c.clip, 4, 4, QString::fromUtf8(c.text));
+      metrics.MoveTo(0, 66);
+      metrics.LineTo(139, 66);
+      metrics.SetPainter(nullptr);
+    }
+    EXPECT_EQ(viaCanvas, reference) << c.text << " in " << c.font;
+  }
+}
+
 TEST(QtCanvas, LinesAndFillsLandOnThePixelsTheyName) {
   QImage image = Blank(40, 40);
   QPainter painter(&image);

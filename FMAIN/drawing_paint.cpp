@@ -1,0 +1,135 @@
+// The drawing: where it goes in the paint box and how it is painted.
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "paint_box.h"
+#include "painter_target.h"
+#include "single_form.h"
+
+namespace {
+constexpr int kMaxPixelsPerUnit = 100;
+constexpr TColor kBackground = kWhite;
+// A column's strokes reach at most a pixel past its edges (square caps,
+// antialiasing); a highlight is repainted with this much to spare, and
+// every column reaching that far is drawn again beneath it.
+constexpr int kHighlightMargin = 2;
+constexpr int kNeighbourReach = 4;
+
+// The pixel columns [left, right) of a picture whose highlight may differ
+// from the unselected picture, and the columns of the term drawn there.
+struct THighlightBand {
+  int left = 0;
+  int right = 0;
+  std::int32_t firstColumn = 0;
+  std::int32_t endColumn = 0;
+};
+
+THighlightBand BandOf(const std::vector<TColumnSpan>& spans, const TSelection& selection, int width) {
+  const std::int32_t columns = static_cast<std::int32_t>(spans.size()) - 1;
+  const std::int32_t first = std::clamp(selection.firstColumn, 0, columns);
+  const std::int32_t last = std::clamp(selection.firstColumn + selection.Count(), first + 1, columns) - 1;
+  THighlightBand band;
+  const TColumnSpan& from = spans[static_cast<std::size_t>(first)];
+  const TColumnSpan& to = spans[static_cast<std::size_t>(std::max(last, first))];
+  band.left = std::clamp(from.x - kHighlightMargin, 0, width);
+  band.right = std::clamp(to.x + to.width + kHighlightMargin, band.left, width);
+  band.firstColumn = columns;
+  band.endColumn = 0;
+  for (std::int32_t j = 0; j < columns; ++j) {
+    const TColumnSpan& span = spans[static_cast<std::size_t>(j)];
+    if (span.x + span.width + kNeighbourReach < band.left || span.x - kNeighbourReach > band.right) continue;
+    band.firstColumn = std::min(band.firstColumn, j);
+    band.endColumn = j + 1;
+  }
+  return band;
+}
+
+}  // namespace
+
+// A white picture that measures text as the paint box does, so that it
+// matches the layout made there; sharp on screens of any pixel ratio.
+QImage TSingleForm::BlankPicture(int width, int height, qreal pixelRatio) const {
+  QImage picture(qRound(width * pixelRatio), qRound(height * pixelRatio), QImage::Format_RGB32);
+  picture.setDevicePixelRatio(pixelRatio);
+  picture.setDotsPerMeterX(qRound(PaintBox->logicalDpiX() / 0.0254));
+  picture.setDotsPerMeterY(qRound(PaintBox->logicalDpiY() / 0.0254));
+  picture.fill(Qt::white);
+  return picture;
+}
+
+std::optional<TRect> TSingleForm::DrawingRect() {
+  TGrid* grid = CurrentGrid();
+  if (!grid) return std::nullopt;
+  const int W = PaintBox->width();
+  const int H = PaintBox->height();
+  const int availW = W * 8 / 10;
+  const int availH = H * 8 / 10;
+  const int marginX = W / 10;
+  const int marginY = H / 10;
+  EnsureCurrentLayout();
+  const int gw = grid->Width(PaintCanvas());
+  const int gh = grid->Height();
+  if (gw == 0 || gh == 0) return std::nullopt;
+  const int sx = static_cast<int>(static_cast<double>(availW) / gw);
+  const int sy = static_cast<int>(static_cast<double>(availH) / gh);
+  const int s = std::min({sx, sy, kMaxPixelsPerUnit});
+  const int w = gw * s;
+  const int h = gh * s;
+  return TRect{(availW - w) / 2 + marginX, (availH - h) / 2 + marginY, (availW + w) / 2 + marginX,
+               (availH + h) / 2 + marginY};
+}
+
+void TSingleForm::EnsureCurrentLayout() {
+  if (TGrid* grid = CurrentGrid()) grid->EnsureLayout(PaintCanvas());
+}
+
+void TSingleForm::PaintBoxPaint(QPainter& painter) {
+  painter.fillRect(PaintBox->rect(), Qt::white);
+  const std::optional<TRect> rect = DrawingRect();
+  if (!rect || rect->Width() <= 0 || rect->Height() <= 0) return;
+  TGrid& grid = *CurrentGrid();
+  if (spacingView_) {
+    const TPainterTarget target(*paintCanvas_, painter);
+    TCanvas& canvas = PaintCanvas();
+    canvas.SetBrushColor(kBackground);
+    canvas.SetPenColor(kBackground);
+    canvas.FillRect(*rect);
+    grid.Draw(canvas, *rect, currentSelection_.get(), true);
+    return;
+  }
+  // The picture is drawn off-screen and copied in one go.
+  const int w = rect->Width(), h = rect->Height();
+  const qreal ratio = PaintBox->devicePixelRatioF();
+  const TSelection* selection = currentSelection_.get();
+  auto drawn = [&](int left, int width, std::int32_t firstColumn, std::int32_t endColumn,
+                   const TSelection* highlighted) {
+    QImage bitmap = BlankPicture(width, h, ratio);
+    QPainter offscreen(&bitmap);
+    const TPainterTarget target(*paintCanvas_, offscreen);
+    grid.DrawColumns(PaintCanvas(), {-left, 0, w - left, h}, highlighted, firstColumn, endColumn);
+    return bitmap;
+  };
+  // Only whole device pixels shift a strip's drawing without changing it.
+  if (ratio != std::floor(ratio)) {
+    painter.drawImage(rect->left, rect->top, drawn(0, w, 0, grid.ColumnCount(), selection));
+    return;
+  }
+  TUnselectedPicture::Key key{grid.ToText(), w, h, ratio, PaintBox->logicalDpiX(), PaintBox->logicalDpiY()};
+  const QImage* unselected = unselectedPicture_.Find(key);
+  if (!unselected) unselected = &unselectedPicture_.Keep(std::move(key), drawn(0, w, 0, grid.ColumnCount(), nullptr));
+  painter.drawImage(rect->left, rect->top, *unselected);
+  if (!selection || selection->Count() == 0) return;
+  const THighlightBand band = BandOf(grid.Spans(PaintCanvas(), {0, 0, w, h}), *selection, w);
+  if (band.right <= band.left) return;
+  painter.drawImage(rect->left + band.left, rect->top,
+                    drawn(band.left, band.right - band.left, band.firstColumn, band.endColumn, selection));
+}
+
+void TSingleForm::InvalidateDrawing() {
+  if (const std::optional<TRect> rect = DrawingRect())
+    PaintBox->update(rect->left, rect->top, rect->Width(), rect->Height());
+}
+
+void TSingleForm::InvalidateDrawingErased() { PaintBox->update(); }
