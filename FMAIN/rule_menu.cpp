@@ -37,7 +37,7 @@ void TSingleForm::RuleItemClick(std::int8_t rule) {
   if (!atLastStep_) return;
   TRegion region = CurrentRegion();
   proof_->AddStep(rule, region);
-  modified_ = true;
+  SetModified(true);
   GoToStep(currentIndex_ + 1);
   auto entry = std::make_unique<TStep>("Did an operation: adding it to the undo list");
   entry->rule = rule;

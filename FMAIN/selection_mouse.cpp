@@ -118,7 +118,7 @@ void TSingleForm::SetSelection(TCellPoint pA, TCellPoint pV, TCellPoint pH, bool
     EdSel->setText(SelectionText());
     if (record) {
       step->region.anchorEdge = -1;
-      if (!atLastStep_) modified_ = true;
+      if (!atLastStep_) SetModified(true);
     }
     return;
   }
@@ -132,7 +132,7 @@ void TSingleForm::SetSelection(TCellPoint pA, TCellPoint pV, TCellPoint pH, bool
   EdSel->setText(SelectionText());
   if (record) {
     step->region = region;
-    if (!atLastStep_) modified_ = true;
+    if (!atLastStep_) SetModified(true);
   }
   InvalidateDrawing();
 }

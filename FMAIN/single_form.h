@@ -107,6 +107,7 @@ class TSingleForm : public QMainWindow {
   void ConnectFocusTracking();
 
   // Document commands (document_commands.cpp).
+  void SetModified(bool modified);
   void ReplaceProof(std::unique_ptr<TProof> proof);
   void ShowLoadedProof(const QString& name, bool forTyping);
   void RememberFolder(const QString& path);

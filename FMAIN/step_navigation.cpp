@@ -86,7 +86,7 @@ void TSingleForm::FormKeyDown(int key) {
 void TSingleForm::KeyClick() {
   if (TStep* step = CurrentStep()) {
     step->key = Key->isChecked();
-    modified_ = true;
+    SetModified(true);
   }
 }
 
