@@ -30,6 +30,7 @@ TSingleForm::TSingleForm(TEditorServices services, const QStringList& arguments)
     : dialogs_(services.dialogs), shell_(services.shell), collectionFactory_(std::move(services.collectionWindow)) {
   if (services.printDialogs) printing_ = std::make_unique<TWindowPrinting>(this, dialogs_, *services.printDialogs);
   BuildControls();
+  BuildReadBackNote();
   BuildMenus();
   ConnectFocusTracking();
 

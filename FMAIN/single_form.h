@@ -143,6 +143,8 @@ class TSingleForm : public QMainWindow {
   bool StepIsEditable(int index) const;
   void SelectEditorFirstLine();
   void EnsureCurrentLayout();
+  void BuildReadBackNote();
+  void UpdateReadBackNote();
 
   // Undo, redo and delete (undo_redo.cpp).
   void EditUndoClick();
@@ -175,6 +177,7 @@ class TSingleForm : public QMainWindow {
   QCheckBox* Key = nullptr;
   QLineEdit* EdSel = nullptr;
   QPlainTextEdit* Ed = nullptr;
+  QLabel* ReadBackNote = nullptr;  // how the typed term reads, when not as typed
   QMenu* PopMen = nullptr;
   QScrollBar* navigator_ = nullptr;
   std::unique_ptr<TQtCanvas> paintCanvas_;

@@ -32,6 +32,7 @@ void TSingleForm::GoToStep(int index) {
   Ed->setPlainText(QString::fromStdString(step.grid->ToText()) + u'\n' + QString::fromStdString(step.comment));
   updatingEditor_ = wasUpdating;
   Ed->setReadOnly(!StepIsEditable(index));
+  UpdateReadBackNote();
 
   InvalidateDrawingErased();
   ShowStepRegion(step);
