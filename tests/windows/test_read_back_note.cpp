@@ -71,7 +71,9 @@ TEST_F(ReadBackNoteTest, ALongTermShowsAnExcerptAndLeavesTheWindowItsWidth) {
   QString term;
   for (int i = 0; i < 600; ++i) term += QStringLiteral("-.");
   term += QStringLiteral("z");
-  TypeTerm(term);
+  // Pasted in one go: typing it key by key takes seconds.
+  TypeTerm(QString());
+  Ed()->insertPlainText(term);
   const QString note = NoteText(editor);
   EXPECT_TRUE(note.startsWith(QString::fromUtf8("read as: \u2026"))) << note.toStdString();
   EXPECT_LT(note.size(), 80);
