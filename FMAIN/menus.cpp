@@ -47,6 +47,8 @@ void TSingleForm::BuildMenus() {
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   helpAbout_ = AddEntry(help, QStringLiteral("&About..."), "HelpAbout");
 
+  AssignCommandKeys();
+
   // Exporting is not offered.
   filePrint_->setEnabled(printing_ != nullptr);
   filePrintSetup_->setEnabled(printing_ != nullptr);

@@ -33,6 +33,11 @@ void TSingleForm::BuildRuleMenu() {
   }
 }
 
+void TSingleForm::ShowRuleMenu(QPoint global) {
+  BuildRuleMenu();
+  if (!PopMen->isEmpty()) PopMen->popup(global);
+}
+
 void TSingleForm::RuleItemClick(std::int8_t rule) {
   if (!atLastStep_) return;
   TRegion region = CurrentRegion();

@@ -206,8 +206,7 @@ void TSingleForm::PaintBoxMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers 
                                   QPoint global) {
   if (button == Qt::RightButton) {
     if (!currentSelection_) return;
-    BuildRuleMenu();
-    if (!PopMen->isEmpty()) PopMen->popup(global);
+    ShowRuleMenu(global);
     return;
   }
   if (button == Qt::LeftButton && dragging_) {

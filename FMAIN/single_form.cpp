@@ -209,13 +209,13 @@ void TSingleForm::closeEvent(QCloseEvent* event) {
 }
 
 bool TSingleForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Panel && DrawingKeyEvent(*event)) return true;
   if (watched == Panel && event->type() == QEvent::KeyPress) {
     FormKeyDown(static_cast<QKeyEvent*>(event)->key());
     return false;
   }
-  // Ctrl+Z is the proof's Undo, also while a text control has the focus.
   if ((watched == Ed || watched == EdSel) && event->type() == QEvent::ShortcutOverride &&
-      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo)) {
+      IsProofHistoryKey(*static_cast<QKeyEvent*>(event))) {
     event->ignore();
     return true;
   }

@@ -11,10 +11,12 @@
 #include "collection_window.h"
 #include "proof.h"
 #include "region.h"
+#include "selection_keys.h"
 
 class QAction;
 class QCheckBox;
 class QImage;
+class QKeyEvent;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -131,7 +133,16 @@ class TSingleForm : public QMainWindow {
   void InvalidateDrawingErased();
   QImage BlankPicture(int width, int height, qreal pixelRatio = 1) const;
   void BuildRuleMenu();
+  void ShowRuleMenu(QPoint global);
   void RuleItemClick(std::int8_t rule);
+
+  // The keys of the drawing and of the commands (keyboard_selection.cpp,
+  // command_keys.cpp).
+  bool DrawingKeyEvent(QEvent& event);
+  void MoveSelectionByKey(TSelectionMove move);
+  void ShowRuleMenuAtSelection();
+  void AssignCommandKeys();
+  bool IsProofHistoryKey(const QKeyEvent& event) const;
 
   // Step controls and navigation (step_navigation.cpp, equation_editor.cpp).
   void FormKeyDown(int key);
