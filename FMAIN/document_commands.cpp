@@ -181,7 +181,10 @@ void TSingleForm::ShowLoadedProof(const QString& name, bool forTyping) {
     Panel->setFocus();
   }
   UpdateEditMenu();
-  if (!name.isEmpty()) RememberFolder(name);
+  if (!name.isEmpty()) {
+    RememberFolder(name);
+    RememberRecentFile(name);
+  }
 }
 
 bool TSingleForm::SaveDocument() {
@@ -213,6 +216,7 @@ bool TSingleForm::SaveFile(const QString& name) {
   UpdateCaption();
   SetModified(false);
   RememberFolder(name);
+  RememberRecentFile(name);
   return true;
 }
 

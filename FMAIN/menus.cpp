@@ -16,6 +16,7 @@ void TSingleForm::BuildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
   fileNew_ = AddEntry(file, QStringLiteral("&New"), "FileNew");
   fileOpen_ = AddEntry(file, QStringLiteral("&Open..."), "FileOpen");
+  BuildRecentFilesMenu(file);
   fileSave_ = AddEntry(file, QStringLiteral("&Save"), "FileSave");
   fileSaveAs_ = AddEntry(file, QStringLiteral("Save &As..."), "FileSaveAs");
   file->addSeparator();

@@ -33,6 +33,7 @@ TSingleForm::TSingleForm(TEditorServices services, const QStringList& arguments)
   BuildReadBackNote();
   BuildMenus();
   ConnectFocusTracking();
+  AcceptProofFileDrops();
 
   spacingView_ = false;
   UpdateSpacingCheck();

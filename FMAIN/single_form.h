@@ -115,6 +115,15 @@ class TSingleForm : public QMainWindow {
   void RememberFolder(const QString& path);
   void ReportSaveFailure(const QString& name, const QString& reason);
 
+  // Recent files and dropped files (recent_files.cpp, proof_file_drop.cpp).
+  void BuildRecentFilesMenu(QMenu* file);
+  void RememberRecentFile(const QString& path);
+  void ForgetRecentFile(const QString& path);
+  void UpdateRecentFilesMenu();
+  void OpenRecentFile(const QString& path);
+  void AcceptProofFileDrops();
+  void OpenDroppedFiles(const QStringList& paths);
+
   // The About box (about_command.cpp).
   void HelpAboutClick();
 
@@ -195,6 +204,7 @@ class TSingleForm : public QMainWindow {
 
   QAction* fileNew_ = nullptr;
   QAction* fileOpen_ = nullptr;
+  QMenu* recentFiles_ = nullptr;
   QAction* fileSave_ = nullptr;
   QAction* fileSaveAs_ = nullptr;
   QAction* filePrint_ = nullptr;
