@@ -46,6 +46,7 @@ void TSingleForm::BuildMenus() {
   viewSpacing_->setCheckable(true);
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  helpNotation_ = AddEntry(help, QStringLiteral("&Notation..."), "HelpNotation");
   helpAbout_ = AddEntry(help, QStringLiteral("&About..."), "HelpAbout");
 
   AssignCommandKeys();
@@ -71,6 +72,7 @@ void TSingleForm::BuildMenus() {
   connect(editPaste_, &QAction::triggered, this, [this] { EditPasteClick(); });
   connect(editDelete_, &QAction::triggered, this, [this] { EditDeleteClick(); });
   connect(viewSpacing_, &QAction::triggered, this, [this] { ViewSpacingClick(); });
+  connect(helpNotation_, &QAction::triggered, this, [this] { HelpNotationClick(); });
   connect(helpAbout_, &QAction::triggered, this, [this] { HelpAboutClick(); });
 }
 

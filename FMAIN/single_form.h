@@ -15,6 +15,7 @@
 
 class QAction;
 class QCheckBox;
+class QDialog;
 class QImage;
 class QKeyEvent;
 class QFrame;
@@ -124,8 +125,9 @@ class TSingleForm : public QMainWindow {
   void AcceptProofFileDrops();
   void OpenDroppedFiles(const QStringList& paths);
 
-  // The About box (about_command.cpp).
+  // The About box (about_command.cpp) and the notation (notation_window.cpp).
   void HelpAboutClick();
+  void HelpNotationClick();
 
   // Selection and the rule menu (selection_mouse.cpp, rule_menu.cpp).
   void PaintBoxPaint(QPainter& painter);
@@ -219,7 +221,9 @@ class TSingleForm : public QMainWindow {
   QAction* editPaste_ = nullptr;
   QAction* editDelete_ = nullptr;
   QAction* viewSpacing_ = nullptr;
+  QAction* helpNotation_ = nullptr;
   QAction* helpAbout_ = nullptr;
+  QDialog* notationWindow_ = nullptr;  // made when first asked for; Qt's child of the window
 
   // The document.
   std::unique_ptr<TProof> proof_;
