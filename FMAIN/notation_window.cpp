@@ -14,7 +14,7 @@
 #include "qt_canvas.h"
 
 namespace {
-constexpr int kPixelsPerUnit = 16;
+constexpr int kPixelsPerUnit = 24;
 constexpr int kMargin = 4;
 
 QString FormsText(const TNotationEntry& entry) {
@@ -91,5 +91,5 @@ TNotationWindow::TNotationWindow(QWidget* parent) : QDialog(parent) {
   column->addWidget(note);
   column->addWidget(scroll, 1);
   column->addWidget(buttons);
-  resize(640, 560);
+  resize(760, 600);
 }

@@ -125,7 +125,7 @@ class TSingleForm : public QMainWindow {
   void AcceptProofFileDrops();
   void OpenDroppedFiles(const QStringList& paths);
 
-  // The About box (about_command.cpp) and the notation (notation_window.cpp).
+  // The About box (about_command.cpp) and the notation (notation_command.cpp).
   void HelpAboutClick();
   void HelpNotationClick();
 
