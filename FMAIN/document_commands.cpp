@@ -45,10 +45,19 @@ QString TextsDroppedText(const QString& name) {
 }  // namespace
 
 void TSingleForm::UpdateCaption() {
-  QString caption = QStringLiteral("Vantik - ") + QString::fromStdString(DisplayName(fileName_.toStdString()));
+  // Qt shows "[*]" as the platform's mark of unsaved changes; a name that
+  // holds those three characters itself must not be taken for the mark.
+  QString name = QString::fromStdString(DisplayName(fileName_.toStdString()));
+  name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+  QString caption = QStringLiteral("Vantik - ") + name + QStringLiteral("[*]");
   if (readOnly_) caption += QStringLiteral(" [read-only]");
   // The task bar shows the window's own title on the desktop.
   setWindowTitle(caption);
+}
+
+void TSingleForm::SetModified(bool modified) {
+  modified_ = modified;
+  setWindowModified(modified);
 }
 
 void TSingleForm::ReplaceProof(std::unique_ptr<TProof> proof) {
@@ -74,7 +83,7 @@ bool TSingleForm::QueryCloseDocument() {
   ClearRedoList();
   ReplaceProof(std::make_unique<TProof>());
   GoToStep(0);
-  modified_ = false;
+  SetModified(false);
   fileName_.clear();
   readOnly_ = false;
   UpdateCaption();
@@ -164,7 +173,7 @@ void TSingleForm::ShowLoadedProof(const QString& name, bool forTyping) {
   UpdateUndoMenu();
   currentIndex_ = -1;
   GoToStep(0);
-  modified_ = false;
+  SetModified(false);
   if (forTyping) {
     SelectEditorFirstLine();
     Ed->setFocus();
@@ -172,7 +181,10 @@ void TSingleForm::ShowLoadedProof(const QString& name, bool forTyping) {
     Panel->setFocus();
   }
   UpdateEditMenu();
-  if (!name.isEmpty()) RememberFolder(name);
+  if (!name.isEmpty()) {
+    RememberFolder(name);
+    RememberRecentFile(name);
+  }
 }
 
 bool TSingleForm::SaveDocument() {
@@ -202,8 +214,9 @@ bool TSingleForm::SaveFile(const QString& name) {
   fileName_ = name;
   readOnly_ = false;
   UpdateCaption();
-  modified_ = false;
+  SetModified(false);
   RememberFolder(name);
+  RememberRecentFile(name);
   return true;
 }
 

@@ -13,10 +13,11 @@ void TSingleForm::EdChange() {
   const QStringList lines = text.split(u'\n');
   step->grid->Parse(lines.constFirst().toStdString());
   step->grid->EnsureLayout(PaintCanvas());
-  modified_ = true;
+  SetModified(true);
   anchorPoint_.column = -1;
   SetSelection(anchorPoint_, verticalPoint_, horizontalPoint_, true);
   step->comment = lines.size() > 1 ? lines.at(1).toStdString() : std::string();
+  UpdateReadBackNote();
   InvalidateDrawingErased();
 }
 

@@ -16,6 +16,7 @@ void TSingleForm::BuildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
   fileNew_ = AddEntry(file, QStringLiteral("&New"), "FileNew");
   fileOpen_ = AddEntry(file, QStringLiteral("&Open..."), "FileOpen");
+  BuildRecentFilesMenu(file);
   fileSave_ = AddEntry(file, QStringLiteral("&Save"), "FileSave");
   fileSaveAs_ = AddEntry(file, QStringLiteral("Save &As..."), "FileSaveAs");
   file->addSeparator();
@@ -47,7 +48,10 @@ void TSingleForm::BuildMenus() {
   viewSpacing_->setCheckable(true);
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  helpNotation_ = AddEntry(help, QStringLiteral("&Notation..."), "HelpNotation");
   helpAbout_ = AddEntry(help, QStringLiteral("&About..."), "HelpAbout");
+
+  AssignCommandKeys();
 
   filePrint_->setEnabled(printing_ != nullptr);
   filePrintSetup_->setEnabled(printing_ != nullptr);
@@ -70,6 +74,7 @@ void TSingleForm::BuildMenus() {
   connect(editPaste_, &QAction::triggered, this, [this] { EditPasteClick(); });
   connect(editDelete_, &QAction::triggered, this, [this] { EditDeleteClick(); });
   connect(viewSpacing_, &QAction::triggered, this, [this] { ViewSpacingClick(); });
+  connect(helpNotation_, &QAction::triggered, this, [this] { HelpNotationClick(); });
   connect(helpAbout_, &QAction::triggered, this, [this] { HelpAboutClick(); });
 }
 

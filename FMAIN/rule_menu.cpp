@@ -33,11 +33,16 @@ void TSingleForm::BuildRuleMenu() {
   }
 }
 
+void TSingleForm::ShowRuleMenu(QPoint global) {
+  BuildRuleMenu();
+  if (!PopMen->isEmpty()) PopMen->popup(global);
+}
+
 void TSingleForm::RuleItemClick(TRuleNumber rule) {
   if (!atLastStep_) return;
   TRegion region = CurrentRegion();
   proof_->AddStep(rule, region);
-  modified_ = true;
+  SetModified(true);
   GoToStep(currentIndex_ + 1);
   auto entry = std::make_unique<TStep>("Did an operation: adding it to the undo list");
   entry->rule = rule;

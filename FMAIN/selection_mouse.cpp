@@ -41,7 +41,7 @@ void TSingleForm::SetSelection(TCellPoint pA, TCellPoint pV, TCellPoint pH, bool
     EdSel->setText(SelectionText());
     if (record) {
       step->region.anchorEdge = -1;
-      if (!atLastStep_) modified_ = true;
+      if (!atLastStep_) SetModified(true);
     }
     return;
   }
@@ -55,7 +55,7 @@ void TSingleForm::SetSelection(TCellPoint pA, TCellPoint pV, TCellPoint pH, bool
   EdSel->setText(SelectionText());
   if (record) {
     step->region = region;
-    if (!atLastStep_) modified_ = true;
+    if (!atLastStep_) SetModified(true);
   }
   InvalidateDrawing();
 }
@@ -129,8 +129,7 @@ void TSingleForm::PaintBoxMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers 
                                   QPoint global) {
   if (button == Qt::RightButton) {
     if (!currentSelection_) return;
-    BuildRuleMenu();
-    if (!PopMen->isEmpty()) PopMen->popup(global);
+    ShowRuleMenu(global);
     return;
   }
   if (button == Qt::LeftButton && dragging_) {

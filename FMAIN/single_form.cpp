@@ -30,8 +30,10 @@ TSingleForm::TSingleForm(TEditorServices services, const QStringList& arguments)
     : dialogs_(services.dialogs), shell_(services.shell), collectionFactory_(std::move(services.collectionWindow)) {
   if (services.printDialogs) printing_ = std::make_unique<TWindowPrinting>(this, dialogs_, *services.printDialogs);
   BuildControls();
+  BuildReadBackNote();
   BuildMenus();
   ConnectFocusTracking();
+  AcceptProofFileDrops();
 
   spacingView_ = false;
   UpdateSpacingCheck();
@@ -208,13 +210,13 @@ void TSingleForm::closeEvent(QCloseEvent* event) {
 }
 
 bool TSingleForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Panel && DrawingKeyEvent(*event)) return true;
   if (watched == Panel && event->type() == QEvent::KeyPress) {
     FormKeyDown(static_cast<QKeyEvent*>(event)->key());
     return false;
   }
-  // Ctrl+Z is the proof's Undo, also while a text control has the focus.
   if ((watched == Ed || watched == EdSel) && event->type() == QEvent::ShortcutOverride &&
-      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo)) {
+      IsProofHistoryKey(*static_cast<QKeyEvent*>(event))) {
     event->ignore();
     return true;
   }

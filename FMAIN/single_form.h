@@ -11,11 +11,14 @@
 #include "collection_window.h"
 #include "proof.h"
 #include "region.h"
+#include "selection_keys.h"
 #include "unselected_picture.h"
 
 class QAction;
 class QCheckBox;
+class QDialog;
 class QImage;
+class QKeyEvent;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -109,13 +112,24 @@ class TSingleForm : public QMainWindow {
   void ConnectFocusTracking();
 
   // Document commands (document_commands.cpp).
+  void SetModified(bool modified);
   void ReplaceProof(std::unique_ptr<TProof> proof);
   void ShowLoadedProof(const QString& name, bool forTyping);
   void RememberFolder(const QString& path);
   void ReportSaveFailure(const QString& name, const QString& reason);
 
-  // The About box (about_command.cpp).
+  // Recent files and dropped files (recent_files.cpp, proof_file_drop.cpp).
+  void BuildRecentFilesMenu(QMenu* file);
+  void RememberRecentFile(const QString& path);
+  void ForgetRecentFile(const QString& path);
+  void UpdateRecentFilesMenu();
+  void OpenRecentFile(const QString& path);
+  void AcceptProofFileDrops();
+  void OpenDroppedFiles(const QStringList& paths);
+
+  // The About box (about_command.cpp) and the notation (notation_command.cpp).
   void HelpAboutClick();
+  void HelpNotationClick();
 
   // Selection and the rule menu (selection_mouse.cpp, rule_menu.cpp).
   void PaintBoxPaint(QPainter& painter);
@@ -132,7 +146,16 @@ class TSingleForm : public QMainWindow {
   void InvalidateDrawingErased();
   QImage BlankPicture(int width, int height, qreal pixelRatio = 1) const;
   void BuildRuleMenu();
+  void ShowRuleMenu(QPoint global);
   void RuleItemClick(TRuleNumber rule);
+
+  // The keys of the drawing and of the commands (keyboard_selection.cpp,
+  // command_keys.cpp).
+  bool DrawingKeyEvent(QEvent& event);
+  void MoveSelectionByKey(TSelectionMove move);
+  void ShowRuleMenuAtSelection();
+  void AssignCommandKeys();
+  bool IsProofHistoryKey(const QKeyEvent& event) const;
 
   // Step controls and navigation (step_navigation.cpp, equation_editor.cpp).
   void FormKeyDown(int key);
@@ -144,6 +167,8 @@ class TSingleForm : public QMainWindow {
   bool StepIsEditable(int index) const;
   void SelectEditorFirstLine();
   void EnsureCurrentLayout();
+  void BuildReadBackNote();
+  void UpdateReadBackNote();
 
   // Undo, redo and delete (undo_redo.cpp).
   void EditUndoClick();
@@ -177,12 +202,14 @@ class TSingleForm : public QMainWindow {
   QCheckBox* Key = nullptr;
   QLineEdit* EdSel = nullptr;
   QPlainTextEdit* Ed = nullptr;
+  QLabel* ReadBackNote = nullptr;  // how the typed term reads, when not as typed
   QMenu* PopMen = nullptr;
   QScrollBar* navigator_ = nullptr;
   std::unique_ptr<TQtCanvas> paintCanvas_;
 
   QAction* fileNew_ = nullptr;
   QAction* fileOpen_ = nullptr;
+  QMenu* recentFiles_ = nullptr;
   QAction* fileSave_ = nullptr;
   QAction* fileSaveAs_ = nullptr;
   QAction* filePrint_ = nullptr;
@@ -198,7 +225,9 @@ class TSingleForm : public QMainWindow {
   QAction* editPaste_ = nullptr;
   QAction* editDelete_ = nullptr;
   QAction* viewSpacing_ = nullptr;
+  QAction* helpNotation_ = nullptr;
   QAction* helpAbout_ = nullptr;
+  QDialog* notationWindow_ = nullptr;  // made when first asked for; Qt's child of the window
 
   // The document.
   std::unique_ptr<TProof> proof_;

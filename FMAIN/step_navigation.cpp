@@ -32,6 +32,7 @@ void TSingleForm::GoToStep(int index) {
   Ed->setPlainText(QString::fromStdString(step.grid->ToText()) + u'\n' + QString::fromStdString(step.comment));
   updatingEditor_ = wasUpdating;
   Ed->setReadOnly(!StepIsEditable(index));
+  UpdateReadBackNote();
 
   InvalidateDrawingErased();
   ShowStepRegion(step);
@@ -86,7 +87,7 @@ void TSingleForm::FormKeyDown(int key) {
 void TSingleForm::KeyClick() {
   if (TStep* step = CurrentStep()) {
     step->key = Key->isChecked();
-    modified_ = true;
+    SetModified(true);
   }
 }
 

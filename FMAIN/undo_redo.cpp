@@ -49,7 +49,7 @@ void TSingleForm::EditUndoClick() {
       if (last) break;
     }
   }
-  modified_ = true;
+  SetModified(true);
   UpdateUndoMenu();
 }
 
@@ -66,7 +66,7 @@ void TSingleForm::EditRedoClick() {
     const int count = proof_->StepCount();
     DeleteSteps(std::max(1, count - n), count - 1);
   }
-  modified_ = true;
+  SetModified(true);
   UpdateUndoMenu();
 }
 
@@ -82,7 +82,7 @@ void TSingleForm::DeleteSteps(int first, int last) {
   currentIndex_ = -1;
   GoToStep(proof_->StepCount() - 1);
   UpdateUndoMenu();
-  modified_ = true;
+  SetModified(true);
   if (first == 1) {
     Ed->setFocus();
     SelectEditorFirstLine();

@@ -15,7 +15,7 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"normalize", "normalize TERM", RunNormalize},
+    {"normalize", "normalize [--strict] TERM", RunNormalize},
     {"select", "select TERM REGION", RunSelect},
     {"check", "check FILE...", RunCheck},
     {"rules", "rules TERM REGION", RunRules},

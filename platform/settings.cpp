@@ -1,11 +1,32 @@
 #include "settings.h"
 
 #include <QSettings>
+#include <QVariantList>
+
+#include "file_names.h"
 
 namespace {
 QSettings Store() { return QSettings(QStringLiteral("Ostrak"), QStringLiteral("Vantik")); }
+const QString kRecentFiles = QStringLiteral("RecentFiles");
 }  // namespace
 
 QString Settings::InitialDir() { return Store().value(QStringLiteral("InitialDir")).toString(); }
 
 void Settings::SetInitialDir(const QString& folder) { Store().setValue(QStringLiteral("InitialDir"), folder); }
+
+// Kept as the names' bytes: the settings file would turn a byte that is
+// not UTF-8 into U+FFFD, and the file could no longer be found.
+QStringList Settings::RecentFiles() {
+  QStringList paths;
+  for (const QVariant& entry : Store().value(kRecentFiles).toList()) {
+    const QByteArray bytes = entry.toByteArray();
+    if (!bytes.isEmpty()) paths << FileNameFromBytes(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  }
+  return paths;
+}
+
+void Settings::SetRecentFiles(const QStringList& paths) {
+  QVariantList entries;
+  for (const QString& path : paths) entries << QByteArray::fromStdString(FileNameToBytes(path));
+  Store().setValue(kRecentFiles, entries);
+}

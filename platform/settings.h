@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
-// The program's one setting: the folder of the last proof loaded or saved.
+// The program's settings: the folder of the last proof loaded or saved,
+// and the proofs opened or saved last, the latest first.
 // Kept under the organisation "Ostrak", application "Vantik".
 class Settings {
  public:
   static QString InitialDir();
   static void SetInitialDir(const QString& folder);
+  static QStringList RecentFiles();
+  static void SetRecentFiles(const QStringList& paths);
 };

@@ -37,6 +37,33 @@ TEST(Cli, NormalizeWritesTheTermBack) {
   }
 }
 
+TEST(Cli, StrictNormalizeFailsOnTextThatDoesNotReadBackAsItself) {
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    const char* out;
+    const char* errHolds;
+  };
+  const Case cases[] = {
+      {{"normalize", "--strict", "<-.-[t].>-"}, 0, "<-.-[t].>-\n", ""},
+      {{"normalize", "x12'swap'", "--strict"}, 0, "x12'swap'\n", ""},
+      {{"normalize", "--strict", "hello <.[t"}, 1, "", "reads as \":?::?:ll:?::?:<.[t]\", differing from byte 1"},
+      {{"normalize", "--strict", "<.[t"}, 1, "", "differing from byte 5"},
+      {{"normalize", "--strict", "--strict"}, 1, "", "reads as \"--:?::?::?::?::?::?:\""},
+      // Without the flag nothing changes, a term that looks like it included.
+      {{"normalize", "<.[t"}, 0, "<.[t]\n", ""},
+      {{"normalize", "--strict"}, 0, "--:?::?::?::?::?::?:\n", ""},
+      {{"normalize", "-", "-"}, 2, "", "normalize takes one TERM"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = RunCli(c.args);
+    EXPECT_EQ(run.code, c.code) << c.args[1];
+    EXPECT_EQ(run.out, c.out) << c.args[1];
+    EXPECT_NE(run.err.find(c.errHolds), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.empty(), c.code == 0) << run.err;
+  }
+}
+
 TEST(Cli, SelectPrintsTheTracedSpans) {
   struct Case {
     const char* term;

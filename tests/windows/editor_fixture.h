@@ -18,6 +18,15 @@
 
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
+// A window's caption without Qt's mark of unsaved changes: a lone "[*]"
+// goes, a doubled one stands for the three characters themselves.
+inline QString CaptionWithoutMark(const QWidget& window) {
+  const QString doubled = QStringLiteral("[*][*]");
+  QStringList parts = window.windowTitle().split(doubled);
+  for (QString& part : parts) part.remove(QStringLiteral("[*]"));
+  return parts.join(QStringLiteral("[*]"));
+}
+
 // A shell that records what it was asked to open and answers as told.
 class TFakeShell : public TShell {
  public:

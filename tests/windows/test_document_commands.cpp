@@ -41,7 +41,7 @@ TEST_F(DocumentTest, SaveAsWritesTheProofAndNamesTheDocument) {
   const QString path = PathOf("b.proof.eq");
   dialogs.saveReplies.push_back(path);
   EXPECT_TRUE(editor.SaveDocument());
-  EXPECT_EQ(editor.windowTitle(), "Vantik - b.proof");
+  EXPECT_EQ(CaptionWithoutMark(editor), "Vantik - b.proof");
   EXPECT_EQ(editor.FileName(), path);
   EXPECT_FALSE(editor.Modified());
   EXPECT_EQ(Settings::InitialDir(), Folder());
@@ -85,7 +85,7 @@ TEST_F(DocumentTest, AFailedSaveSaysSoAndKeepsNameAndChanges) {
   EXPECT_TRUE(dialogs.asked[0].text.startsWith("Unable to save file " + PathOf("no such folder/b.eq")));
   EXPECT_EQ(editor.FileName(), path);
   EXPECT_TRUE(editor.Modified());
-  EXPECT_EQ(editor.windowTitle(), "Vantik - a");
+  EXPECT_EQ(CaptionWithoutMark(editor), "Vantik - a");
 }
 
 TEST_F(DocumentTest, AFailedSaveInTheCloseQueryKeepsTheWindowOpen) {
@@ -117,7 +117,7 @@ TEST_F(ReadOnlyDocumentTest, AReadOnlyFileOpensMarkedAndSaveAsksForAnotherName) 
   TAsNobody nobody;
   ASSERT_TRUE(nobody.Ok());
   TSingleForm& editor = Start({readOnly});
-  EXPECT_EQ(editor.windowTitle(), "Vantik - ro [read-only]");
+  EXPECT_EQ(CaptionWithoutMark(editor), "Vantik - ro [read-only]");
   Key()->click();
   const QString copy = PathOf("copy.eq");
   dialogs.saveReplies = {readOnly, copy};
@@ -133,7 +133,7 @@ TEST_F(ReadOnlyDocumentTest, AReadOnlyFileOpensMarkedAndSaveAsksForAnotherName) 
   ASSERT_TRUE(original.open(QIODevice::ReadOnly));
   EXPECT_EQ(original.readAll(), kTwoSteps);
   EXPECT_FALSE(ReadBack(copy)->Step(0)->key);
-  EXPECT_EQ(editor.windowTitle(), "Vantik - copy");
+  EXPECT_EQ(CaptionWithoutMark(editor), "Vantik - copy");
   EXPECT_FALSE(editor.Modified());
 }
 
@@ -142,12 +142,12 @@ TEST_F(ReadOnlyDocumentTest, ADocumentOfANewOrWritableFileIsNotMarked) {
   TAsNobody nobody;
   ASSERT_TRUE(nobody.Ok());
   TSingleForm& editor = Start({readOnly});
-  ASSERT_TRUE(editor.windowTitle().endsWith(" [read-only]"));
+  ASSERT_TRUE(CaptionWithoutMark(editor).endsWith(" [read-only]"));
   EXPECT_TRUE(editor.NewDocument());
-  EXPECT_EQ(editor.windowTitle(), "Vantik - [Unnamed]");
+  EXPECT_EQ(CaptionWithoutMark(editor), "Vantik - [Unnamed]");
   const QString mine = WriteFile("mine.eq", kTwoSteps);
   EXPECT_TRUE(editor.LoadFile(mine));
-  EXPECT_EQ(editor.windowTitle(), "Vantik - mine");
+  EXPECT_EQ(CaptionWithoutMark(editor), "Vantik - mine");
 }
 
 TEST_F(ReadOnlyDocumentTest, SavingOverAFileMadeReadOnlyMeanwhileFailsAndKeepsTheChanges) {
@@ -197,7 +197,7 @@ TEST_F(DocumentTest, NewAfterTheCloseQuery) {
     EXPECT_EQ(editor.Modified(), !c.goesOn);
     if (c.goesOn) {
       EXPECT_EQ(Term(0), "<-.-[t].>-");
-      EXPECT_EQ(editor.windowTitle(), "Vantik - [Unnamed]");
+      EXPECT_EQ(CaptionWithoutMark(editor), "Vantik - [Unnamed]");
       EXPECT_FALSE(Action("EditUndo")->isEnabled());
     }
   }
@@ -298,7 +298,7 @@ TEST_F(DocumentTest, ADamagedFileShowsWhatWasReadUnnamed) {
     EXPECT_TRUE(dialogs.asked[0].text.contains(c.message)) << dialogs.asked[0].text.toStdString();
     EXPECT_EQ(editor.Proof().StepCount(), c.stepsShown);
     EXPECT_TRUE(editor.FileName().isEmpty());
-    EXPECT_EQ(editor.windowTitle(), "Vantik - [Unnamed]");
+    EXPECT_EQ(CaptionWithoutMark(editor), "Vantik - [Unnamed]");
     // Save must not reach the damaged original.
     dialogs.saveReplies.push_back({});
     EXPECT_FALSE(editor.SaveDocument());

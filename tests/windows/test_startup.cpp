@@ -10,7 +10,7 @@ const QByteArray kTwoSteps = "2\r\n1,(0,1),0,1,0\r\n\r\n-.-\r\n1,(0,1),0,1,1\r\n
 
 TEST_F(EditorTest, WithoutArgumentsShowsTheStartingTermSelectedForTyping) {
   TSingleForm& editor = Start();
-  EXPECT_EQ(editor.windowTitle(), "Vantik - [Unnamed]");
+  EXPECT_EQ(CaptionWithoutMark(editor), "Vantik - [Unnamed]");
   EXPECT_EQ(StepNum()->text(), "0.");
   EXPECT_EQ(Ed()->toPlainText(), "<-.-[t].>-\n");
   EXPECT_EQ(Ed()->textCursor().selectedText(), "<-.-[t].>-");
@@ -31,7 +31,7 @@ TEST_F(EditorTest, WithoutArgumentsShowsTheStartingTermSelectedForTyping) {
 TEST_F(EditorTest, OneArgumentOpensThatFileReadyForTheStepKeys) {
   const QString path = WriteFile("two steps.eq", kTwoSteps);
   TSingleForm& editor = Start({path});
-  EXPECT_EQ(editor.windowTitle(), "Vantik - two steps");
+  EXPECT_EQ(CaptionWithoutMark(editor), "Vantik - two steps");
   EXPECT_EQ(editor.FileName(), path);
   EXPECT_EQ(editor.Proof().StepCount(), 2);
   EXPECT_EQ(editor.CurrentIndex(), 0);

@@ -1,0 +1,72 @@
+// The drawing's keys while it has the focus: Shift and an arrow grow or
+// shrink the selection, the Menu key and Shift+F10 open the rule menu at
+// the selection. The plain arrows stay the step keys.
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+
+#include "paint_box.h"
+#include "selection_bounds.h"
+#include "selection_keys.h"
+#include "single_form.h"
+
+namespace {
+std::optional<TSelectionMove> SelectionMoveOf(const QKeyEvent& event) {
+  if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::ShiftModifier) return std::nullopt;
+  switch (event.key()) {
+    case Qt::Key_Up: return TSelectionMove::kCellUp;
+    case Qt::Key_Down: return TSelectionMove::kCellDown;
+    case Qt::Key_Left: return TSelectionMove::kColumnLeft;
+    case Qt::Key_Right: return TSelectionMove::kColumnRight;
+    default: return std::nullopt;
+  }
+}
+
+bool OpensRuleMenu(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+  return (event.key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+         (event.key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
+}
+}  // namespace
+
+bool TSingleForm::DrawingKeyEvent(QEvent& event) {
+  // Where the window system turns the Menu key into a context menu event,
+  // that event comes first; the key press then finds the menu open.
+  if (event.type() == QEvent::ContextMenu) {
+    if (static_cast<QContextMenuEvent&>(event).reason() != QContextMenuEvent::Keyboard) return false;
+    ShowRuleMenuAtSelection();
+    return true;
+  }
+  if (event.type() != QEvent::KeyPress) return false;
+  const auto& key = static_cast<const QKeyEvent&>(event);
+  if (const std::optional<TSelectionMove> move = SelectionMoveOf(key)) {
+    MoveSelectionByKey(*move);
+    return true;
+  }
+  if (OpensRuleMenu(key)) {
+    ShowRuleMenuAtSelection();
+    return true;
+  }
+  return false;
+}
+
+void TSingleForm::MoveSelectionByKey(TSelectionMove move) {
+  TGrid* grid = CurrentGrid();
+  if (!grid || !CanSelect()) return;
+  TSelectionPoints points{anchorPoint_, verticalPoint_, horizontalPoint_};
+  if (!currentSelection_) points.anchor.column = -1;
+  if (const std::optional<TSelectionPoints> moved = MovedSelection(*grid, points, move))
+    SetSelection(moved->anchor, moved->vertical, moved->horizontal, true);
+}
+
+// The menu opens below the selection's left end, inside the drawing.
+void TSingleForm::ShowRuleMenuAtSelection() {
+  if (!currentSelection_ || PopMen->isVisible()) return;
+  QPoint at = PaintBox->rect().center();
+  if (const std::optional<TRect> rect = DrawingRect()) {
+    EnsureCurrentLayout();
+    if (const std::optional<TRect> bounds = SelectionBounds(PaintCanvas(), *CurrentGrid(), *rect, *currentSelection_))
+      at = QPoint(std::clamp(bounds->left, 0, PaintBox->width() - 1), std::clamp(bounds->bottom, 0, PaintBox->height() - 1));
+  }
+  ShowRuleMenu(PaintBox->mapToGlobal(at));
+}

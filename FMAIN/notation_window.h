@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QDialog>
+
+class QImage;
+struct TNotationEntry;
+
+// Help > Notation: every glyph of the text notation drawn beside how it is
+// typed, the wires it takes and what it draws; modeless, beside the editor.
+class TNotationWindow : public QDialog {
+ public:
+  explicit TNotationWindow(QWidget* parent);
+
+  // The sample of an entry as the window shows it, at its scale.
+  static QImage SamplePicture(const TNotationEntry& entry);
+};
