@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,6 +73,8 @@ class TGrid {
   bool PointsFromRegion(const TRegion& region, TCellPoint& anchor, TCellPoint& vertical,
                         TCellPoint& horizontal) const;
   std::unique_ptr<TSelection> SelectionOf(const TRegion& region) const;
+  // The same selection as a value, for callers that trace often.
+  std::optional<TSelection> TraceSelection(const TRegion& region) const;
   std::unique_ptr<TGrid> ExtractSelection(const TSelection* selection) const;
   bool RegionContains(const TRegion& inner, const TRegion& outer) const;
 
@@ -117,3 +120,10 @@ class TGrid {
 };
 
 std::string CellToText(CellWord word);
+
+// The walks along one column's side that a grid makes for its columns, for
+// any view of cells.
+std::int32_t LeftWireOffset(TColumnView column, std::int32_t cells);
+std::int32_t RightWireOffset(TColumnView column, std::int32_t cells);
+TGrid::WireCell CellAtLeftWire(TColumnView column, std::int32_t position);
+TGrid::WireCell CellAtRightWire(TColumnView column, std::int32_t position);
