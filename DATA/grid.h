@@ -39,7 +39,12 @@ class TGrid {
   // Columns. A column that is not there reads as empty.
   std::int32_t ColumnCount() const { return static_cast<std::int32_t>(columnEnds_.size()); }
   bool HasColumn(std::int32_t i) const { return i >= 0 && i < ColumnCount(); }
-  TColumnView Column(std::int32_t i) const;
+  TColumnView Column(std::int32_t i) const {
+    if (!HasColumn(i)) return {};
+    const std::int32_t start = ColumnStart(i);
+    return TColumnView(std::span<const CellWord>(cells_).subspan(
+        static_cast<std::size_t>(start), static_cast<std::size_t>(columnEnds_[static_cast<std::size_t>(i)] - start)));
+  }
   CellWord Cell(std::int32_t column, std::int32_t index) const { return Column(column).Get(index); }
   void AppendColumn(std::span<const CellWord> cells = {});
   // i is clamped to the columns there are.

@@ -1,5 +1,7 @@
 #include "block_view.h"
 
+#include <algorithm>
+
 #include "model_events.h"
 
 namespace {
@@ -23,7 +25,8 @@ void TBlockView::Select(const TGrid& grid, const TSelection& spans) {
       paddedCells += static_cast<std::size_t>(std::max(SpanEnd(span) - SpanFirst(span), 0));
   }
   padded_.reserve(paddedCells);
-  columns_.reserve(static_cast<std::size_t>(spans.Count()) + kIdentityColumnsBeside);
+  const auto columns = static_cast<std::size_t>(spans.Count());
+  if (columns_.capacity() < columns) columns_.reserve(columns + kIdentityColumnsBeside);
   for (std::int32_t i = 0; i < spans.Count(); ++i) {
     const CellSpan span = spans.Get(i);
     const TColumnView column = grid.Column(spans.firstColumn + i);
