@@ -10,8 +10,8 @@
 
 // The selected block as the applicability tests see it: the grid, the traced
 // selection and a view of the selected cells, one column per selected
-// column. Cells past a column's end read as 0 (ckNone),
-// which fails every kind test.
+// column. Cells past a column's end read as 0 (ckNone), which fails every
+// kind test.
 class TSelectedBlock {
  public:
   TSelectedBlock(const TGrid& grid, const TSelection& selection, const TBlockView& cells);
