@@ -70,13 +70,6 @@ void TGrid::CopyFrom(const TGrid& source) {
   columnEnds_ = source.columnEnds_;
 }
 
-TColumnView TGrid::Column(std::int32_t i) const {
-  if (!HasColumn(i)) return {};
-  const std::int32_t start = ColumnStart(i);
-  return TColumnView(std::span<const CellWord>(cells_).subspan(
-      static_cast<std::size_t>(start), static_cast<std::size_t>(columnEnds_[static_cast<std::size_t>(i)] - start)));
-}
-
 void TGrid::AppendColumn(std::span<const CellWord> cells) {
   cells_.insert(cells_.end(), cells.begin(), cells.end());
   columnEnds_.push_back(static_cast<std::int32_t>(cells_.size()));
@@ -108,8 +101,15 @@ void TGrid::ReplaceCells(std::int32_t column, std::int32_t first, std::int32_t e
   end = std::clamp(end, first, count);
   if (OwnCells(cells)) return ReplaceCells(column, first, end, std::vector<CellWord>(cells.begin(), cells.end()));
   if (end > first) TheTextTable().NoteCellsDropped();
-  const auto at = cells_.begin() + start + first;
-  cells_.insert(cells_.erase(at, at + (end - first)), cells.begin(), cells.end());
+  // The cells that take the place of old ones are written over them, so the
+  // cells behind move once, by the difference.
+  const auto removed = static_cast<std::size_t>(end - first);
+  const std::size_t overwritten = std::min(removed, cells.size());
+  const auto at = std::copy_n(cells.begin(), overwritten, cells_.begin() + start + first);
+  if (cells.size() > removed)
+    cells_.insert(at, cells.begin() + static_cast<std::ptrdiff_t>(overwritten), cells.end());
+  else
+    cells_.erase(at, at + static_cast<std::ptrdiff_t>(removed - overwritten));
   const std::int32_t delta = static_cast<std::int32_t>(cells.size()) - (end - first);
   for (auto e = columnEnds_.begin() + column; e != columnEnds_.end(); ++e) *e += delta;
 }

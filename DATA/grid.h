@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,7 +39,12 @@ class TGrid {
   // Columns. A column that is not there reads as empty.
   std::int32_t ColumnCount() const { return static_cast<std::int32_t>(columnEnds_.size()); }
   bool HasColumn(std::int32_t i) const { return i >= 0 && i < ColumnCount(); }
-  TColumnView Column(std::int32_t i) const;
+  TColumnView Column(std::int32_t i) const {
+    if (!HasColumn(i)) return {};
+    const std::int32_t start = ColumnStart(i);
+    return TColumnView(std::span<const CellWord>(cells_).subspan(
+        static_cast<std::size_t>(start), static_cast<std::size_t>(columnEnds_[static_cast<std::size_t>(i)] - start)));
+  }
   CellWord Cell(std::int32_t column, std::int32_t index) const { return Column(column).Get(index); }
   void AppendColumn(std::span<const CellWord> cells = {});
   // i is clamped to the columns there are.
@@ -72,6 +78,8 @@ class TGrid {
   bool PointsFromRegion(const TRegion& region, TCellPoint& anchor, TCellPoint& vertical,
                         TCellPoint& horizontal) const;
   std::unique_ptr<TSelection> SelectionOf(const TRegion& region) const;
+  // The same selection as a value, for callers that trace often.
+  std::optional<TSelection> TraceSelection(const TRegion& region) const;
   std::unique_ptr<TGrid> ExtractSelection(const TSelection* selection) const;
   bool RegionContains(const TRegion& inner, const TRegion& outer) const;
 
@@ -126,3 +134,10 @@ class TGrid {
 };
 
 std::string CellToText(CellWord word);
+
+// The walks along one column's side that a grid makes for its columns, for
+// any view of cells.
+std::int32_t LeftWireOffset(TColumnView column, std::int32_t cells);
+std::int32_t RightWireOffset(TColumnView column, std::int32_t cells);
+TGrid::WireCell CellAtLeftWire(TColumnView column, std::int32_t position);
+TGrid::WireCell CellAtRightWire(TColumnView column, std::int32_t position);

@@ -34,22 +34,34 @@ TGrid::WireCell CellAtWire(TColumnView column, std::int32_t position, Arity arit
 
 }  // namespace
 
+std::int32_t LeftWireOffset(TColumnView column, std::int32_t cells) { return WireOffset(column, cells, LeftArity); }
+
+std::int32_t RightWireOffset(TColumnView column, std::int32_t cells) { return WireOffset(column, cells, RightArity); }
+
+TGrid::WireCell CellAtLeftWire(TColumnView column, std::int32_t position) {
+  return CellAtWire(column, position, LeftArity);
+}
+
+TGrid::WireCell CellAtRightWire(TColumnView column, std::int32_t position) {
+  return CellAtWire(column, position, RightArity);
+}
+
 std::int32_t TGrid::LeftWireOffset(std::int32_t column, std::int32_t cells) const {
-  return WireOffset(Column(column), cells, LeftArity);
+  return ::LeftWireOffset(Column(column), cells);
 }
 
 std::int32_t TGrid::RightWireOffset(std::int32_t column, std::int32_t cells) const {
-  return WireOffset(Column(column), cells, RightArity);
+  return ::RightWireOffset(Column(column), cells);
 }
 
 TGrid::WireCell TGrid::CellAtLeftWire(std::int32_t column, std::int32_t position) const {
-  return CellAtWire(Column(column), position, LeftArity);
+  return ::CellAtLeftWire(Column(column), position);
 }
 
 // A missing column reads as empty, after reporting that it was asked for.
 TGrid::WireCell TGrid::CellAtRightWire(std::int32_t column, std::int32_t position) const {
   if (!HasColumn(column)) ReportModelEvent(ModelEvent::kNullColumn);
-  return CellAtWire(Column(column), position, RightArity);
+  return ::CellAtRightWire(Column(column), position);
 }
 
 // Walks the region's upper edge (top) and lower edge (bottom) from the
@@ -99,13 +111,18 @@ bool FitsGrid(const TRegion& r, std::int32_t columnCount) {
 
 }  // namespace
 
-std::unique_ptr<TSelection> TGrid::SelectionOf(const TRegion& r) const {
-  if (r.IsNone() || !FitsGrid(r, ColumnCount())) return nullptr;
-  auto spans = std::make_unique<TSelection>();
+std::optional<TSelection> TGrid::TraceSelection(const TRegion& r) const {
+  if (r.IsNone() || !FitsGrid(r, ColumnCount())) return std::nullopt;
+  std::optional<TSelection> spans(std::in_place);
   spans->firstColumn = r.Rightwards() ? r.anchorEdge : r.farEdge;
   std::int32_t top, bottom;
-  if (!TraceAcross(r, top, bottom, spans.get())) return nullptr;
+  if (!TraceAcross(r, top, bottom, &*spans)) return std::nullopt;
   return spans;
+}
+
+std::unique_ptr<TSelection> TGrid::SelectionOf(const TRegion& r) const {
+  std::optional<TSelection> spans = TraceSelection(r);
+  return spans ? std::make_unique<TSelection>(std::move(*spans)) : nullptr;
 }
 
 TRegion TGrid::RegionFromPoints(TCellPoint anchor, TCellPoint vertical, TCellPoint horizontal,

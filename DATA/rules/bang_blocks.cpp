@@ -14,7 +14,7 @@ bool IsSized(const TSelectedBlock& b, std::int32_t column, std::int32_t index, s
 }
 
 // Total left arity of the cells of a column from index first on.
-std::int32_t LeftAritySince(const TGrid& grid, std::int32_t column, std::int32_t first) {
+std::int32_t LeftAritySince(const TBlockView& grid, std::int32_t column, std::int32_t first) {
   return TotalLeftArity(grid, column) - grid.LeftWireOffset(column, first);
 }
 
@@ -44,7 +44,7 @@ bool OffersBangExtension(const TSelectedBlock& b) {
 // the close; in between, S lies above the box's marker.
 void ExtendBangOverBlock(TRewriteSite& site) {
   if (!site.HasBlock()) return;
-  const TGrid& block = *site.Block();
+  const TBlockView& block = site.Block();
   const std::int32_t n = block.ColumnCount();
   std::int32_t bangAt = 0;
   while (bangAt < CellCount(block, 0) && CellKind(block.Cell(0, bangAt)) != ckBang) ++bangAt;
@@ -103,7 +103,7 @@ bool OffersBangRetraction(const TSelectedBlock& b) {
 // cross takes S's wires out.
 void RetractBangFromBlock(TRewriteSite& site) {
   if (!site.HasBlock()) return;
-  const TGrid& block = *site.Block();
+  const TBlockView& block = site.Block();
   const std::int32_t n = block.ColumnCount();
   const std::int32_t size = static_cast<std::int32_t>(CellCount1(block.Cell(1, 0)));
   std::int32_t width = static_cast<std::int32_t>(CellCount2(block.Cell(1, 1)));  // S's wires

@@ -58,7 +58,7 @@ bool OffersEnclosure(const TSelectedBlock&) { return true; }
 
 void EncloseInBang(TRewriteSite& site) {
   if (!site.HasBlock()) return;
-  const TGrid& block = *site.Block();
+  const TBlockView& block = site.Block();
   const std::int32_t n = block.ColumnCount();
   TReplacement replacement("rep in T=!-T");
   PushWires(AddColumn(replacement, {MakeBang(1)}), TotalLeftArity(block, 0));
@@ -80,8 +80,8 @@ bool OffersWiderBang(const TSelectedBlock& b) {
 
 void WidenBang(TRewriteSite& site) {
   if (!site.HasBlock()) return;
-  const std::int32_t r = SizeOf(site.Block()->Cell(0, 0));
-  SpliceBoxOfPlainWires(site, site.Block()->ColumnCount(), r + 1, "rep in !more");
+  const std::int32_t r = SizeOf(site.Block().Cell(0, 0));
+  SpliceBoxOfPlainWires(site, site.Block().ColumnCount(), r + 1, "rep in !more");
 }
 
 // 42. r0.  !id = !less
@@ -90,9 +90,9 @@ bool OffersNarrowerBang(const TSelectedBlock& b) { return PlainBoxSize(b) > 0; }
 
 void NarrowBang(TRewriteSite& site) {
   if (!site.HasBlock()) return;
-  const std::int32_t r = SizeOf(site.Block()->Cell(0, 0));
+  const std::int32_t r = SizeOf(site.Block().Cell(0, 0));
   if (r == 0) return;
-  SpliceBoxOfPlainWires(site, site.Block()->ColumnCount(), r - 1, "rep in !less");
+  SpliceBoxOfPlainWires(site, site.Block().ColumnCount(), r - 1, "rep in !less");
 }
 
 // 43. r1.  !x = id
@@ -108,7 +108,7 @@ bool OffersBangCrossRemoval(const TSelectedBlock& b) {
 
 void RemoveBangCross(TRewriteSite& site) {
   if (!site.HasBlock()) return;
-  SplicePlainColumns(site, 3, SizeOf(site.Block()->Cell(0, 0)), "rep in !x = id");
+  SplicePlainColumns(site, 3, SizeOf(site.Block().Cell(0, 0)), "rep in !x = id");
 }
 
 // 44. r1.  id = !x
@@ -119,7 +119,7 @@ bool OffersBangCrossIntroduction(const TSelectedBlock& b) {
 
 void IntroduceBangCross(TRewriteSite& site) {
   if (!site.HasBlock()) return;
-  const std::int32_t r = TotalLeftArity(*site.Block(), 0);
+  const std::int32_t r = TotalLeftArity(site.Block(), 0);
   TReplacement replacement("rep in - = !x");
   PushWires(AddColumn(replacement, {MakeBang(r)}), r);
   AddColumn(replacement, {MakeBlank(r), MakeCross(r, r)});
@@ -143,7 +143,7 @@ bool OffersBangJoinForkRemoval(const TSelectedBlock& b) {
 
 void RemoveBangJoinFork(TRewriteSite& site) {
   if (!site.HasBlock()) return;
-  SplicePlainColumns(site, 4, SizeOf(site.Block()->Cell(0, 0)), "rep in !>< = -");
+  SplicePlainColumns(site, 4, SizeOf(site.Block().Cell(0, 0)), "rep in !>< = -");
 }
 
 // 52. pouf.  - = !><
@@ -158,15 +158,15 @@ bool OffersBangJoinForkIntroduction(const TSelectedBlock& b) {
 
 void IntroduceBangJoinFork(TRewriteSite& site) {
   if (!site.HasBlock()) return;
-  const std::int32_t d = TotalLeftArity(*site.Block(), 0);
-  for (std::int32_t n = site.Block()->ColumnCount(); n < 4; ++n) site.InsertIdentityAfter();
-  if (!site.HasBlock() || site.Block()->ColumnCount() < 4) return;
+  const std::int32_t d = TotalLeftArity(site.Block(), 0);
+  for (std::int32_t n = site.Block().ColumnCount(); n < 4; ++n) site.InsertIdentityAfter();
+  if (!site.HasBlock() || site.Block().ColumnCount() < 4) return;
   TReplacement replacement("rep in - = !><");
   PushWires(AddColumn(replacement, {MakeBang(d)}), d);
   AddColumn(replacement, {MakeBlank(d), MakeJoin(d)});
   AddColumn(replacement, {MakeBlank(d), MakeFork(d)});
   PushWires(AddColumn(replacement, {MakeClose(d)}), d);
-  for (std::int32_t c = 4; c < site.Block()->ColumnCount(); ++c) PushWires(AddColumn(replacement), d);
+  for (std::int32_t c = 4; c < site.Block().ColumnCount(); ++c) PushWires(AddColumn(replacement), d);
   site.Splice(replacement);
 }
 

@@ -63,7 +63,7 @@ bool OffersSplitBottom(const TSelectedBlock& b) { return OneCross(b) && b.Count2
 
 void SplitCrossBottom(TRewriteSite& site) {
   if (!site.HasBlock()) return;
-  const CellWord cross = site.Block()->Cell(0, 0);
+  const CellWord cross = site.Block().Cell(0, 0);
   const std::int32_t e = Count1(cross), d = Count2(cross);
   for (std::int32_t i = 1; i < d; ++i) site.InsertIdentityAfter();
   TReplacement replacement("rep in X=-.-X");
@@ -83,7 +83,7 @@ bool OffersSplitTop(const TSelectedBlock& b) { return OneCross(b) && b.Count1(0,
 
 void SplitCrossTop(TRewriteSite& site) {
   if (!site.HasBlock()) return;
-  const CellWord cross = site.Block()->Cell(0, 0);
+  const CellWord cross = site.Block().Cell(0, 0);
   const std::int32_t d = Count1(cross), h = Count2(cross);
   for (std::int32_t i = 1; i < d; ++i) site.InsertIdentityAfter();
   TReplacement replacement("rep in X = -X.X-");
@@ -108,7 +108,7 @@ bool OffersMergeBottom(const TSelectedBlock& b) {
 
 void MergeCrossesBottom(TRewriteSite& site) {
   if (!site.HasBlock()) return;
-  const TGrid& block = *site.Block();
+  const TBlockView& block = site.Block();
   const std::int32_t a = Count1(block.Cell(0, 0));
   const std::int32_t t = TotalLeftArity(block, 0);
   TReplacement replacement("rep in X-.-X = X");
@@ -127,7 +127,7 @@ bool OffersMergeTop(const TSelectedBlock& b) {
 
 void MergeCrossesTop(TRewriteSite& site) {
   if (!site.HasBlock()) return;
-  const TGrid& block = *site.Block();
+  const TBlockView& block = site.Block();
   const std::int32_t b = Count2(block.Cell(0, CellCount(block, 0) - 1));
   const std::int32_t t = TotalLeftArity(block, 0);
   TReplacement replacement("rep in -X.X- = X");
@@ -158,7 +158,7 @@ bool OffersBraidLowerFirst(const TSelectedBlock& b) {
 
 void BraidLowerFirst(TRewriteSite& site) {
   if (!site.HasBlock()) return;
-  const TGrid& block = *site.Block();
+  const TBlockView& block = site.Block();
   const std::int32_t w = LeftArity(block.Cell(0, 0));
   const CellWord cross = block.Cell(0, 1);
   const std::int32_t b = Count1(cross), a = Count2(cross);
@@ -182,7 +182,7 @@ bool OffersBraidUpperFirst(const TSelectedBlock& b) {
 
 void BraidUpperFirst(TRewriteSite& site) {
   if (!site.HasBlock()) return;
-  const TGrid& block = *site.Block();
+  const TBlockView& block = site.Block();
   const CellWord cross = block.Cell(0, 0);
   const std::int32_t w = Count1(cross), b = Count2(cross);
   const std::int32_t a = LeftArity(block.Cell(0, 1));
@@ -201,7 +201,7 @@ bool OffersCrossCancel(const TSelectedBlock& b) {
 
 void CancelCrossPair(TRewriteSite& site) {
   if (!site.HasBlock()) return;
-  const CellWord cross = site.Block()->Cell(0, 0);
+  const CellWord cross = site.Block().Cell(0, 0);
   const std::int32_t b = Count1(cross) + Count2(cross);
   TReplacement replacement("rep in X.X = --.--");
   PushWires(AddColumn(replacement), b);
@@ -214,7 +214,7 @@ bool OffersCrossPair(const TSelectedBlock& b) { return TwoByTwo(b) && b.AllAre(0
 
 void IntroduceCrossPair(TRewriteSite& site) {
   if (!site.HasBlock()) return;
-  const TGrid& block = *site.Block();
+  const TBlockView& block = site.Block();
   const std::int32_t b = LeftArity(block.Cell(0, 0));
   const std::int32_t a = LeftArity(block.Cell(0, 1));
   TReplacement replacement("rep in --.-- = x.x");
@@ -232,7 +232,7 @@ bool OffersAbsorbBelow(const TSelectedBlock& b) {
 
 void AbsorbWireBelow(TRewriteSite& site) {
   if (!site.HasBlock()) return;
-  const TGrid& block = *site.Block();
+  const TBlockView& block = site.Block();
   const CellWord cross = block.Cell(0, 0);
   const std::int32_t g = Count1(cross);
   const std::int32_t b = Count2(cross) + LeftArity(block.Cell(0, 1));
@@ -251,7 +251,7 @@ bool OffersAbsorbAbove(const TSelectedBlock& b) {
 
 void AbsorbWireAbove(TRewriteSite& site) {
   if (!site.HasBlock()) return;
-  const TGrid& block = *site.Block();
+  const TBlockView& block = site.Block();
   const CellWord cross = block.Cell(0, 1);
   const std::int32_t g = LeftArity(block.Cell(0, 0)) + Count1(cross);
   const std::int32_t b = Count2(cross);

@@ -71,7 +71,7 @@ bool OffersForkWireBelow(const TSelectedBlock& b) { return ForkThen(b, ckFork, c
 
 void SwapSecondColumnCells(TRewriteSite& site) {
   if (!site.HasBlock()) return;
-  const TGrid& block = *site.Block();
+  const TBlockView& block = site.Block();
   const bool wireAbove = CellKind(block.Cell(1, 0)) == ckWire;
   TReplacement replacement(wireAbove ? "rep in <.-< = <.<-" : "rep in <.<- = <.-<");
   AddColumn(replacement, {block.Cell(0, 0)});
@@ -87,7 +87,7 @@ bool OffersJoinWireBelow(const TSelectedBlock& b) { return ThenJoin(b, ckJoin, c
 
 void SwapFirstColumnCells(TRewriteSite& site) {
   if (!site.HasBlock()) return;
-  const TGrid& block = *site.Block();
+  const TBlockView& block = site.Block();
   const bool wireAbove = CellKind(block.Cell(0, 0)) == ckWire;
   TReplacement replacement(wireAbove ? "rep in ->.> = >-.>" : "rep in >-.> = ->.>");
   AddColumn(replacement, {block.Cell(0, 1), block.Cell(0, 0)});
@@ -111,7 +111,7 @@ bool OffersLowerForkJoin(const TSelectedBlock& b) {
 
 void ForkJoinToJoinFork(TRewriteSite& site) {
   if (!site.HasBlock()) return;
-  const CellWord top = site.Block()->Cell(0, 0);
+  const CellWord top = site.Block().Cell(0, 0);
   const std::int32_t n = LeftArity(top);
   TReplacement replacement(CellKind(top) == ckFork ? "rep in <-.-> = ><" : "rep in -<.>- = ><");
   AddColumn(replacement, {MakeJoin(n)});
@@ -128,7 +128,7 @@ bool OffersJoinFork(const TSelectedBlock& b) {
 
 void JoinForkToUpperPair(TRewriteSite& site) {
   if (!site.HasBlock()) return;
-  const std::int32_t n = RightArity(site.Block()->Cell(0, 0));
+  const std::int32_t n = RightArity(site.Block().Cell(0, 0));
   TReplacement replacement("rep in >< = <-.->");
   AddColumn(replacement, {MakeFork(n), MakeWire(n)});
   AddColumn(replacement, {MakeWire(n), MakeJoin(n)});
@@ -137,7 +137,7 @@ void JoinForkToUpperPair(TRewriteSite& site) {
 
 void JoinForkToLowerPair(TRewriteSite& site) {
   if (!site.HasBlock()) return;
-  const std::int32_t n = RightArity(site.Block()->Cell(0, 0));
+  const std::int32_t n = RightArity(site.Block().Cell(0, 0));
   TReplacement replacement("rep in >< = -<.>-");
   AddColumn(replacement, {MakeWire(n), MakeFork(n)});
   AddColumn(replacement, {MakeJoin(n), MakeWire(n)});
@@ -154,7 +154,7 @@ bool OffersDropCrossAfterFork(const TSelectedBlock& b) {
 
 void DropCrossAfterFork(TRewriteSite& site) {
   if (!site.HasBlock()) return;
-  const CellWord fork = site.Block()->Cell(0, 0);
+  const CellWord fork = site.Block().Cell(0, 0);
   TReplacement replacement("rep in <x = <");
   AddColumn(replacement, {fork});
   PushWires(AddColumn(replacement), RightArity(fork));
@@ -170,7 +170,7 @@ bool OffersDropCrossBeforeJoin(const TSelectedBlock& b) {
 
 void DropCrossBeforeJoin(TRewriteSite& site) {
   if (!site.HasBlock()) return;
-  const CellWord join = site.Block()->Cell(1, 0);
+  const CellWord join = site.Block().Cell(1, 0);
   TReplacement replacement("rep in x> = >");
   PushWires(AddColumn(replacement), LeftArity(join));
   AddColumn(replacement, {join});
@@ -184,7 +184,7 @@ bool OffersCrossAfterFork(const TSelectedBlock& b) {
 
 void AddCrossAfterFork(TRewriteSite& site) {
   if (!site.HasBlock()) return;
-  const CellWord fork = site.Block()->Cell(0, 0);
+  const CellWord fork = site.Block().Cell(0, 0);
   const std::int32_t n = LeftArity(fork);
   TReplacement replacement("rep in <.-- = <.x");
   AddColumn(replacement, {fork});
@@ -199,7 +199,7 @@ bool OffersCrossBeforeJoin(const TSelectedBlock& b) {
 
 void AddCrossBeforeJoin(TRewriteSite& site) {
   if (!site.HasBlock()) return;
-  const CellWord join = site.Block()->Cell(1, 0);
+  const CellWord join = site.Block().Cell(1, 0);
   const std::int32_t n = RightArity(join);
   TReplacement replacement("rep in --.> = x.>");
   AddColumn(replacement, {MakeCross(n, n)});
@@ -216,7 +216,7 @@ bool OffersJoinExpansion(const TSelectedBlock& b) {
 
 void ExpandJoin(TRewriteSite& site) {
   if (!site.HasBlock()) return;
-  const std::int32_t d = RightArity(site.Block()->Cell(0, 0));
+  const std::int32_t d = RightArity(site.Block().Cell(0, 0));
   for (std::int32_t i = 1; i < d; ++i) site.InsertIdentityBefore();
   TReplacement replacement("rep in > = expand");
   for (std::int32_t j = 0; j < d - 1; ++j) {
@@ -237,7 +237,7 @@ bool OffersForkExpansion(const TSelectedBlock& b) {
 
 void ExpandFork(TRewriteSite& site) {
   if (!site.HasBlock()) return;
-  const std::int32_t n = LeftArity(site.Block()->Cell(0, 0));
+  const std::int32_t n = LeftArity(site.Block().Cell(0, 0));
   for (std::int32_t i = 1; i < n; ++i) site.InsertIdentityAfter();
   TReplacement replacement("rep in < = expand");
   PushCopies(AddColumn(replacement), n, MakeFork(1));
@@ -272,7 +272,7 @@ bool OffersForkCollapse(const TSelectedBlock& b) {
 
 void CollapseFork(TRewriteSite& site) {
   if (!site.HasBlock()) return;
-  const TGrid& block = *site.Block();
+  const TBlockView& block = site.Block();
   const std::int32_t n = block.ColumnCount();
   const std::int32_t d = TotalLeftArity(block, 0);
   TReplacement replacement("rep in < collaps");
@@ -301,7 +301,7 @@ bool OffersJoinCollapse(const TSelectedBlock& b) {
 
 void CollapseJoin(TRewriteSite& site) {
   if (!site.HasBlock()) return;
-  const TGrid& block = *site.Block();
+  const TBlockView& block = site.Block();
   const std::int32_t n = block.ColumnCount();
   const std::int32_t f = TotalRightArity(block, n - 1);
   TReplacement replacement("rep in > collaps");
@@ -318,7 +318,7 @@ bool OffersForkJoinRemoval(const TSelectedBlock& b) {
 
 void RemoveForkJoin(TRewriteSite& site) {
   if (!site.HasBlock()) return;
-  const std::int32_t m = LeftArity(site.Block()->Cell(0, 0));
+  const std::int32_t m = LeftArity(site.Block().Cell(0, 0));
   TReplacement replacement("rep in <> = -");
   PushWires(AddColumn(replacement), m);
   PushWires(AddColumn(replacement), m);
@@ -334,7 +334,7 @@ bool OffersForkJoinIntroduction(const TSelectedBlock& b) {
 
 void IntroduceForkJoin(TRewriteSite& site) {
   if (!site.HasBlock()) return;
-  const std::int32_t d = TotalLeftArity(*site.Block(), 0);
+  const std::int32_t d = TotalLeftArity(site.Block(), 0);
   TReplacement replacement("rep in -- = <>");
   AddColumn(replacement, {MakeFork(d)});
   AddColumn(replacement, {MakeJoin(d)});

@@ -43,7 +43,7 @@ std::int32_t SizeOf(CellWord bangOrClose) { return static_cast<std::int32_t>(Cel
 
 // Total left arity of the cells of a column from index 1 on: the wires
 // beside a box's bang or close.
-std::int32_t WiresBelowTop(const TGrid& grid, std::int32_t column) {
+std::int32_t WiresBelowTop(const TBlockView& grid, std::int32_t column) {
   return TotalLeftArity(grid, column) - grid.LeftWireOffset(column, 1);
 }
 
@@ -54,7 +54,7 @@ struct TNestedSizes {
   std::int32_t n, f, g, before, after;
 };
 
-TNestedSizes ReadNestedBoxes(const TGrid& block) {
+TNestedSizes ReadNestedBoxes(const TBlockView& block) {
   const std::int32_t n = block.ColumnCount();
   return {n, SizeOf(block.Cell(0, 0)), SizeOf(block.Cell(1, 1)), WiresBelowTop(block, 0),
           WiresBelowTop(block, n - 1)};
@@ -73,7 +73,7 @@ bool OffersNestedCrossing(const TSelectedBlock& b) {
 
 void CrossNestedBangs(TRewriteSite& site) {
   if (!site.HasBlock()) return;
-  const TGrid& block = *site.Block();
+  const TBlockView& block = site.Block();
   const auto [n, f, g, before, after] = ReadNestedBoxes(block);
 
   TReplacement replacement("rep in !! = !!x");
@@ -104,7 +104,7 @@ bool OffersNestedUncrossing(const TSelectedBlock& b) {
 
 void UncrossNestedBangs(TRewriteSite& site) {
   if (!site.HasBlock()) return;
-  const TGrid& block = *site.Block();
+  const TBlockView& block = site.Block();
   const auto [n, f, g, before, after] = ReadNestedBoxes(block);
 
   TReplacement replacement("rep in !!x = !!");

@@ -52,34 +52,34 @@ void SpliceFromWire(TRewriteSite& site, const char* label, std::initializer_list
   site.Splice(replacement);
 }
 
-std::int32_t WireWidth(const TRewriteSite& site) { return LeftArity(site.Block()->Cell(0, 0)); }
+std::int32_t WireWidth(const TRewriteSite& site) { return LeftArity(site.Block().Cell(0, 0)); }
 
 // 55. B1. <.w- = -
 bool OffersForkOmegaAbove(const TSelectedBlock& b) { return ForkThen(b, ckOmega, ckWire); }
 
 void RemoveForkOmegaAbove(TRewriteSite& site) {
-  if (site.HasBlock()) SpliceWire(site, site.Block()->Cell(1, 1), "rep in <w- = -");
+  if (site.HasBlock()) SpliceWire(site, site.Block().Cell(1, 1), "rep in <w- = -");
 }
 
 // 56. B1. n-.> = -
 bool OffersNuJoinAbove(const TSelectedBlock& b) { return ThenJoin(b, ckNu, ckWire); }
 
 void RemoveNuJoinAbove(TRewriteSite& site) {
-  if (site.HasBlock()) SpliceWire(site, site.Block()->Cell(0, 1), "rep in n-> = -");
+  if (site.HasBlock()) SpliceWire(site, site.Block().Cell(0, 1), "rep in n-> = -");
 }
 
 // 57. B1. <.-w = -
 bool OffersForkOmegaBelow(const TSelectedBlock& b) { return ForkThen(b, ckWire, ckOmega); }
 
 void RemoveForkOmegaBelow(TRewriteSite& site) {
-  if (site.HasBlock()) SpliceWire(site, site.Block()->Cell(1, 0), "rep in <-w = -");
+  if (site.HasBlock()) SpliceWire(site, site.Block().Cell(1, 0), "rep in <-w = -");
 }
 
 // 58. B1. -n.> = -
 bool OffersNuJoinBelow(const TSelectedBlock& b) { return ThenJoin(b, ckWire, ckNu); }
 
 void RemoveNuJoinBelow(TRewriteSite& site) {
-  if (site.HasBlock()) SpliceWire(site, site.Block()->Cell(0, 0), "rep in -n> = -");
+  if (site.HasBlock()) SpliceWire(site, site.Block().Cell(0, 0), "rep in -n> = -");
 }
 
 // 59. B1. - = <.w-

@@ -8,9 +8,8 @@
 #include <string>
 
 #include "cell_word.h"
+#include "column_view.h"
 #include "tvec.h"
-
-class TGrid;
 
 // What a rewrite puts in place of the selected cells: one column of cells
 // per selected column, left to right. Columns stay where they are while
@@ -37,23 +36,53 @@ inline CellWord MakeBang(std::int32_t r) { return MakeCell(ckBang, static_cast<s
 inline CellWord MakeBlank(std::int32_t r) { return MakeCell(ckBlank, static_cast<std::uint32_t>(r)); }
 inline CellWord MakeClose(std::int32_t r) { return MakeCell(ckClose, static_cast<std::uint32_t>(r)); }
 
-// Sums over one column of a grid; a missing column counts as empty.
-std::int32_t CellCount(const TGrid& grid, std::int32_t column);
-std::int32_t TotalLeftArity(const TGrid& grid, std::int32_t column);
-std::int32_t TotalRightArity(const TGrid& grid, std::int32_t column);
+// Sums over one column of a grid or of a selected block (anything that
+// hands out its columns as TColumnView); a missing column counts as empty.
+template <typename Columns>
+std::int32_t CellCount(const Columns& term, std::int32_t column) {
+  return term.Column(column).Count();
+}
+template <typename Columns>
+std::int32_t TotalLeftArity(const Columns& term, std::int32_t column) {
+  return term.LeftWireOffset(column, CellCount(term, column));
+}
+template <typename Columns>
+std::int32_t TotalRightArity(const Columns& term, std::int32_t column) {
+  return term.RightWireOffset(column, CellCount(term, column));
+}
 // Every cell a ckWire or a ckBlank: a column that only passes wires on.
-bool IsIdentityColumn(const TGrid& grid, std::int32_t column);
+template <typename Columns>
+bool IsIdentityColumn(const Columns& term, std::int32_t column) {
+  for (const CellWord cell : term.Column(column).Cells())
+    if (CellKind(cell) != ckWire && CellKind(cell) != ckBlank) return false;
+  return true;
+}
 
 // Pieces of replacement columns.
 TVec& AddColumn(TReplacement& replacement, std::initializer_list<CellWord> cells = {});
 void PushWires(TVec& column, std::int32_t count);
 void PushCopies(TVec& column, std::int32_t count, CellWord cell);
-// Cells first to end - 1 of a grid column, clipped to the column.
-void PushCells(TVec& column, const TGrid& grid, std::int32_t from, std::int32_t first,
-               std::int32_t end);
-// Cells first to the end of a grid column, then cells 0 to first - 1: the
+// Cells first to end - 1 of a column, clipped to the column.
+void PushCells(TVec& column, TColumnView from, std::int32_t first, std::int32_t end);
+template <typename Columns>
+void PushCells(TVec& column, const Columns& term, std::int32_t from, std::int32_t first, std::int32_t end) {
+  PushCells(column, term.Column(from), first, end);
+}
+// Cells first to the end of a column, then cells 0 to first - 1: the
 // lower block of the column moved above the upper one.
-void PushRotated(TVec& column, const TGrid& grid, std::int32_t from, std::int32_t first);
-// The identity columns of every cell of a grid column, top to bottom.
-void PushLeftIdentity(TVec& column, const TGrid& grid, std::int32_t from);
-void PushRightIdentity(TVec& column, const TGrid& grid, std::int32_t from);
+template <typename Columns>
+void PushRotated(TVec& column, const Columns& term, std::int32_t from, std::int32_t first) {
+  PushCells(column, term, from, first, CellCount(term, from));
+  PushCells(column, term, from, 0, first);
+}
+// The identity columns of every cell of a column, top to bottom.
+void PushLeftIdentity(TVec& column, TColumnView from);
+void PushRightIdentity(TVec& column, TColumnView from);
+template <typename Columns>
+void PushLeftIdentity(TVec& column, const Columns& term, std::int32_t from) {
+  PushLeftIdentity(column, term.Column(from));
+}
+template <typename Columns>
+void PushRightIdentity(TVec& column, const Columns& term, std::int32_t from) {
+  PushRightIdentity(column, term.Column(from));
+}

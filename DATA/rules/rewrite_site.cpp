@@ -32,9 +32,11 @@ std::optional<TVec> IdentityColumn(const TGrid& grid, std::int32_t leftOf, std::
 TRewriteSite::TRewriteSite(TGrid& grid, const TRegion& region) : grid_(grid), region_(region) { Retrace(); }
 
 void TRewriteSite::Retrace() {
-  block_.reset();
-  selection_ = grid_.SelectionOf(region_);
-  block_ = grid_.ExtractSelection(selection_.get());
+  selection_ = grid_.TraceSelection(region_);
+  if (selection_)
+    block_.Select(grid_, *selection_);
+  else
+    block_.Clear();
 }
 
 // The selection after an identity column was inserted beside it: the cells
@@ -53,7 +55,7 @@ void TRewriteSite::SelectBeside(bool inFront) {
     const CellSpan old = spans.Get(spans.Count() - 1);
     spans.Push(MakeSpan(grid_.RightWireOffset(last, SpanFirst(old)), grid_.RightWireOffset(last, SpanEnd(old))));
   }
-  block_ = grid_.ExtractSelection(&spans);
+  block_.Select(grid_, spans);
 }
 
 // A span may reach past the column's end; only cells that are there are
@@ -134,7 +136,7 @@ void TRewriteSite::InsertIdentityAfter() {
 
 void TRewriteSite::DeleteSelectedColumns() {
   if (HasBlock())
-    for (std::int32_t i = 0; i < block_->ColumnCount(); ++i) grid_.DeleteColumn(selection_->firstColumn);
+    for (std::int32_t i = 0; i < block_.ColumnCount(); ++i) grid_.DeleteColumn(selection_->firstColumn);
   region_.anchorEdge = -1;
   grid_.layoutCanvas = nullptr;
   Retrace();

@@ -1,14 +1,15 @@
 #pragma once
 
-#include <memory>
+#include <optional>
 
+#include "block_view.h"
 #include "grid.h"
 #include "rewrite_helpers.h"
 #include "region.h"
 
-// Where a rule rewrites a grid: the region, its traced selection and the
-// selected block copied out into a grid of its own. The splice and the
-// identity-column insertions change the grid and keep the three in step.
+// Where a rule rewrites a grid: the region, its traced selection and a view
+// of the selected block. The splice and the identity-column insertions
+// change the grid and keep the three in step.
 class TRewriteSite {
  public:
   TRewriteSite(TGrid& grid, const TRegion& region);
@@ -16,11 +17,12 @@ class TRewriteSite {
   TGrid& Grid() { return grid_; }
   // The region as the rewrite has left it so far.
   const TRegion& Region() const { return region_; }
-  const TSelection* Selection() const { return selection_.get(); }
-  // The selected cells, one column per selected column; null without a
-  // traced selection.
-  const TGrid* Block() const { return block_.get(); }
-  bool HasBlock() const { return selection_ && block_; }
+  const TSelection* Selection() const { return selection_ ? &*selection_ : nullptr; }
+  // The selected cells, one column per selected column; empty without a
+  // traced selection. Read it before the splice, which changes the cells
+  // it shows.
+  const TBlockView& Block() const { return block_; }
+  bool HasBlock() const { return selection_.has_value(); }
 
   // Puts the replacement's columns in place of the selected spans, drops
   // columns left empty, and moves the region onto the result.
@@ -38,6 +40,6 @@ class TRewriteSite {
 
   TGrid& grid_;
   TRegion region_;
-  std::unique_ptr<TSelection> selection_;
-  std::unique_ptr<TGrid> block_;
+  std::optional<TSelection> selection_;
+  TBlockView block_;
 };

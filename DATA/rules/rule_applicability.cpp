@@ -34,8 +34,8 @@ void ApplicableRules(const TGrid& grid, TVec& rules, const TRegion& region) {
     rules.Push(static_cast<std::uint32_t>(kManualRule));
     return;
   }
-  const std::unique_ptr<TGrid> cells = grid.ExtractSelection(selection.get());
-  const TSelectedBlock block(grid, *selection, *cells);
+  const TBlockView cells(grid, *selection);
+  const TSelectedBlock block(grid, *selection, cells);
   for (const TRuleNumber rule : RuleMenu())
     if (Passes(block, rule)) rules.Push(static_cast<std::uint32_t>(rule));
 }

@@ -10,13 +10,13 @@ bool SidePlain(const TVec& identity) {
   return true;
 }
 
-bool LeftSidePlain(const TGrid& cells, std::int32_t column) {
+bool LeftSidePlain(const TBlockView& cells, std::int32_t column) {
   TVec identity;
   for (const CellWord cell : cells.Column(column).Cells()) AppendLeftIdentity(identity, cell);
   return SidePlain(identity);
 }
 
-bool RightSidePlain(const TGrid& cells, std::int32_t column) {
+bool RightSidePlain(const TBlockView& cells, std::int32_t column) {
   TVec identity;
   for (const CellWord cell : cells.Column(column).Cells()) AppendRightIdentity(identity, cell);
   return SidePlain(identity);
@@ -24,7 +24,7 @@ bool RightSidePlain(const TGrid& cells, std::int32_t column) {
 
 }  // namespace
 
-TSelectedBlock::TSelectedBlock(const TGrid& g, const TSelection& s, const TGrid& c)
+TSelectedBlock::TSelectedBlock(const TGrid& g, const TSelection& s, const TBlockView& c)
     : grid(g), selection(s), cells(c) {
   if (Columns() == 0) return;
   leftEdgePlain = LeftSidePlain(cells, 0);

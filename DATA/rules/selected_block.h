@@ -3,21 +3,22 @@
 #include <cstdint>
 #include <limits>
 
+#include "block_view.h"
 #include "grid.h"
 #include "region.h"
 #include "tvec.h"
 
 // The selected block as the applicability tests see it: the grid, the traced
-// selection and the selected cells copied into a grid of their own, one
-// column per selected column. Cells past a column's end read as 0 (ckNone),
-// which fails every kind test.
+// selection and a view of the selected cells, one column per selected
+// column. Cells past a column's end read as 0 (ckNone), which fails every
+// kind test.
 class TSelectedBlock {
  public:
-  TSelectedBlock(const TGrid& grid, const TSelection& selection, const TGrid& cells);
+  TSelectedBlock(const TGrid& grid, const TSelection& selection, const TBlockView& cells);
 
   const TGrid& grid;
   const TSelection& selection;
-  const TGrid& cells;
+  const TBlockView& cells;
   // No bang-box marker line and no k/l boundary crosses the block's edge.
   bool leftEdgePlain = true;
   bool rightEdgePlain = true;

@@ -41,7 +41,7 @@ struct TCut {
   std::int32_t bottom;
 };
 
-std::vector<TCut> CutsOf(const TGrid& block) {
+std::vector<TCut> CutsOf(const TBlockView& block) {
   std::vector<TCut> cuts;
   for (std::int32_t i = 0; i < CellCount(block, 0); ++i) {
     std::int32_t k = i;
@@ -78,7 +78,7 @@ std::vector<TCut> RotationCuts(const TSelectedBlock& b) {
 // moves the wires back.
 void RotateAtCut(TRewriteSite& site, TCut cut, const char* label) {
   // Read before the insertions, which replace the block.
-  const TGrid& selected = *site.Block();
+  const TBlockView& selected = site.Block();
   const std::int32_t n = selected.ColumnCount();
   const std::int32_t upper = selected.LeftWireOffset(0, cut.top + 1);
   const std::int32_t lower = TotalLeftArity(selected, 0) - upper;
@@ -87,7 +87,7 @@ void RotateAtCut(TRewriteSite& site, TCut cut, const char* label) {
   site.InsertIdentityAfter();
   site.InsertIdentityBefore();
   if (!site.HasBlock()) return;
-  const TGrid& block = *site.Block();
+  const TBlockView& block = site.Block();
   TReplacement replacement(label);
   AddColumn(replacement, {MakeCross(upper, lower)});
   std::int32_t s = cut.top + 1;
@@ -137,7 +137,7 @@ bool OffersIdentityToFront(const TSelectedBlock& b) { return b.Columns() >= 2 &&
 
 void MoveIdentityToFront(TRewriteSite& site) {
   if (!site.HasBlock()) return;
-  const TGrid& block = *site.Block();
+  const TBlockView& block = site.Block();
   const std::int32_t n = block.ColumnCount();
   std::int32_t d = n - 1;
   while (d > 1 && IsIdentityColumn(block, d - 1)) --d;
@@ -154,7 +154,7 @@ bool OffersIdentityToBack(const TSelectedBlock& b) { return b.Columns() >= 2 && 
 
 void MoveIdentityToBack(TRewriteSite& site) {
   if (!site.HasBlock()) return;
-  const TGrid& block = *site.Block();
+  const TBlockView& block = site.Block();
   const std::int32_t n = block.ColumnCount();
   std::int32_t f = 0;
   while (f < n - 1) {
@@ -181,7 +181,7 @@ bool OffersCrossRight(const TSelectedBlock& b) {
 
 void MoveCrossRight(TRewriteSite& site) {
   if (!site.HasBlock()) return;
-  const TGrid& block = *site.Block();
+  const TBlockView& block = site.Block();
   const std::int32_t n = block.ColumnCount();
   std::int32_t p = static_cast<std::int32_t>(CellCount2(block.Cell(0, 0)));
   TReplacement replacement("rep in X.ST = TS.X");
@@ -210,7 +210,7 @@ bool OffersCrossLeft(const TSelectedBlock& b) {
 
 void MoveCrossLeft(TRewriteSite& site) {
   if (!site.HasBlock()) return;
-  const TGrid& block = *site.Block();
+  const TBlockView& block = site.Block();
   const std::int32_t n = block.ColumnCount();
   std::int32_t p = static_cast<std::int32_t>(CellCount1(block.Cell(n - 1, 0)));
   std::vector<TVec> swapped(static_cast<std::size_t>(n > 1 ? n - 1 : 0));
@@ -242,7 +242,7 @@ bool OffersTopBlockDown(const TSelectedBlock& b) {
 
 void RotateTopBlockDown(TRewriteSite& site) {
   if (!site.HasBlock()) return;
-  const std::vector<TCut> cuts = CutsOf(*site.Block());
+  const std::vector<TCut> cuts = CutsOf(site.Block());
   if (!cuts.empty()) RotateAtCut(site, cuts.front(), "rep in STU = x.TUS.x");
 }
 
@@ -255,7 +255,7 @@ bool OffersBottomBlockUp(const TSelectedBlock& b) {
 
 void RotateBottomBlockUp(TRewriteSite& site) {
   if (!site.HasBlock()) return;
-  const std::vector<TCut> cuts = CutsOf(*site.Block());
+  const std::vector<TCut> cuts = CutsOf(site.Block());
   if (cuts.size() >= 2) RotateAtCut(site, cuts[cuts.size() - 2], "rep in STU = x.UST.x");
 }
 
@@ -271,7 +271,7 @@ bool OffersOuterCrossRemoval(const TSelectedBlock& b) {
 
 void RemoveOuterCrosses(TRewriteSite& site) {
   if (!site.HasBlock()) return;
-  const TGrid& block = *site.Block();
+  const TBlockView& block = site.Block();
   const std::int32_t n = block.ColumnCount();
   std::int32_t p = static_cast<std::int32_t>(CellCount2(block.Cell(0, 0)));
   TReplacement replacement("rep in X.ST.X = TS");

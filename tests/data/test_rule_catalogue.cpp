@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "block_text.h"
 #include "grid.h"
 #include "rewrite_site.h"
 #include "rule_catalogue.h"
@@ -68,12 +69,13 @@ TEST(RuleCatalogue, ARewriteSiteTracesItsRegion) {
   grid.Parse("-<.-x");
   const TRewriteSite site(grid, {0, 2, 1, 2});
   ASSERT_TRUE(site.Selection());
-  ASSERT_TRUE(site.Block());
-  EXPECT_EQ(site.Block()->ToText(), "<.x");
+  ASSERT_TRUE(site.HasBlock());
+  EXPECT_EQ(BlockText(site.Block()), "<.x");
   grid.Parse("<.--");
   const TRewriteSite untraced(grid, {2, 0, 0, 1});
   EXPECT_EQ(untraced.Selection(), nullptr);
-  EXPECT_EQ(untraced.Block(), nullptr);
+  EXPECT_FALSE(untraced.HasBlock());
+  EXPECT_EQ(untraced.Block().ColumnCount(), 0);
 }
 
 // Every rule of the catalogue but the two surround rules has a home with an

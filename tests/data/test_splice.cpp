@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "block_text.h"
 #include "grid.h"
 #include "rewrite_checks.h"
 #include "rewrite_site.h"
@@ -191,7 +192,7 @@ TEST(ColumnOperations, TheSelectionKeepsTheBlockAndTakesInTheNewColumn) {
     TRewriteSite site(grid, c.region);
     site.InsertIdentityAfter();
     site.InsertIdentityBefore();
-    ASSERT_NE(site.Block(), nullptr) << c.term;
-    EXPECT_EQ(site.Block()->ToText(), c.block) << c.term;
+    ASSERT_TRUE(site.HasBlock()) << c.term;
+    EXPECT_EQ(BlockText(site.Block()), c.block) << c.term;
   }
 }
