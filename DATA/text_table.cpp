@@ -27,14 +27,35 @@ TextTable* ExistingTextTable() { return TableSlot().get(); }
 
 std::uint32_t TextTable::Intern(std::string_view text) {
   if (text.empty()) return 0;
-  if (auto found = indexOf_.find(text); found != indexOf_.end()) return found->second;
-  if (freeSlots_.empty() && entries_.size() >= kMaxEntries && reclaimMayHelp_) Reclaim();
-  if (freeSlots_.empty() && entries_.size() >= kMaxEntries) {
+  {
+    const std::unique_lock lock(interning_);
+    if (auto found = indexOf_.find(text); found != indexOf_.end()) return found->second;
+    if (freeSlots_.empty() && entries_.size() >= kMaxEntries && reclaimMayHelp_) Reclaim();
+    if (!freeSlots_.empty() || entries_.size() < kMaxEntries) return Store(text);
     ++refusedCount_;
-    ReportModelEvent(ModelEvent::kTextTableFull);
-    return 0;
   }
-  return Store(text);
+  // Told outside the lock: whoever listens may intern.
+  ReportModelEvent(ModelEvent::kTextTableFull);
+  return 0;
+}
+
+TextTable::GridShard& TextTable::ShardOf(const TGrid* grid) {
+  return liveGrids_[(reinterpret_cast<std::uintptr_t>(grid) / alignof(TGrid)) % liveGrids_.size()];
+}
+
+void TextTable::AttachGrid(const TGrid* grid) {
+  GridShard& shard = ShardOf(grid);
+  const std::lock_guard lock(shard.lock);
+  shard.grids.insert(grid);
+}
+
+void TextTable::DetachGrid(const TGrid* grid) {
+  {
+    GridShard& shard = ShardOf(grid);
+    const std::lock_guard lock(shard.lock);
+    shard.grids.erase(grid);
+  }
+  NoteCellsDropped();
 }
 
 std::uint32_t TextTable::Store(std::string_view text) {
@@ -61,10 +82,13 @@ const std::string* TextTable::Text(std::uint32_t index) const {
 void TextTable::Reclaim() {
   reclaimMayHelp_ = false;
   std::vector<bool> used(entries_.size() + 1, false);
-  for (const TGrid* grid : liveGrids_) {
-    for (const CellWord cell : grid->AllCells()) {
-      const std::uint32_t index = CellTextIndex(cell);
-      if (index < used.size()) used[index] = true;
+  for (GridShard& shard : liveGrids_) {
+    const std::lock_guard lock(shard.lock);
+    for (const TGrid* grid : shard.grids) {
+      for (const CellWord cell : grid->AllCells()) {
+        const std::uint32_t index = CellTextIndex(cell);
+        if (index < used.size()) used[index] = true;
+      }
     }
   }
   for (std::uint32_t index = 1; index <= entries_.size(); ++index) {
