@@ -203,12 +203,13 @@ TEST(ProofSearch, SameChainOnAnyNumberOfThreads) {
   }
 }
 
-// Interning on another thread waits for the search, which reads texts on
-// all of its own; the labels of both come out whole.
+// Interning on another thread waits for the search, which reads labels on
+// all of its own threads meanwhile; the labels of both come out whole.
 TEST(ProofSearch, InterningElsewhereWaitsForTheSearch) {
-  const std::string from = ":f:-.x", to = "x.-:f:";
+  const std::string from = ":f:-.--", to = ":f:-.x";
   TSearchLimits limits;
-  limits.maxSteps = 4;
+  limits.maxSteps = 40;
+  limits.seconds = 0.5;
   limits.threads = 4;
   std::atomic<bool> searching{true};
   std::thread interner([&] {
@@ -220,10 +221,8 @@ TEST(ProofSearch, InterningElsewhereWaitsForTheSearch) {
   const TSearchResult result = Search(from, to, limits);
   searching = false;
   interner.join();
-  if (result.outcome == TOutcome::kFound) {
-    EXPECT_EQ(ChainFault(from, to, result), "");
-  }
-  EXPECT_GT(result.progress.statesSeen, 1);
+  EXPECT_EQ(result.outcome, TOutcome::kTimeLimit);
+  EXPECT_GT(result.progress.statesSeen, 100);
 }
 
 // Grids made and dropped on many threads at once stay known to the table:
