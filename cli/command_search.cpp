@@ -108,8 +108,6 @@ std::string NotFound(const TSearchResult& result, const TSearchLimits& limits) {
     case TOutcome::kMemoryLimit:
       return "no derivation found before the terms seen filled the memory bound of " +
              std::to_string(limits.memoryBytes >> 20) + " MB";
-    case TOutcome::kExhausted:
-      return "no derivation: every term reachable from one end was tried";
     default:
       return "no derivation within " + std::to_string(limits.maxSteps) + " steps";
   }

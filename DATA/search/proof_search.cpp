@@ -11,6 +11,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <tuple>
 
 #include "chain_proof.h"
 #include "proof_check.h"
@@ -44,10 +45,14 @@ struct TEnd {
   const std::vector<TNode>& Frontier() const { return levels.back(); }
 };
 
-// A new term of the end being grown that the other end holds too.
+// A successor of the end being grown that the other end holds: the
+// frontier node it came from, and by which step.
 struct TMeeting {
   std::int32_t length;
-  const std::string* text;
+  std::uint64_t order;
+  std::int32_t parent;
+  TRuleStep step;
+  std::string text;
 };
 
 // Successor numbers take the low 24 bits, parent nodes the rest.
@@ -66,7 +71,7 @@ std::uint64_t GridBytes(const TGrid& grid) {
 // What a visited term costs, roughly: its text, the map's node and bucket,
 // its node on the level, and its grid until it has been grown.
 std::uint64_t VisitBytes(const std::string& text, const TGrid& grid) {
-  return text.capacity() + sizeof(TVisitedSet::TEntry) + 48 + sizeof(TNode) + GridBytes(grid);
+  return text.capacity() + sizeof(TVisitedSet::TEntry) + 96 + sizeof(TNode) + GridBytes(grid);
 }
 
 class TSearch {
@@ -97,12 +102,15 @@ class TSearch {
       // The smaller frontier costs less to grow.
       const bool growForward = !limits_.bothEnds || forward_.Frontier().size() <= backward_.Frontier().size();
       TEnd& end = growForward ? forward_ : backward_;
-      std::vector<TMeeting> meetings = GrowLevel(end, growForward ? backward_ : forward_);
+      const std::int32_t grownLevel = end.Depth();
+      const bool last = forward_.Depth() + backward_.Depth() + 1 == limits_.maxSteps;
+      std::vector<TMeeting> meetings = GrowLevel(end, growForward ? backward_ : forward_, !last);
       if (stopWhy_) return *stopWhy_;
-      if (auto chain = AcceptedChain(meetings, end)) {
+      if (auto chain = AcceptedChain(meetings, growForward, grownLevel)) {
         steps = std::move(*chain);
         return TOutcome::kFound;
       }
+      if (last) break;
       if (end.Frontier().empty()) return TOutcome::kExhausted;
     }
     return TOutcome::kStepLimit;
@@ -126,9 +134,11 @@ class TSearch {
     return progress;
   }
 
-  // Grows the end by one level and hands back the new terms that the other
-  // end holds; stopWhy_ says when a limit cut the level short.
-  std::vector<TMeeting> GrowLevel(TEnd& end, const TEnd& other) {
+  // Grows the end by one level and hands back the successors that the
+  // other end holds; stopWhy_ says when a limit cut the level short. The
+  // last level the steps allow is never grown, so its terms are only looked
+  // up, not kept.
+  std::vector<TMeeting> GrowLevel(TEnd& end, const TEnd& other, bool kept) {
     const std::vector<TNode>& frontier = end.Frontier();
     const std::int32_t level = end.Depth() + 1;
     frontierSize_ = static_cast<std::int64_t>(frontier.size());
@@ -143,19 +153,21 @@ class TSearch {
       for (std::size_t i; !stopping_.load(std::memory_order_relaxed) && (i = next.fetch_add(1)) < frontier.size();) {
         std::uint32_t successor = 0;
         ForEachSuccessor(*frontier[i].grid, scratch, stopping_, [&](const TRuleStep& step, const TGrid& result) {
-          const std::string text = result.ToText();
+          std::string text = result.ToText();
           const std::size_t hash = HashOf(text);
-          bool added = false;
-          const TVisitedSet::TEntry* entry = end.visited.Offer(text, hash, level, OrderOf(i, successor++), step, result, added);
-          if (!entry) return;
-          if (added) {
-            statesSeen_.fetch_add(1, std::memory_order_relaxed);
-            if (memoryUsed_.fetch_add(VisitBytes(text, result), std::memory_order_relaxed) > limits_.memoryBytes)
-              Stop(TOutcome::kMemoryLimit);
+          const std::uint64_t order = OrderOf(i, successor++);
+          if (kept) {
+            bool added = false;
+            if (!end.visited.Offer(text, hash, level, order, step, result, added)) return;
+            if (added) {
+              statesSeen_.fetch_add(1, std::memory_order_relaxed);
+              if (memoryUsed_.fetch_add(VisitBytes(text, result), std::memory_order_relaxed) > limits_.memoryBytes)
+                Stop(TOutcome::kMemoryLimit);
+            }
           }
           if (const TVisitedSet::TEntry* there = other.visited.Find(text, hash)) {
             const std::lock_guard lock(meetingsLock);
-            meetings.push_back({level + there->second.level, &entry->first});
+            meetings.push_back({level + there->second.level, order, static_cast<std::int32_t>(i), step, std::move(text)});
           }
         });
       }
@@ -173,7 +185,7 @@ class TSearch {
       }
     }
     Watch();
-    FinishLevel(end, level);
+    if (!stopWhy_ && kept) FinishLevel(end, level);
     return meetings;
   }
 
@@ -236,23 +248,28 @@ class TSearch {
   }
 
   // The first chain through the meetings, shortest first and then in the
-  // grown end's order, whose every step re-derives. The goal's end went
-  // backwards, so each of its steps must be found again forwards.
-  std::optional<std::vector<TFoundStep>> AcceptedChain(std::vector<TMeeting>& meetings, const TEnd& grown) {
-    auto rank = [&](const TMeeting& m) {
-      const TVisit& visit = grown.visited.Find(*m.text, HashOf(*m.text))->second;
-      return std::make_tuple(m.length, visit.node);
-    };
-    std::sort(meetings.begin(), meetings.end(), [&](const TMeeting& a, const TMeeting& b) { return rank(a) < rank(b); });
-    meetings.erase(std::unique(meetings.begin(), meetings.end(),
-                               [](const TMeeting& a, const TMeeting& b) { return a.text == b.text; }),
-                   meetings.end());
+  // order of their parents and successors, whose every step re-derives.
+  // The goal's end went backwards, so each of its steps must be found again
+  // forwards.
+  std::optional<std::vector<TFoundStep>> AcceptedChain(std::vector<TMeeting>& meetings, bool grewForward,
+                                                       std::int32_t parentLevel) {
+    std::sort(meetings.begin(), meetings.end(), [](const TMeeting& a, const TMeeting& b) {
+      return std::tie(a.length, a.order) < std::tie(b.length, b.order);
+    });
     for (const TMeeting& meeting : meetings) {
-      const std::size_t hash = HashOf(*meeting.text);
-      const TVisit& ahead = forward_.visited.Find(*meeting.text, hash)->second;
-      const TVisit& behind = backward_.visited.Find(*meeting.text, hash)->second;
-      std::vector<TFoundStep> chain = ForwardPart(ahead.level, ahead.node);
-      if (Completes(chain, BackwardPart(behind.level, behind.node)) && Rederives(chain)) return chain;
+      const TVisit& there = (grewForward ? backward_ : forward_).visited.Find(meeting.text, HashOf(meeting.text))->second;
+      std::vector<TFoundStep> chain;
+      std::vector<const std::string*> rest;
+      if (grewForward) {
+        chain = ForwardPart(parentLevel, meeting.parent);
+        chain.push_back({meeting.step, meeting.text});
+        rest = BackwardPart(there.level, there.node);
+      } else {
+        chain = ForwardPart(there.level, there.node);
+        rest.push_back(backward_.levels[static_cast<std::size_t>(parentLevel)][static_cast<std::size_t>(meeting.parent)].text);
+        for (const std::string* text : BackwardPart(parentLevel, meeting.parent)) rest.push_back(text);
+      }
+      if (Completes(chain, rest) && Rederives(chain)) return chain;
     }
     return std::nullopt;
   }
