@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -65,10 +67,10 @@ std::vector<TSearchPair> FourStepPairs(std::int32_t count) {
 void BM_FindFourSteps(benchmark::State& state) {
   const std::vector<TSearchPair> pairs = FourStepPairs(static_cast<std::int32_t>(state.range(1)));
   std::vector<double> seconds;
-  std::int32_t found = 0;
+  std::int32_t found = 0, outOfSteps = 0, outOfTime = 0;
   for (auto _ : state) {
     seconds.clear();
-    found = 0;
+    found = outOfSteps = outOfTime = 0;
     for (const TSearchPair& pair : pairs) {
       TGrid from("from"), to("to");
       from.Parse(pair.from);
@@ -82,6 +84,10 @@ void BM_FindFourSteps(benchmark::State& state) {
       const TSearchResult result = FindSteps(from, to, limits, quiet);
       seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
       found += result.outcome == TSearchResult::Outcome::kFound;
+      outOfSteps += result.outcome == TSearchResult::Outcome::kStepLimit;
+      outOfTime += result.outcome == TSearchResult::Outcome::kTimeLimit;
+      if (std::getenv("VANTIK_BENCH_SHOW_MISSES") && result.outcome != TSearchResult::Outcome::kFound)
+        std::fprintf(stderr, "not found: %s -> %s\n", pair.from.c_str(), pair.to.c_str());
     }
   }
   std::sort(seconds.begin(), seconds.end());
@@ -92,9 +98,11 @@ void BM_FindFourSteps(benchmark::State& state) {
   for (const double s : seconds) total += s;
   state.counters["total_s"] = total;
   state.counters["found"] = found;
+  state.counters["out_of_steps"] = outOfSteps;
+  state.counters["out_of_time"] = outOfTime;
   state.counters["pairs"] = static_cast<double>(pairs.size());
 }
-BENCHMARK(BM_FindFourSteps)->Args({1, 100})->Args({4, 100})->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_FindFourSteps)->Args({1, 10})->Args({4, 10})->Args({1, 100})->Args({4, 100})->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 
