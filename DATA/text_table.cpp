@@ -40,7 +40,10 @@ std::uint32_t TextTable::Intern(std::string_view text) {
 }
 
 TextTable::GridShard& TextTable::ShardOf(const TGrid* grid) {
-  return liveGrids_[(reinterpret_cast<std::uintptr_t>(grid) / alignof(TGrid)) % liveGrids_.size()];
+  // Grids of one size lie a fixed stride apart, so the address is mixed
+  // before it picks a shard.
+  const std::uint64_t mixed = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(grid)) * 0x9E3779B97F4A7C15u;
+  return liveGrids_[(mixed >> 32) % liveGrids_.size()];
 }
 
 void TextTable::AttachGrid(const TGrid* grid) {

@@ -66,7 +66,7 @@ class TextTable {
   std::unordered_map<std::string_view, std::uint32_t> indexOf_;
   std::vector<std::uint32_t> freeSlots_;  // reclaimed slots, highest first
   // Split so that grids made on many threads at once rarely wait.
-  std::array<GridShard, 16> liveGrids_;
+  std::array<GridShard, 64> liveGrids_;
   std::atomic<bool> reclaimMayHelp_{true};
   std::uint64_t refusedCount_ = 0;
   // Interning takes it alone; a TextReadScope shares it.
