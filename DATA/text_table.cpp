@@ -27,18 +27,42 @@ TextTable* ExistingTextTable() { return TableSlot().get(); }
 
 std::uint32_t TextTable::Intern(std::string_view text) {
   if (text.empty()) return 0;
-  std::size_t slot = SlotOf(text);
-  if (indexOf_[slot] != 0) return indexOf_[slot];
-  if (freeSlots_.empty() && entries_.size() >= kMaxEntries && reclaimMayHelp_) {
-    Reclaim();
-    slot = SlotOf(text);  // the reclaim rebuilt the slots
-  }
-  if (freeSlots_.empty() && entries_.size() >= kMaxEntries) {
+  {
+    const std::unique_lock lock(interning_);
+    std::size_t slot = SlotOf(text);
+    if (indexOf_[slot] != 0) return indexOf_[slot];
+    if (freeSlots_.empty() && entries_.size() >= kMaxEntries && reclaimMayHelp_) {
+      Reclaim();
+      slot = SlotOf(text);  // the reclaim rebuilt the slots
+    }
+    if (!freeSlots_.empty() || entries_.size() < kMaxEntries) return Store(text, slot);
     ++refusedCount_;
-    ReportModelEvent(ModelEvent::kTextTableFull);
-    return 0;
   }
-  return Store(text, slot);
+  // Told outside the lock: whoever listens may intern.
+  ReportModelEvent(ModelEvent::kTextTableFull);
+  return 0;
+}
+
+TextTable::GridShard& TextTable::ShardOf(const TGrid* grid) {
+  // Grids of one size lie a fixed stride apart, so the address is mixed
+  // before it picks a shard.
+  const std::uint64_t mixed = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(grid)) * 0x9E3779B97F4A7C15u;
+  return liveGrids_[(mixed >> 32) % liveGrids_.size()];
+}
+
+void TextTable::AttachGrid(const TGrid* grid) {
+  GridShard& shard = ShardOf(grid);
+  const std::lock_guard lock(shard.lock);
+  shard.grids.insert(grid);
+}
+
+void TextTable::DetachGrid(const TGrid* grid) {
+  {
+    GridShard& shard = ShardOf(grid);
+    const std::lock_guard lock(shard.lock);
+    shard.grids.erase(grid);
+  }
+  NoteCellsDropped();
 }
 
 std::size_t TextTable::SlotOf(std::string_view text) const {
@@ -72,10 +96,13 @@ const std::string* TextTable::Text(std::uint32_t index) const {
 void TextTable::Reclaim() {
   reclaimMayHelp_ = false;
   std::vector<bool> used(entries_.size() + 1, false);
-  for (const TGrid* grid : liveGrids_) {
-    for (const CellWord cell : grid->AllCells()) {
-      const std::uint32_t index = CellTextIndex(cell);
-      if (index < used.size()) used[index] = true;
+  for (GridShard& shard : liveGrids_) {
+    const std::lock_guard lock(shard.lock);
+    for (const TGrid* grid : shard.grids) {
+      for (const CellWord cell : grid->AllCells()) {
+        const std::uint32_t index = CellTextIndex(cell);
+        if (index < used.size()) used[index] = true;
+      }
     }
   }
   for (std::uint32_t index = 1; index <= entries_.size(); ++index) {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <shared_mutex>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -38,15 +42,22 @@ class TextTable {
   std::uint64_t RefusedCount() const { return refusedCount_; }
 
   // Every grid registers itself so that a reclaim knows which texts live.
-  void AttachGrid(const TGrid* grid) { liveGrids_.insert(grid); }
-  void DetachGrid(const TGrid* grid) {
-    liveGrids_.erase(grid);
-    reclaimMayHelp_ = true;
-  }
+  // Grids may be made and dropped on any thread.
+  void AttachGrid(const TGrid* grid);
+  void DetachGrid(const TGrid* grid);
   // A grid dropped cells, so some texts may have no user any more.
-  void NoteCellsDropped() { reclaimMayHelp_ = true; }
+  void NoteCellsDropped() {
+    // Read first: threads that drop cells all the time then share the line.
+    if (!reclaimMayHelp_.load(std::memory_order_relaxed)) reclaimMayHelp_.store(true, std::memory_order_relaxed);
+  }
 
  private:
+  friend class TextReadScope;
+  struct GridShard {
+    std::mutex lock;
+    std::unordered_set<const TGrid*> grids;
+  };
+  GridShard& ShardOf(const TGrid* grid);
   // The slot of the index that holds the text, or of the empty slot where
   // it would go.
   std::size_t SlotOf(std::string_view text) const;
@@ -59,9 +70,23 @@ class TextTable {
   static constexpr std::size_t kSlots = std::size_t{1} << 17;
   std::vector<std::uint32_t> indexOf_;
   std::vector<std::uint32_t> freeSlots_;  // reclaimed slots, highest first
-  std::unordered_set<const TGrid*> liveGrids_;
-  bool reclaimMayHelp_ = true;
+  // Split so that grids made on many threads at once rarely wait.
+  std::array<GridShard, 64> liveGrids_;
+  std::atomic<bool> reclaimMayHelp_{true};
   std::uint64_t refusedCount_ = 0;
+  // Interning takes it alone; a TextReadScope shares it.
+  std::shared_mutex interning_;
+};
+
+// While one lives, no text is interned (an Intern on another thread waits),
+// so that any number of threads may read cell texts and make, rewrite and
+// drop grids. The thread that holds it must not intern.
+class TextReadScope {
+ public:
+  explicit TextReadScope(TextTable& table) : lock_(table.interning_) {}
+
+ private:
+  std::shared_lock<std::shared_mutex> lock_;
 };
 
 void CreateTextTable();

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "grid.h"
+#include "proof.h"
+#include "successors.h"
+
+// The proof whose first step is the start and whose further steps are the
+// rule steps, made as the editor makes them.
+std::unique_ptr<TProof> ChainProof(const TGrid& start, const std::vector<TRuleStep>& steps);

@@ -1,0 +1,336 @@
+// Breadth first from both ends, a level at a time: the workers share out the
+// frontier's terms, offer every successor to this end's visited set and look
+// for it in the other end's, which no one changes meanwhile.
+#include "proof_search.h"
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <tuple>
+
+#include "chain_proof.h"
+#include "proof_check.h"
+#include "rewrite_helpers.h"
+#include "text_table.h"
+#include "visited_set.h"
+
+std::int32_t OuterLeftWires(const TGrid& grid) { return grid.ColumnCount() ? TotalLeftArity(grid, 0) : 0; }
+std::int32_t OuterRightWires(const TGrid& grid) {
+  return grid.ColumnCount() ? TotalRightArity(grid, grid.ColumnCount() - 1) : 0;
+}
+
+namespace {
+
+using TClock = std::chrono::steady_clock;
+using TOutcome = TSearchResult::Outcome;
+
+// A term on a finished level of one end.
+struct TNode {
+  const std::string* text;
+  std::int32_t parent;
+  TRuleStep step;               // from the parent to it
+  std::unique_ptr<TGrid> grid;  // dropped once the node has been grown
+};
+
+// Where one end has got to.
+struct TEnd {
+  TVisitedSet visited;
+  std::vector<std::vector<TNode>> levels;
+  std::int32_t Depth() const { return static_cast<std::int32_t>(levels.size()) - 1; }
+  const std::vector<TNode>& Frontier() const { return levels.back(); }
+};
+
+// A successor of the end being grown that the other end holds: the
+// frontier node it came from, and by which step.
+struct TMeeting {
+  std::int32_t length;
+  std::uint64_t order;
+  std::int32_t parent;
+  TRuleStep step;
+  std::string text;
+};
+
+// Successor numbers take the low 24 bits, parent nodes the rest.
+constexpr int kSuccessorBits = 24;
+constexpr std::uint64_t OrderOf(std::size_t parent, std::uint32_t successor) {
+  return (static_cast<std::uint64_t>(parent) << kSuccessorBits) | successor;
+}
+
+std::size_t HashOf(const std::string& text) { return std::hash<std::string>{}(text); }
+
+std::uint64_t GridBytes(const TGrid& grid) {
+  return sizeof(TGrid) + grid.AllCells().size() * sizeof(CellWord) +
+         static_cast<std::uint64_t>(grid.ColumnCount()) * sizeof(std::int32_t);
+}
+
+// What a visited term costs, roughly: its text, the map's node and bucket,
+// its node on the level, and its grid until it has been grown.
+std::uint64_t VisitBytes(const std::string& text, const TGrid& grid) {
+  return text.capacity() + sizeof(TVisitedSet::TEntry) + 96 + sizeof(TNode) + GridBytes(grid);
+}
+
+class TSearch {
+ public:
+  TSearch(const TGrid& from, const TGrid& to, const TSearchLimits& limits, TSearchObserver& observer)
+      : limits_(limits),
+        observer_(observer),
+        deadline_(TClock::now() +
+                  std::chrono::duration_cast<TClock::duration>(std::chrono::duration<double>(limits.seconds))),
+        threads_(limits.threads > 0 ? limits.threads
+                                    : static_cast<std::int32_t>(std::max(1u, std::thread::hardware_concurrency()))),
+        start_(from) {
+    Seed(forward_, from);
+    Seed(backward_, to);
+  }
+
+  TSearchResult Run() {
+    TSearchResult result;
+    result.outcome = Search(result.steps);
+    result.progress = Progress();
+    return result;
+  }
+
+ private:
+  TOutcome Search(std::vector<TFoundStep>& steps) {
+    if (*forward_.levels[0][0].text == *backward_.levels[0][0].text) return TOutcome::kFound;
+    while (forward_.Depth() + backward_.Depth() < limits_.maxSteps) {
+      // The smaller frontier costs less to grow.
+      const bool growForward = !limits_.bothEnds || forward_.Frontier().size() <= backward_.Frontier().size();
+      TEnd& end = growForward ? forward_ : backward_;
+      const std::int32_t grownLevel = end.Depth();
+      const bool last = forward_.Depth() + backward_.Depth() + 1 == limits_.maxSteps;
+      std::vector<TMeeting> meetings = GrowLevel(end, growForward ? backward_ : forward_, !last);
+      if (stopWhy_) return *stopWhy_;
+      if (auto chain = AcceptedChain(meetings, growForward, grownLevel)) {
+        steps = std::move(*chain);
+        return TOutcome::kFound;
+      }
+      if (last) break;
+      if (end.Frontier().empty()) return TOutcome::kExhausted;
+    }
+    return TOutcome::kStepLimit;
+  }
+
+  void Seed(TEnd& end, const TGrid& term) {
+    const std::string text = term.ToText();
+    bool added = false;
+    TVisitedSet::TEntry* entry = end.visited.Offer(text, HashOf(text), 0, 0, {}, term, added);
+    entry->second.node = 0;
+    end.levels.emplace_back();
+    end.levels[0].push_back(TNode{&entry->first, -1, {}, std::move(entry->second.grid)});
+    ++statesSeen_;
+  }
+
+  TSearchProgress Progress() const {
+    TSearchProgress progress;
+    progress.statesSeen = statesSeen_.load();
+    progress.depth = forward_.Depth() + backward_.Depth();
+    progress.frontierSize = frontierSize_;
+    return progress;
+  }
+
+  // Grows the end by one level and hands back the successors that the
+  // other end holds; stopWhy_ says when a limit cut the level short. The
+  // last level the steps allow is never grown, so its terms are only looked
+  // up, not kept.
+  std::vector<TMeeting> GrowLevel(TEnd& end, const TEnd& other, bool kept) {
+    const std::vector<TNode>& frontier = end.Frontier();
+    const std::int32_t level = end.Depth() + 1;
+    frontierSize_ = static_cast<std::int64_t>(frontier.size());
+    std::atomic<std::size_t> next{0};
+    std::vector<TMeeting> meetings;
+    std::mutex meetingsLock, doneLock;
+    std::condition_variable doneSignal;
+    std::int32_t running = threads_;
+
+    auto work = [&] {
+      TGrid scratch("search scratch");
+      for (std::size_t i; !stopping_.load(std::memory_order_relaxed) && (i = next.fetch_add(1)) < frontier.size();) {
+        std::uint32_t successor = 0;
+        ForEachSuccessor(*frontier[i].grid, scratch, stopping_, [&](const TRuleStep& step, const TGrid& result) {
+          std::string text = result.ToText();
+          const std::size_t hash = HashOf(text);
+          const std::uint64_t order = OrderOf(i, successor++);
+          if (kept) {
+            bool added = false;
+            if (!end.visited.Offer(text, hash, level, order, step, result, added)) return;
+            if (added) {
+              statesSeen_.fetch_add(1, std::memory_order_relaxed);
+              if (memoryUsed_.fetch_add(VisitBytes(text, result), std::memory_order_relaxed) > limits_.memoryBytes)
+                Stop(TOutcome::kMemoryLimit);
+            }
+          }
+          if (const TVisitedSet::TEntry* there = other.visited.Find(text, hash)) {
+            const std::lock_guard lock(meetingsLock);
+            meetings.push_back({level + there->second.level, order, static_cast<std::int32_t>(i), step, std::move(text)});
+          }
+        });
+      }
+      const std::lock_guard lock(doneLock);
+      if (--running == 0) doneSignal.notify_all();
+    };
+    {
+      std::vector<std::jthread> workers;
+      for (std::int32_t t = 0; t < threads_; ++t) workers.emplace_back(work);
+      std::unique_lock lock(doneLock);
+      while (!doneSignal.wait_for(lock, std::chrono::milliseconds(50), [&] { return running == 0; })) {
+        lock.unlock();
+        Watch();
+        lock.lock();
+      }
+    }
+    Watch();
+    if (!stopWhy_ && kept) FinishLevel(end, level);
+    return meetings;
+  }
+
+  // Limits and cancelling, from the thread that runs the search.
+  void Watch() {
+    if (observer_.Cancelled()) Stop(TOutcome::kCancelled);
+    if (TClock::now() >= deadline_) Stop(TOutcome::kTimeLimit);
+    observer_.Progress(Progress());
+  }
+
+  void Stop(TOutcome why) {
+    const std::lock_guard lock(stopLock_);
+    if (!stopWhy_) stopWhy_ = why;
+    stopping_.store(true);
+  }
+
+  // The new level's nodes in order of their parents and successors, their
+  // grids moved out of the visited set; the grown level's grids dropped.
+  void FinishLevel(TEnd& end, std::int32_t level) {
+    std::vector<TVisitedSet::TEntry*> found;
+    for (std::size_t s = 0; s < TVisitedSet::kShards; ++s)
+      for (auto& entry : end.visited.Shard(s).visits)
+        if (entry.second.level == level) found.push_back(&entry);
+    std::sort(found.begin(), found.end(), [](auto* a, auto* b) { return a->second.order < b->second.order; });
+    for (TNode& node : end.levels.back()) {
+      if (node.grid) memoryUsed_ -= std::min(memoryUsed_.load(), GridBytes(*node.grid));
+      node.grid.reset();
+    }
+    std::vector<TNode> nodes;
+    nodes.reserve(found.size());
+    for (TVisitedSet::TEntry* entry : found) {
+      TVisit& visit = entry->second;
+      visit.node = static_cast<std::int32_t>(nodes.size());
+      nodes.push_back(TNode{&entry->first, static_cast<std::int32_t>(visit.order >> kSuccessorBits), visit.step,
+                            std::move(visit.grid)});
+    }
+    end.levels.push_back(std::move(nodes));
+  }
+
+  // The steps from the start to a node of the start's end.
+  std::vector<TFoundStep> ForwardPart(std::int32_t level, std::int32_t node) const {
+    std::vector<TFoundStep> steps;
+    for (; level > 0; --level) {
+      const TNode& n = forward_.levels[static_cast<std::size_t>(level)][static_cast<std::size_t>(node)];
+      steps.push_back({n.step, *n.text});
+      node = n.parent;
+    }
+    std::reverse(steps.begin(), steps.end());
+    return steps;
+  }
+
+  // The terms from a node of the goal's end to the goal, nearest first.
+  std::vector<const std::string*> BackwardPart(std::int32_t level, std::int32_t node) const {
+    std::vector<const std::string*> texts;
+    for (; level > 0; --level) {
+      node = backward_.levels[static_cast<std::size_t>(level)][static_cast<std::size_t>(node)].parent;
+      texts.push_back(backward_.levels[static_cast<std::size_t>(level - 1)][static_cast<std::size_t>(node)].text);
+    }
+    return texts;
+  }
+
+  // The first chain through the meetings, shortest first and then in the
+  // order of their parents and successors, whose every step re-derives.
+  // The goal's end went backwards, so each of its steps must be found again
+  // forwards.
+  std::optional<std::vector<TFoundStep>> AcceptedChain(std::vector<TMeeting>& meetings, bool grewForward,
+                                                       std::int32_t parentLevel) {
+    std::sort(meetings.begin(), meetings.end(), [](const TMeeting& a, const TMeeting& b) {
+      return std::tie(a.length, a.order) < std::tie(b.length, b.order);
+    });
+    for (const TMeeting& meeting : meetings) {
+      const TVisit& there = (grewForward ? backward_ : forward_).visited.Find(meeting.text, HashOf(meeting.text))->second;
+      std::vector<TFoundStep> chain;
+      std::vector<const std::string*> rest;
+      if (grewForward) {
+        chain = ForwardPart(parentLevel, meeting.parent);
+        chain.push_back({meeting.step, meeting.text});
+        rest = BackwardPart(there.level, there.node);
+      } else {
+        chain = ForwardPart(there.level, there.node);
+        rest.push_back(backward_.levels[static_cast<std::size_t>(parentLevel)][static_cast<std::size_t>(meeting.parent)].text);
+        for (const std::string* text : BackwardPart(parentLevel, meeting.parent)) rest.push_back(text);
+      }
+      if (Completes(chain, rest) && Rederives(chain)) return chain;
+    }
+    return std::nullopt;
+  }
+
+  // Replays the chain and appends, for each term in turn, the first offered
+  // step that reaches it; false when one cannot be reached.
+  bool Completes(std::vector<TFoundStep>& chain, const std::vector<const std::string*>& terms) const {
+    TGrid current = start_;
+    for (const TFoundStep& found : chain) {
+      TRegion region = found.step.region;
+      current.ApplyRule(found.step.rule, region);
+    }
+    for (const std::string* text : terms) {
+      TGrid scratch("search scratch");
+      std::optional<TRuleStep> step;
+      std::atomic<bool> done{false};
+      ForEachSuccessor(current, scratch, done, [&](const TRuleStep& s, const TGrid& result) {
+        if (step || result.ToText() != *text) return;
+        step = s;
+        done = true;
+      });
+      if (!step) return false;
+      TRegion region = step->region;
+      current.ApplyRule(step->rule, region);
+      chain.push_back({*step, *text});
+    }
+    return true;
+  }
+
+  // The chain made into a proof checks as `check` checks it, and ends on the goal.
+  bool Rederives(const std::vector<TFoundStep>& chain) const {
+    std::vector<TRuleStep> steps;
+    for (const TFoundStep& found : chain) steps.push_back(found.step);
+    const std::unique_ptr<TProof> proof = ChainProof(start_, steps);
+    const TProofCheck check = CheckProof(*proof);
+    return check.Holds() && check.handMadeSteps.empty() &&
+           proof->LastStep()->grid->ToText() == *backward_.levels[0][0].text;
+  }
+
+  const TSearchLimits& limits_;
+  TSearchObserver& observer_;
+  const TClock::time_point deadline_;
+  const std::int32_t threads_;
+  const TGrid start_;
+  TEnd forward_, backward_;
+  std::atomic<std::int64_t> statesSeen_{0};
+  std::atomic<std::uint64_t> memoryUsed_{0};
+  std::int64_t frontierSize_ = 0;
+  std::atomic<bool> stopping_{false};
+  std::mutex stopLock_;
+  std::optional<TOutcome> stopWhy_;
+};
+
+}  // namespace
+
+TSearchResult FindSteps(const TGrid& from, const TGrid& to, const TSearchLimits& limits, TSearchObserver& observer) {
+  if (OuterLeftWires(from) != OuterLeftWires(to) || OuterRightWires(from) != OuterRightWires(to)) {
+    TSearchResult refused;
+    refused.outcome = TOutcome::kAritiesDiffer;
+    return refused;
+  }
+  const TextReadScope noInterning(TheTextTable());
+  return TSearch(from, to, limits, observer).Run();
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "grid.h"
+#include "search_observer.h"
+#include "successors.h"
+
+struct TSearchLimits {
+  std::int32_t maxSteps = 6;
+  double seconds = 60;
+  std::int32_t threads = 0;  // 0: one per core
+  std::uint64_t memoryBytes = std::uint64_t{2} << 30;
+  // Grow a frontier from the goal too, and meet in the middle.
+  bool bothEnds = true;
+};
+
+// One step of a found chain: the rule, the region of the term before it,
+// and the term it gives.
+struct TFoundStep {
+  TRuleStep step;
+  std::string term;
+};
+
+struct TSearchResult {
+  enum class Outcome {
+    kFound,
+    kStepLimit,       // no chain of at most maxSteps steps
+    kExhausted,       // no chain at all: every term reachable was tried
+    kTimeLimit,
+    kMemoryLimit,
+    kCancelled,
+    kAritiesDiffer,   // no rule changes the outer arities
+  };
+  Outcome outcome = Outcome::kStepLimit;
+  std::vector<TFoundStep> steps;
+  TSearchProgress progress;
+};
+
+// The outer arities of a term: wires on the left of its first column and
+// on the right of its last.
+std::int32_t OuterLeftWires(const TGrid& grid);
+std::int32_t OuterRightWires(const TGrid& grid);
+
+// A shortest chain of offered rule steps from `from` to `to`, each step
+// re-derived as a proof check would before it is handed back. Interns no
+// text; while it runs, other threads must not intern either (it holds a
+// TextReadScope, so an Intern elsewhere waits).
+TSearchResult FindSteps(const TGrid& from, const TGrid& to, const TSearchLimits& limits,
+                        TSearchObserver& observer);

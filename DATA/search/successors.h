@@ -1,0 +1,46 @@
+#pragma once
+
+#include <atomic>
+#include <vector>
+
+#include "grid.h"
+#include "region.h"
+#include "rule_applicability.h"
+#include "rule_number.h"
+#include "tvec.h"
+
+// One rule step: a rule applied to a region of the term before it.
+struct TRuleStep {
+  TRuleNumber rule = kNoRule;
+  TRegion region;
+  bool operator==(const TRuleStep&) const = default;
+};
+
+// One region for every distinct set of cells that the regions of the grid
+// select, in a fixed order: two regions that select the same cells offer
+// the same rules and rewrite alike.
+std::vector<TRegion> DistinctCellRegions(const TGrid& grid);
+
+// Whether a search may take the rule: a rewriting rule of the catalogue,
+// not "Manual" and not the menu's separator.
+inline bool SearchTakesRule(TRuleNumber rule) { return rule >= kFirstCatalogueRule && rule <= kLastCatalogueRule; }
+
+// Calls visit(step, result) for every offered rule on every distinct region
+// of the term, in a fixed order; result is scratch, rewritten each time.
+// Returns early once stop is set.
+template <typename Visit>
+void ForEachSuccessor(const TGrid& term, TGrid& scratch, const std::atomic<bool>& stop, Visit visit) {
+  for (const TRegion& region : DistinctCellRegions(term)) {
+    if (stop.load(std::memory_order_relaxed)) return;
+    TVec rules;
+    ApplicableRules(term, rules, region);
+    for (std::int32_t i = 0; i < rules.Count(); ++i) {
+      const auto rule = static_cast<TRuleNumber>(rules.Get(i));
+      if (!SearchTakesRule(rule)) continue;
+      scratch.CopyFrom(term);
+      TRegion left = region;
+      scratch.ApplyRule(rule, left);
+      visit(TRuleStep{rule, region}, scratch);
+    }
+  }
+}

@@ -1,0 +1,144 @@
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <sstream>
+
+#include "chain_proof.h"
+#include "commands.h"
+#include "file_replace.h"
+#include "grid.h"
+#include "proof_search.h"
+
+namespace {
+
+struct TSearchArguments {
+  std::string from, to, output;
+  TSearchLimits limits;
+};
+
+std::optional<long> WholeNumber(const std::string& text, long least, long most) {
+  char* end = nullptr;
+  errno = 0;
+  const long value = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || *end != '\0' || errno == ERANGE || value < least || value > most) return std::nullopt;
+  return value;
+}
+
+std::optional<double> Seconds(const std::string& text) {
+  char* end = nullptr;
+  errno = 0;
+  const double value = std::strtod(text.c_str(), &end);
+  if (text.empty() || *end != '\0' || errno == ERANGE || !std::isfinite(value) || value <= 0) return std::nullopt;
+  return value;
+}
+
+// An empty message when the arguments read.
+std::string ReadArguments(const std::vector<std::string>& args, TSearchArguments& out) {
+  std::vector<std::string> terms;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const bool option = a == "--max-steps" || a == "--seconds" || a == "--threads" || a == "--memory" || a == "-o";
+    if (!option) {
+      terms.push_back(a);
+      continue;
+    }
+    if (i + 1 >= args.size()) return a + " needs a value";
+    const std::string& value = args[++i];
+    if (a == "-o") {
+      out.output = value;
+    } else if (a == "--seconds") {
+      const auto seconds = Seconds(value);
+      if (!seconds) return "bad --seconds \"" + value + "\" (expected a positive number)";
+      out.limits.seconds = *seconds;
+    } else {
+      const long most = a == "--memory" ? 1L << 30 : 1000;
+      const auto number = WholeNumber(value, 1, most);
+      if (!number) return "bad " + a + " \"" + value + "\" (expected a whole number from 1 to " + std::to_string(most) + ")";
+      if (a == "--max-steps") out.limits.maxSteps = static_cast<std::int32_t>(*number);
+      if (a == "--threads") out.limits.threads = static_cast<std::int32_t>(*number);
+      if (a == "--memory") out.limits.memoryBytes = static_cast<std::uint64_t>(*number) << 20;
+    }
+  }
+  if (terms.size() != 2) return "search takes a FROM and a TO term";
+  out.from = terms[0];
+  out.to = terms[1];
+  return {};
+}
+
+std::string RegionText(const TRegion& r) {
+  return std::to_string(r.anchorEdge) + "," + std::to_string(r.farEdge) + "," + std::to_string(r.firstCell) + "," +
+         std::to_string(r.endCell);
+}
+
+// A line a second on a terminal: how far the search has come.
+class TTerminalProgress : public TSearchObserver {
+ public:
+  TTerminalProgress() : shown_(::isatty(STDERR_FILENO) == 1), last_(std::chrono::steady_clock::now()) {}
+  void Progress(const TSearchProgress& progress) override {
+    if (!shown_) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - last_ < std::chrono::seconds(1)) return;
+    last_ = now;
+    std::cerr << "searching: " << progress.statesSeen << " terms, depth " << progress.depth << ", frontier "
+              << progress.frontierSize << "\n";
+  }
+
+ private:
+  const bool shown_;
+  std::chrono::steady_clock::time_point last_;
+};
+
+std::string SecondsText(double seconds) {
+  std::ostringstream text;
+  text << seconds;
+  return text.str();
+}
+
+// Why nothing was found, in the limits the user gave.
+std::string NotFound(const TSearchResult& result, const TSearchLimits& limits) {
+  using TOutcome = TSearchResult::Outcome;
+  switch (result.outcome) {
+    case TOutcome::kTimeLimit:
+      return "no derivation within " + SecondsText(limits.seconds) + " seconds";
+    case TOutcome::kMemoryLimit:
+      return "no derivation found before the terms seen filled the memory bound of " +
+             std::to_string(limits.memoryBytes >> 20) + " MB";
+    default:
+      return "no derivation within " + std::to_string(limits.maxSteps) + " steps";
+  }
+}
+
+}  // namespace
+
+int RunSearch(const CommandContext& context) {
+  TSearchArguments args;
+  if (const std::string problem = ReadArguments(context.args, args); !problem.empty()) return Fail(problem, 2);
+  TGrid from("search start"), to("search goal");
+  from.Parse(args.from);
+  to.Parse(args.to);
+  for (const auto& [grid, text] : {std::pair{&from, &args.from}, std::pair{&to, &args.to}})
+    if (grid->ToText() != *text) return Fail("the term " + *text + " reads back as " + grid->ToText(), 2);
+  if (OuterLeftWires(from) != OuterLeftWires(to) || OuterRightWires(from) != OuterRightWires(to))
+    return Fail("the terms' outer arities differ (" + std::to_string(OuterLeftWires(from)) + " to " +
+                    std::to_string(OuterRightWires(from)) + " wires, and " + std::to_string(OuterLeftWires(to)) +
+                    " to " + std::to_string(OuterRightWires(to)) + "): no rule changes them",
+                2);
+  TTerminalProgress progress;
+  const TSearchResult result = FindSteps(from, to, args.limits, progress);
+  if (result.outcome != TSearchResult::Outcome::kFound) return Fail(NotFound(result, args.limits), 1);
+  std::vector<TRuleStep> steps;
+  for (const TFoundStep& found : result.steps) {
+    std::cout << static_cast<int>(found.step.rule) << "\t" << RegionText(found.step.region) << "\t" << found.term
+              << "\n";
+    steps.push_back(found.step);
+  }
+  if (args.output.empty()) return 0;
+  const TWriteResult written = ReplaceFile(args.output, ChainProof(from, steps)->ToFileText());
+  if (!written.Ok()) return Fail("cannot write " + args.output + ": " + written.reason, 1);
+  return 0;
+}

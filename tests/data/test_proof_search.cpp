@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "chain_proof.h"
+#include "grid.h"
+#include "proof_check.h"
+#include "proof_search.h"
+#include "random_terms.h"
+#include "search_pairs.h"
+#include "text_table.h"
+
+namespace {
+
+using TOutcome = TSearchResult::Outcome;
+
+TSearchResult Search(const std::string& from, const std::string& to, const TSearchLimits& limits) {
+  TGrid start("start"), goal("goal");
+  start.Parse(from);
+  goal.Parse(to);
+  TSearchObserver quiet;
+  return FindSteps(start, goal, limits, quiet);
+}
+
+// What is wrong with a found chain as a proof, or "" when it checks clean.
+std::string ChainFault(const std::string& from, const std::string& to, const TSearchResult& result) {
+  TGrid start("start");
+  start.Parse(from);
+  std::vector<TRuleStep> steps;
+  for (const TFoundStep& found : result.steps) steps.push_back(found.step);
+  const std::unique_ptr<TProof> proof = ChainProof(start, steps);
+  const TProofCheck check = CheckProof(*proof);
+  if (!check.Holds()) return check.failures.front().reason;
+  for (std::size_t i = 0; i < result.steps.size(); ++i)
+    if (proof->Step(static_cast<std::int32_t>(i + 1))->grid->ToText() != result.steps[i].term)
+      return "step " + std::to_string(i + 1) + " names another term than its rule makes";
+  if (proof->LastStep()->grid->ToText() != to) return "the chain ends on " + proof->LastStep()->grid->ToText();
+  return {};
+}
+
+std::string Described(const TSearchResult& result) {
+  std::string out;
+  for (const TFoundStep& s : result.steps)
+    out += std::to_string(s.step.rule) + " " + std::to_string(s.step.region.anchorEdge) + "," +
+           std::to_string(s.step.region.farEdge) + "," + std::to_string(s.step.region.firstCell) + "," +
+           std::to_string(s.step.region.endCell) + " " + s.term + "\n";
+  return out;
+}
+
+const TTermLimits kSmallTerms{3, 4, false, 2, 2};
+
+class TCancelAfter : public TSearchObserver {
+ public:
+  explicit TCancelAfter(std::int64_t states) : states_(states) {}
+  void Progress(const TSearchProgress& progress) override {
+    if (progress.statesSeen >= states_) cancelled_ = true;
+    ++reports_;
+  }
+  bool Cancelled() const override { return cancelled_; }
+  std::int32_t Reports() const { return reports_; }
+
+ private:
+  const std::int64_t states_;
+  std::atomic<bool> cancelled_{false};
+  std::int32_t reports_ = 0;
+};
+
+// Two terms with the same outer arities that no short chain joins.
+const char* const kFarFrom = "--";
+const char* const kFarTo = "x";
+
+}  // namespace
+
+TEST(DistinctCellRegions, EverySelectionOnceAndNoneLeftOut) {
+  std::mt19937 random(7);
+  for (int n = 0; n < 20; ++n) {
+    TGrid term("term");
+    MakeRandomTerm(term, random);
+    std::set<std::vector<std::uint32_t>> all, distinct;
+    auto key = [&](const TRegion& region) {
+      const auto selection = term.SelectionOf(region);
+      std::vector<std::uint32_t> k{static_cast<std::uint32_t>(selection->firstColumn)};
+      for (std::int32_t i = 0; i < selection->Count(); ++i) k.push_back(selection->Get(i));
+      return k;
+    };
+    for (const TRegion& region : AllRegions(term))
+      if (RegionSelectsCells(term, region)) all.insert(key(region));
+    const std::vector<TRegion> regions = DistinctCellRegions(term);
+    for (const TRegion& region : regions) {
+      ASSERT_TRUE(RegionSelectsCells(term, region));
+      EXPECT_TRUE(distinct.insert(key(region)).second) << term.ToText() << ": two regions select the same cells";
+    }
+    EXPECT_EQ(distinct, all) << term.ToText();
+  }
+}
+
+// Growing from the start alone finds a shortest chain. The goal's end
+// grows backwards, and a rule step is not always undone by one other step,
+// so from both ends a chain may need a step more of room; it still reads
+// forwards and is no longer than the chain that built the goal.
+TEST(ProofSearch, FindsChainsBuiltByForwardStepsNoLonger) {
+  for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+    const std::int32_t length = 1 + static_cast<std::int32_t>(seed % 3);
+    const TSearchPair pair = ForwardChainPair(seed, length, kSmallTerms);
+    SCOPED_TRACE(pair.from + " -> " + pair.to);
+    TSearchLimits limits;
+    limits.maxSteps = length;
+    limits.threads = 3;
+    limits.bothEnds = false;
+    const TSearchResult ahead = Search(pair.from, pair.to, limits);
+    ASSERT_EQ(ahead.outcome, TOutcome::kFound);
+    EXPECT_LE(ahead.steps.size(), static_cast<std::size_t>(length));
+    EXPECT_EQ(ChainFault(pair.from, pair.to, ahead), "") << Described(ahead);
+    limits.bothEnds = true;
+    limits.maxSteps = length + 1;
+    const TSearchResult both = Search(pair.from, pair.to, limits);
+    ASSERT_EQ(both.outcome, TOutcome::kFound);
+    EXPECT_LE(both.steps.size(), static_cast<std::size_t>(length)) << Described(both);
+    EXPECT_EQ(ChainFault(pair.from, pair.to, both), "") << Described(both);
+  }
+}
+
+TEST(ProofSearch, SameTermNeedsNoSteps) {
+  const TSearchResult result = Search("x.-", "x.-", {});
+  EXPECT_EQ(result.outcome, TOutcome::kFound);
+  EXPECT_TRUE(result.steps.empty());
+}
+
+TEST(ProofSearch, DifferentOuterAritiesAreRefusedAtOnce) {
+  TSearchLimits limits;
+  limits.maxSteps = 50;
+  const auto started = std::chrono::steady_clock::now();
+  const TSearchResult result = Search("-", "x", limits);
+  EXPECT_EQ(result.outcome, TOutcome::kAritiesDiffer);
+  EXPECT_EQ(result.progress.statesSeen, 0) << "nothing may be searched";
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+}
+
+TEST(ProofSearch, SaysWhenNoChainFitsTheSteps) {
+  TSearchLimits limits;
+  limits.maxSteps = 1;
+  const TSearchResult result = Search(kFarFrom, kFarTo, limits);
+  EXPECT_EQ(result.outcome, TOutcome::kStepLimit);
+  EXPECT_TRUE(result.steps.empty());
+}
+
+TEST(ProofSearch, StopsAtItsTimeLimit) {
+  TSearchLimits limits;
+  limits.maxSteps = 40;
+  limits.seconds = 0.3;
+  limits.threads = 2;
+  const auto started = std::chrono::steady_clock::now();
+  const TSearchResult result = Search(kFarFrom, kFarTo, limits);
+  const auto took = std::chrono::steady_clock::now() - started;
+  EXPECT_EQ(result.outcome, TOutcome::kTimeLimit);
+  EXPECT_GT(result.progress.statesSeen, 1);
+  EXPECT_LT(took, std::chrono::seconds(3)) << "a level in progress must not run on past the limit";
+}
+
+TEST(ProofSearch, StopsWhenCancelled) {
+  TSearchLimits limits;
+  limits.maxSteps = 40;
+  limits.seconds = 60;
+  limits.threads = 2;
+  TGrid start("start"), goal("goal");
+  start.Parse(kFarFrom);
+  goal.Parse(kFarTo);
+  TCancelAfter observer(50);
+  const auto started = std::chrono::steady_clock::now();
+  const TSearchResult result = FindSteps(start, goal, limits, observer);
+  EXPECT_EQ(result.outcome, TOutcome::kCancelled);
+  EXPECT_GT(observer.Reports(), 0);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+}
+
+TEST(ProofSearch, StopsCleanlyAtItsMemoryBound) {
+  TSearchLimits limits;
+  limits.maxSteps = 40;
+  limits.memoryBytes = 256 * 1024;
+  const TSearchResult result = Search(kFarFrom, kFarTo, limits);
+  EXPECT_EQ(result.outcome, TOutcome::kMemoryLimit);
+  EXPECT_TRUE(result.steps.empty());
+}
+
+TEST(ProofSearch, SameChainOnAnyNumberOfThreads) {
+  for (std::uint32_t seed = 30; seed < 33; ++seed) {
+    const TSearchPair pair = ForwardChainPair(seed, 3, kSmallTerms);
+    SCOPED_TRACE(pair.from + " -> " + pair.to);
+    TSearchLimits limits;
+    limits.maxSteps = 3;
+    limits.threads = 1;
+    const std::string alone = Described(Search(pair.from, pair.to, limits));
+    for (const std::int32_t threads : {3, 8}) {
+      limits.threads = threads;
+      EXPECT_EQ(Described(Search(pair.from, pair.to, limits)), alone) << threads << " threads";
+    }
+  }
+}
+
+// Interning on another thread waits for the search, which reads labels on
+// all of its own threads meanwhile; the labels of both come out whole.
+TEST(ProofSearch, InterningElsewhereWaitsForTheSearch) {
+  const std::string from = ":f:-.--", to = ":f:-.x";
+  TSearchLimits limits;
+  limits.maxSteps = 40;
+  limits.seconds = 0.5;
+  limits.threads = 4;
+  std::atomic<bool> searching{true};
+  std::thread interner([&] {
+    for (int i = 0; searching; ++i) {
+      const CellWord word = SetCellLabel(MakeCell(ckAtom, 1, 1), "label " + std::to_string(i));
+      ASSERT_EQ(CellLabel(word), "label " + std::to_string(i));
+    }
+  });
+  const TSearchResult result = Search(from, to, limits);
+  searching = false;
+  interner.join();
+  EXPECT_EQ(result.outcome, TOutcome::kTimeLimit);
+  EXPECT_GT(result.progress.statesSeen, 100);
+}
+
+// Grids made and dropped on many threads at once stay known to the table:
+// a reclaim afterwards keeps the texts of the grids that live.
+TEST(TextTableThreads, GridsMadeOnManyThreadsAtOnce) {
+  TGrid kept("kept");
+  kept.Parse(":kept label:.-");
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 8; ++t)
+    threads.emplace_back([&] {
+      for (int i = 0; i < 4000; ++i) {
+        TGrid copy(kept);
+        TGrid moved(std::move(copy));
+        moved.DeleteColumn(0);
+      }
+    });
+  for (std::thread& t : threads) t.join();
+  EXPECT_EQ(kept.ToText(), ":kept label:.-");
+}
