@@ -28,8 +28,11 @@ const std::vector<TNotationEntry> kNotation = {
 
 std::string Row(const std::string& glyphs, std::string_view arities, std::string_view drawing) {
   std::string row = "|";
-  for (const std::string_view cell : {std::string_view(glyphs), arities, drawing})
-    row += cell.empty() ? std::string(" |") : " " + std::string(cell) + " |";
+  for (const std::string_view cell : {std::string_view(glyphs), arities, drawing}) {
+    row += ' ';
+    if (!cell.empty()) row.append(cell).append(" ");
+    row += '|';
+  }
   return row + "\n";
 }
 }  // namespace
