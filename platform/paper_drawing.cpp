@@ -3,11 +3,11 @@
 #include <QBuffer>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 
 #include <cmath>
 
 #include "layout.h"
+#include "picture_painting.h"
 #include "qt_canvas.h"
 #include "tikz_canvas.h"
 
@@ -58,20 +58,10 @@ bool PaperPngBytes(const TPaperDrawing& drawing, double unitPoints, QByteArray& 
 }
 
 bool PaperSvgBytes(const TPaperDrawing& drawing, double unitPoints, QByteArray& bytes) {
-  QBuffer buffer(&bytes);
-  if (!buffer.open(QIODevice::WriteOnly)) return false;
-  const QSize size(DevicePixels(drawing.width, unitPoints), DevicePixels(drawing.height, unitPoints));
-  QSvgGenerator svg;
-  svg.setOutputDevice(&buffer);
-  svg.setSize(size);
-  svg.setViewBox(QRect(QPoint(0, 0), size));
-  svg.setResolution(kDotsPerInch);
-  svg.setTitle(QStringLiteral("Vantik2"));
-  svg.setDescription(QStringLiteral("Drawn by Vantik2"));
-  QPainter painter;
-  if (!painter.begin(&svg)) return false;
-  PaintPaper(painter, drawing, unitPoints);
-  return painter.end();
+  TSvgPicture picture(DevicePixels(drawing.width, unitPoints), DevicePixels(drawing.height, unitPoints), kDotsPerInch);
+  picture.title = QStringLiteral("Vantik2");
+  picture.description = QStringLiteral("Drawn by Vantik2");
+  return PaintSvgDocument(picture, [&](QPainter& painter) { PaintPaper(painter, drawing, unitPoints); }, bytes);
 }
 
 bool PaperPdfBytes(const TPaperDrawing& drawing, double unitPoints, const std::string& title, QByteArray& bytes) {

@@ -17,7 +17,10 @@ bool PaintPicture(QPaintDevice& device, TQtCanvas& canvas, const TPictureDrawing
   return painter.end();
 }
 
-bool PaintSvg(const TSvgPicture& picture, TQtCanvas& canvas, const TPictureDrawing& draw, QByteArray& svg) {
+namespace {
+
+// Opens an SVG generator on the bytes and hands it to paint.
+bool WriteSvg(const TSvgPicture& picture, QByteArray& svg, const std::function<bool(QSvgGenerator&)>& paint) {
   QBuffer buffer(&svg);
   if (!buffer.open(QIODevice::WriteOnly)) return false;
   QSvgGenerator generator;
@@ -27,5 +30,21 @@ bool PaintSvg(const TSvgPicture& picture, TQtCanvas& canvas, const TPictureDrawi
   generator.setResolution(picture.dotsPerInch);
   if (picture.title) generator.setTitle(*picture.title);
   if (picture.description) generator.setDescription(*picture.description);
-  return PaintPicture(generator, canvas, draw);
+  return paint(generator);
+}
+
+}  // namespace
+
+bool PaintSvgDocument(const TSvgPicture& picture, const std::function<void(QPainter& painter)>& paint,
+                      QByteArray& svg) {
+  return WriteSvg(picture, svg, [&](QSvgGenerator& generator) {
+    QPainter painter;
+    if (!painter.begin(&generator)) return false;
+    paint(painter);
+    return painter.end();
+  });
+}
+
+bool PaintSvg(const TSvgPicture& picture, TQtCanvas& canvas, const TPictureDrawing& draw, QByteArray& svg) {
+  return WriteSvg(picture, svg, [&](QSvgGenerator& generator) { return PaintPicture(generator, canvas, draw); });
 }

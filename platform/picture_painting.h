@@ -6,6 +6,7 @@
 #include <optional>
 
 class QPaintDevice;
+class QPainter;
 class TCanvas;
 class TQtCanvas;
 
@@ -29,6 +30,11 @@ struct TSvgPicture {
   std::optional<QString> title;
   std::optional<QString> description;
 };
+
+// An SVG document painted straight on a QPainter, for pictures that do not
+// go through a canvas.
+bool PaintSvgDocument(const TSvgPicture& picture, const std::function<void(QPainter& painter)>& paint,
+                      QByteArray& svg);
 
 // The drawing as an SVG document in svg.
 bool PaintSvg(const TSvgPicture& picture, TQtCanvas& canvas, const TPictureDrawing& draw, QByteArray& svg);

@@ -4,7 +4,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 
 #include <algorithm>
 #include <cctype>
@@ -14,6 +13,7 @@
 
 #include "paper_canvas.h"
 #include "paper_drawing.h"
+#include "picture_painting.h"
 #include "qt_canvas.h"
 #include "tikz_canvas.h"
 
@@ -117,25 +117,20 @@ bool SvgBytes(const TProofChain& chain, std::int32_t stroke, QByteArray& bytes) 
     width = std::max(width, chain.Lines()[i].width * PointsPerPixel(LinePoints(chain, i)));
     height += LineHeightPoints(chain, i) + (i > 0 ? GapPoints(chain) : 0);
   }
-  QBuffer buffer(&bytes);
-  if (!buffer.open(QIODevice::WriteOnly)) return false;
-  const QSize size(std::max(1, static_cast<int>(std::ceil(width * kPixelsPerPoint))),
-                   std::max(1, static_cast<int>(std::ceil(height * kPixelsPerPoint))));
-  QSvgGenerator svg;
-  svg.setOutputDevice(&buffer);
-  svg.setSize(size);
-  svg.setViewBox(QRect(QPoint(0, 0), size));
-  svg.setResolution(kDotsPerInch);
-  svg.setTitle(QStringLiteral("Vantik2"));
-  svg.setDescription(QStringLiteral("A proof drawn by Vantik2"));
-  QPainter painter;
-  if (!painter.begin(&svg)) return false;
-  double y = 0;
-  for (std::size_t i = 0; i < chain.Lines().size(); ++i) {
-    PaintLine(painter, chain, i, stroke, 0, y);
-    y += LineHeightPoints(chain, i) + GapPoints(chain);
-  }
-  return painter.end();
+  TSvgPicture picture(std::max(1, static_cast<int>(std::ceil(width * kPixelsPerPoint))),
+                      std::max(1, static_cast<int>(std::ceil(height * kPixelsPerPoint))), kDotsPerInch);
+  picture.title = QStringLiteral("Vantik2");
+  picture.description = QStringLiteral("A proof drawn by Vantik2");
+  return PaintSvgDocument(
+      picture,
+      [&](QPainter& painter) {
+        double y = 0;
+        for (std::size_t i = 0; i < chain.Lines().size(); ++i) {
+          PaintLine(painter, chain, i, stroke, 0, y);
+          y += LineHeightPoints(chain, i) + GapPoints(chain);
+        }
+      },
+      bytes);
 }
 
 }  // namespace
