@@ -42,6 +42,10 @@ void TSingleForm::BuildMenus() {
   editPaste_ = AddEntry(edit, QStringLiteral("&Paste"), "EditPaste");
   editPaste_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
   editDelete_ = AddEntry(edit, QStringLiteral("&Delete..."), "EditDelete");
+  edit->addSeparator();
+  editFindSteps_ = AddEntry(edit, QStringLiteral("Find &Steps..."), "EditFindSteps");
+  // Like the rule menu, only at the last step.
+  connect(edit, &QMenu::aboutToShow, this, [this] { editFindSteps_->setEnabled(atLastStep_); });
 
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
   viewSpacing_ = AddEntry(view, QStringLiteral("&Spacing"), "ViewSpacing");
@@ -73,6 +77,7 @@ void TSingleForm::BuildMenus() {
   connect(editCopyPaper_, &QAction::triggered, this, [this] { CopyPaperPicture(); });
   connect(editPaste_, &QAction::triggered, this, [this] { EditPasteClick(); });
   connect(editDelete_, &QAction::triggered, this, [this] { EditDeleteClick(); });
+  connect(editFindSteps_, &QAction::triggered, this, [this] { EditFindStepsClick(); });
   connect(viewSpacing_, &QAction::triggered, this, [this] { ViewSpacingClick(); });
   connect(helpNotation_, &QAction::triggered, this, [this] { HelpNotationClick(); });
   connect(helpAbout_, &QAction::triggered, this, [this] { HelpAboutClick(); });

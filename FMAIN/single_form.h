@@ -10,6 +10,7 @@
 #include "canvas.h"
 #include "collection_window.h"
 #include "proof.h"
+#include "proof_search.h"
 #include "region.h"
 #include "selection_keys.h"
 #include "unselected_picture.h"
@@ -100,6 +101,9 @@ class TSingleForm : public QMainWindow {
   const TSelection* CurrentSelection() const { return currentSelection_.get(); }
   TCanvas& PaintCanvas();
 
+  // The limits of Edit > Find Steps.
+  void SetFindStepsLimits(const TSearchLimits& limits);
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -181,6 +185,10 @@ class TSingleForm : public QMainWindow {
   void ClearRedoList();
   void UpdateUndoMenu();
 
+  // Find Steps (find_steps_command.cpp).
+  void EditFindStepsClick();
+  void AppendFoundSteps(const std::vector<TFoundStep>& steps);
+
   // The clipboard (clipboard.cpp, copy_picture.cpp).
   void UpdateEditMenu();
   void EditCutClick();
@@ -224,6 +232,7 @@ class TSingleForm : public QMainWindow {
   QAction* editCopyPaper_ = nullptr;
   QAction* editPaste_ = nullptr;
   QAction* editDelete_ = nullptr;
+  QAction* editFindSteps_ = nullptr;
   QAction* viewSpacing_ = nullptr;
   QAction* helpNotation_ = nullptr;
   QAction* helpAbout_ = nullptr;
@@ -250,6 +259,7 @@ class TSingleForm : public QMainWindow {
 
   std::vector<std::unique_ptr<TStep>> undoList_;
   std::vector<std::unique_ptr<TStep>> redoList_;
+  TSearchLimits findStepsLimits_;
   bool spacingView_ = false;
   bool updatingEditor_ = false;
   TUnselectedPicture unselectedPicture_;

@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QFrame>
 #include <QPlainTextEdit>
+#include <algorithm>
 
 #include "dialogs.h"
 #include "rule_catalogue.h"
@@ -33,13 +34,17 @@ void TSingleForm::EditUndoClick() {
   if (undoList_.empty()) return;
   if (undoList_.back()->undoCount < 1) {
     if (proof_->StepCount() < 2) return;  // step 0 is never taken back
-    undoList_.pop_back();
-    std::unique_ptr<TStep> removed = proof_->PopStep();
-    currentIndex_ = -1;
-    GoToStep(proof_->StepCount() - 1);
-    removed->region = CurrentStep()->region;
-    removed->undoCount = 0;
-    PushStepCopy(redoList_, *removed);
+    // Each record of a chain of k rule steps found together carries -k.
+    const int chain = undoList_.back()->undoCount;
+    for (int k = 0; k < std::max(1, -chain) && !undoList_.empty() && proof_->StepCount() >= 2; ++k) {
+      undoList_.pop_back();
+      std::unique_ptr<TStep> removed = proof_->PopStep();
+      currentIndex_ = -1;
+      GoToStep(proof_->StepCount() - 1);
+      removed->region = CurrentStep()->region;
+      removed->undoCount = chain;
+      PushStepCopy(redoList_, *removed);
+    }
   } else {
     for (int k = 1; !undoList_.empty(); ++k) {
       std::unique_ptr<TStep> entry = PopTop(undoList_);
@@ -56,9 +61,12 @@ void TSingleForm::EditUndoClick() {
 void TSingleForm::EditRedoClick() {
   if (redoList_.empty()) return;
   if (redoList_.back()->undoCount < 1) {
-    std::unique_ptr<TStep> entry = PopTop(redoList_);
-    RestoreStep(*entry);
-    undoList_.push_back(std::move(entry));
+    const int chain = redoList_.back()->undoCount;
+    for (int k = 0; k < std::max(1, -chain) && !redoList_.empty(); ++k) {
+      std::unique_ptr<TStep> entry = PopTop(redoList_);
+      RestoreStep(*entry);
+      undoList_.push_back(std::move(entry));
+    }
   } else {
     const int n = redoList_.back()->undoCount;
     for (int k = 0; k < n && !redoList_.empty(); ++k) redoList_.pop_back();

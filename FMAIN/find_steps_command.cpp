@@ -1,0 +1,90 @@
+// "Find &Steps...": a search for the rule steps from the last step to a
+// typed term, appended as ordinary rule steps that one Undo takes back.
+#include <QAction>
+
+#include "dialogs.h"
+#include "find_steps_dialog.h"
+#include "search_progress.h"
+#include "single_form.h"
+
+namespace {
+QString LimitsText(const TSearchLimits& limits) {
+  return QStringLiteral("at most %1 steps, %2 seconds, %3 MB")
+      .arg(limits.maxSteps)
+      .arg(limits.seconds)
+      .arg(limits.memoryBytes >> 20);
+}
+
+QString NotFoundText(TSearchResult::Outcome outcome, const TSearchLimits& limits) {
+  using TOutcome = TSearchResult::Outcome;
+  QString why;
+  switch (outcome) {
+    case TOutcome::kTimeLimit:
+      why = QStringLiteral("No derivation found within %1 seconds.").arg(limits.seconds);
+      break;
+    case TOutcome::kMemoryLimit:
+      why = QStringLiteral("No derivation found before the terms seen filled %1 MB.").arg(limits.memoryBytes >> 20);
+      break;
+    case TOutcome::kExhausted:
+      why = QStringLiteral("No derivation exists: every term reachable from the last step was tried.");
+      break;
+    default:
+      why = QStringLiteral("No derivation within %1 steps.").arg(limits.maxSteps);
+      break;
+  }
+  return why + QStringLiteral("\nLimits used: ") + LimitsText(limits) + u'.';
+}
+
+QString AritiesText(const TGrid& from, const TGrid& to) {
+  return QStringLiteral("The terms' outer arities differ (%1 to %2 wires, and %3 to %4 wires): no rule changes them.")
+      .arg(OuterLeftWires(from))
+      .arg(OuterRightWires(from))
+      .arg(OuterLeftWires(to))
+      .arg(OuterRightWires(to));
+}
+}  // namespace
+
+void TSingleForm::SetFindStepsLimits(const TSearchLimits& limits) { findStepsLimits_ = limits; }
+
+void TSingleForm::EditFindStepsClick() {
+  if (!atLastStep_ || !proof_) return;
+  TFindStepsDialog ask(this);
+  if (ask.exec() != QDialog::Accepted || ask.Goal().isEmpty()) return;
+  // Read before the search starts: it must not meet an interning.
+  TGrid goal("find steps goal");
+  goal.Parse(ask.Goal().toStdString());
+  TGrid start("find steps start");
+  start.CopyFrom(*proof_->LastStep()->grid);
+  const QString caption = QStringLiteral("Find Steps");
+  if (OuterLeftWires(start) != OuterLeftWires(goal) || OuterRightWires(start) != OuterRightWires(goal)) {
+    dialogs_.Ask(this, {caption, AritiesText(start, goal), TButtons::kOk, TMessageIcon::kWarning});
+    return;
+  }
+  const TSearchResult result = SearchWithProgress(this, start, goal, findStepsLimits_);
+  if (result.outcome == TSearchResult::Outcome::kCancelled) return;
+  if (result.outcome != TSearchResult::Outcome::kFound) {
+    dialogs_.Ask(this, {caption, NotFoundText(result.outcome, findStepsLimits_), TButtons::kOk,
+                        TMessageIcon::kInformation});
+    return;
+  }
+  AppendFoundSteps(result.steps);
+}
+
+void TSingleForm::AppendFoundSteps(const std::vector<TFoundStep>& steps) {
+  if (steps.empty()) return;
+  // The chain's records carry its length, so that Undo and Redo take it whole.
+  const int chain = steps.size() > 1 ? -static_cast<int>(steps.size()) : 0;
+  for (const TFoundStep& found : steps) {
+    TRegion region = found.step.region;
+    proof_->AddStep(found.step.rule, region);
+    auto entry = std::make_unique<TStep>("Did an operation: adding it to the undo list");
+    entry->rule = found.step.rule;
+    entry->region = region;
+    entry->undoCount = chain;
+    undoList_.push_back(std::move(entry));
+  }
+  SetModified(true);
+  currentIndex_ = -1;
+  GoToStep(proof_->StepCount() - 1);
+  UpdateUndoMenu();
+}

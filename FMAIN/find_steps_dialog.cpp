@@ -1,0 +1,68 @@
+#include "find_steps_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "grid.h"
+#include "picture_painting.h"
+#include "qt_canvas.h"
+
+namespace {
+constexpr int kPixelsPerUnit = 24;
+constexpr int kMargin = 4;
+}  // namespace
+
+QImage TFindStepsDialog::GoalPicture(const QString& text) {
+  if (text.isEmpty()) return {};
+  TGrid grid("find steps goal");
+  grid.Parse(text.toStdString());
+  // Laid out on a 96-dpi image, as the picture is one.
+  TQtCanvas canvas;
+  grid.EnsureLayout(canvas);
+  const int w = grid.Width(canvas) * kPixelsPerUnit;
+  const int h = grid.Height() * kPixelsPerUnit;
+  QImage picture(w + 2 * kMargin, h + 2 * kMargin, QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  const TRect rect{kMargin, kMargin, kMargin + w, kMargin + h};
+  PaintPicture(picture, canvas, [&](TCanvas& target) { grid.Draw(target, rect, nullptr, false, TWireMapping::kExact); });
+  return picture;
+}
+
+TFindStepsDialog::TFindStepsDialog(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("FindStepsDialog"));
+  setWindowTitle(QStringLiteral("Find Steps"));
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel(QStringLiteral("Steps from the last step to the term:"), this));
+  goal_ = new QLineEdit(this);
+  goal_->setObjectName(QStringLiteral("FindStepsGoal"));
+  QFont mono(QStringLiteral("Courier New"));
+  mono.setStyleHint(QFont::Monospace);
+  goal_->setFont(mono);
+  layout->addWidget(goal_);
+  picture_ = new QLabel(this);
+  picture_->setObjectName(QStringLiteral("FindStepsPicture"));
+  picture_->setAlignment(Qt::AlignCenter);
+  picture_->setMinimumSize(200, 80);
+  layout->addWidget(picture_, 1);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  ok_ = buttons->button(QDialogButtonBox::Ok);
+  ok_->setText(QStringLiteral("Find"));
+  layout->addWidget(buttons);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(goal_, &QLineEdit::textChanged, this, [this] { GoalChanged(); });
+  GoalChanged();
+}
+
+QString TFindStepsDialog::Goal() const { return goal_->text(); }
+void TFindStepsDialog::SetGoal(const QString& text) { goal_->setText(text); }
+
+void TFindStepsDialog::GoalChanged() {
+  const QImage picture = GoalPicture(goal_->text());
+  picture_->setPixmap(picture.isNull() ? QPixmap() : QPixmap::fromImage(picture));
+  ok_->setEnabled(!goal_->text().isEmpty());
+}

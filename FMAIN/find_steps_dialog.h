@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// Asks for the term that Find Steps should reach, drawing it as it is
+// typed so that the user sees which term the text stands for.
+class TFindStepsDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TFindStepsDialog(QWidget* parent = nullptr);
+
+  QString Goal() const;
+  void SetGoal(const QString& text);
+
+  // The term of the text, drawn on a white picture; a null image for an
+  // empty text.
+  static QImage GoalPicture(const QString& text);
+
+ private:
+  void GoalChanged();
+
+  QLineEdit* goal_ = nullptr;
+  QLabel* picture_ = nullptr;
+  QPushButton* ok_ = nullptr;
+};
