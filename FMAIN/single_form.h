@@ -179,6 +179,7 @@ class TSingleForm : public QMainWindow {
   std::optional<TRect> ZoomedDrawingRect(int termWidth, int termHeight);
   void PaintZoomed(QPainter& painter, const TRect& rect);
   void ZoomAround(bool larger, QPoint at);
+  void ScrollSelectionIntoView();
   void ViewFitWidthClick();
   void ViewActualSizeClick();
 

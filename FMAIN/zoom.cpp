@@ -7,6 +7,7 @@
 
 #include "paint_box.h"
 #include "painter_target.h"
+#include "selection_bounds.h"
 #include "single_form.h"
 
 namespace {
@@ -81,10 +82,12 @@ std::optional<TRect> TSingleForm::ZoomedDrawingRect(int termWidth, int termHeigh
   const int W = PaintBox->width();
   const int H = PaintBox->height();
   const int margin = kPanMargin + panX_->sizeHint().height();
-  panX_->setGeometry(0, H - panX_->sizeHint().height(), W - panY_->sizeHint().width(), panX_->sizeHint().height());
-  panY_->setGeometry(W - panY_->sizeHint().width(), 0, panY_->sizeHint().width(), H - panX_->sizeHint().height());
   FitBar(*panX_, w, W, margin);
   FitBar(*panY_, h, H, margin);
+  // Where both bars show, they leave the corner between them free.
+  const int across = panX_->isVisibleTo(PaintBox) && panY_->isVisibleTo(PaintBox);
+  panX_->setGeometry(0, H - panX_->sizeHint().height(), W - across * panY_->sizeHint().width(), panX_->sizeHint().height());
+  panY_->setGeometry(W - panY_->sizeHint().width(), 0, panY_->sizeHint().width(), H - across * panX_->sizeHint().height());
   const int left = PlaceOnAxis(w, W, margin, *panX_);
   const int top = PlaceOnAxis(h, H, margin, *panY_);
   return TRect{left, top, left + w, top + h};
@@ -105,6 +108,32 @@ void TSingleForm::PaintZoomed(QPainter& painter, const TRect& rect) {
   if (end <= first) return;
   const TPainterTarget target(*paintCanvas_, painter);
   grid.DrawColumns(PaintCanvas(), rect, currentSelection_.get(), first, end);
+}
+
+// A selection moved by the keys, or about to get the rule menu, is
+// scrolled into view.
+void TSingleForm::ScrollSelectionIntoView() {
+  if (zoom_.IsFitted() || !currentSelection_) return;
+  const std::optional<TRect> rect = DrawingRect();
+  if (!rect) return;
+  const std::optional<TRect> bounds = SelectionBounds(PaintCanvas(), *CurrentGrid(), *rect, *currentSelection_);
+  if (!bounds) return;
+  const int margin = kPanMargin + panX_->sizeHint().height();
+  const auto reveal = [margin](QScrollBar& bar, int low, int high, int view) {
+    if (!bar.isVisibleTo(bar.parentWidget())) return;
+    if (high > view - margin) bar.setValue(bar.value() + high - (view - margin));
+    if (low < margin) bar.setValue(bar.value() - (margin - low));
+  };
+  // A selection wider than the view shows its moving end.
+  int left = bounds->left, right = bounds->right;
+  if (right - left > PaintBox->width() - 2 * margin) {
+    const std::vector<TColumnSpan>& spans = CurrentGrid()->Spans(PaintCanvas(), *rect);
+    const std::size_t moving = static_cast<std::size_t>(std::clamp(horizontalPoint_.column, 0, CurrentGrid()->ColumnCount() - 1));
+    left = spans[moving].x;
+    right = spans[moving].x + spans[moving].width;
+  }
+  reveal(*panX_, left, right, PaintBox->width());
+  reveal(*panY_, bounds->top, bounds->bottom, PaintBox->height());
 }
 
 // Zooms keeping the term's point under `at` where it is, as far as the

@@ -6,6 +6,7 @@
 
 #include "editor_fixture.h"
 #include "proof_text.h"
+#include "selection_bounds.h"
 
 namespace {
 // A term of n wire columns.
@@ -97,6 +98,24 @@ TEST_F(ZoomTest, AWideTermAtFitWidthStaysReadableAndScrolls) {
   EXPECT_TRUE(PaintBox()->rect().contains(last));
   Press(Qt::LeftButton, last);
   EXPECT_EQ(EdSel()->text(), "(0,1),599,600");
+}
+
+TEST_F(ZoomTest, ShiftArrowsScrollTheGrowingSelectionIntoView) {
+  TSingleForm& editor = StartWith(Wires(600));
+  Action("ViewFitWidth")->trigger();
+  Press(Qt::LeftButton, CellPoint(0, 0));
+  ASSERT_EQ(PanX()->value(), 0);
+  for (int i = 0; i < 150; ++i) QTest::keyClick(Panel(), Qt::Key_Right, Qt::ShiftModifier);
+  EXPECT_EQ(EdSel()->text(), "(0,1),0,151");
+  EXPECT_GT(PanX()->value(), 0);
+  const std::optional<TRect> bounds = SelectionBounds(editor.PaintCanvas(), *editor.Proof().Step(0)->grid,
+                                                      *editor.DrawingRect(), *editor.CurrentSelection());
+  ASSERT_TRUE(bounds.has_value());
+  EXPECT_GT(bounds->right, 0);
+  EXPECT_LE(bounds->right, PaintBox()->width());
+  // The selection's moving end was brought into view.
+  const QPoint end = CellPoint(150, 0);
+  EXPECT_TRUE(PaintBox()->rect().contains(end));
 }
 
 TEST_F(ZoomTest, ADragAtAZoomSelectsTheSameCellsAsInTheFittedView) {
