@@ -72,6 +72,7 @@ std::optional<TRect> TSingleForm::DrawingRect() {
   const int gw = grid->Width(PaintCanvas());
   const int gh = grid->Height();
   if (gw == 0 || gh == 0) return std::nullopt;
+  if (!zoom_.IsFitted()) return ZoomedDrawingRect(gw, gh);
   const int sx = static_cast<int>(static_cast<double>(availW) / gw);
   const int sy = static_cast<int>(static_cast<double>(availH) / gh);
   const int s = std::min({sx, sy, kMaxPixelsPerUnit});
@@ -97,6 +98,10 @@ void TSingleForm::PaintBoxPaint(QPainter& painter) {
     canvas.SetPenColor(kBackground);
     canvas.FillRect(*rect);
     grid.Draw(canvas, *rect, currentSelection_.get(), true);
+    return;
+  }
+  if (!zoom_.IsFitted()) {
+    PaintZoomed(painter, *rect);
     return;
   }
   // The picture is drawn off-screen and copied in one go.

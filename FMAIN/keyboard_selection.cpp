@@ -57,11 +57,13 @@ void TSingleForm::MoveSelectionByKey(TSelectionMove move) {
   if (!currentSelection_) points.anchor.column = -1;
   if (const std::optional<TSelectionPoints> moved = MovedSelection(*grid, points, move))
     SetSelection(moved->anchor, moved->vertical, moved->horizontal, true);
+  ScrollSelectionIntoView();
 }
 
 // The menu opens below the selection's left end, inside the drawing.
 void TSingleForm::ShowRuleMenuAtSelection() {
   if (!currentSelection_ || PopMen->isVisible()) return;
+  ScrollSelectionIntoView();
   QPoint at = PaintBox->rect().center();
   if (const std::optional<TRect> rect = DrawingRect()) {
     EnsureCurrentLayout();

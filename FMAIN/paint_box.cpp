@@ -30,8 +30,17 @@ void TPaintBox::mouseReleaseEvent(QMouseEvent* event) {
   if (onMouseUp) onMouseUp(event->button(), event->modifiers(), p.x(), p.y(), event->globalPosition().toPoint());
 }
 
-// A wheel notch moves one step, like the navigator's arrows.
+// A wheel notch moves one step, like the navigator's arrows; with Ctrl
+// held it zooms instead.
 void TPaintBox::wheelEvent(QWheelEvent* event) {
+  if (event->modifiers() & Qt::ControlModifier) {
+    zoomRemainder_ += event->angleDelta().y();
+    const int steps = zoomRemainder_ / 120;
+    zoomRemainder_ %= 120;
+    if (steps != 0 && onZoomWheel) onZoomWheel(steps, event->position().toPoint());
+    event->accept();
+    return;
+  }
   wheelRemainder_ += event->angleDelta().y();
   const int steps = wheelRemainder_ / 120;
   wheelRemainder_ %= 120;

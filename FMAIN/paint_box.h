@@ -16,6 +16,8 @@ class TPaintBox : public QWidget {
   std::function<void(Qt::KeyboardModifiers, int x, int y)> onMouseMove;
   std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y, QPoint global)> onMouseUp;
   std::function<void(int steps)> onWheel;
+  // Ctrl+wheel: notches towards the user zoom in, at the pointer.
+  std::function<void(int steps, QPoint at)> onZoomWheel;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -26,4 +28,5 @@ class TPaintBox : public QWidget {
 
  private:
   int wheelRemainder_ = 0;
+  int zoomRemainder_ = 0;
 };

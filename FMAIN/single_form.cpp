@@ -56,6 +56,7 @@ TSingleForm::~TSingleForm() {
   PaintBox->onMouseMove = nullptr;
   PaintBox->onMouseUp = nullptr;
   PaintBox->onWheel = nullptr;
+  PaintBox->onZoomWheel = nullptr;
 }
 
 void TSingleForm::BuildControls() {
@@ -162,6 +163,7 @@ void TSingleForm::BuildControls() {
     PaintBoxMouseUp(b, m, x, y, global);
   };
   PaintBox->onWheel = [this](int steps) { Scroll(steps > 0 ? scLineUp : scLineDown); };
+  BuildPanBars();
 
   connect(navigator_, &QScrollBar::actionTriggered, this, [this](int action) {
     const int position = navigator_->sliderPosition();

@@ -14,6 +14,7 @@
 #include "region.h"
 #include "selection_keys.h"
 #include "unselected_picture.h"
+#include "view_zoom.h"
 
 class QAction;
 class QCheckBox;
@@ -100,6 +101,8 @@ class TSingleForm : public QMainWindow {
   int CurrentIndex() const { return currentIndex_; }
   const TSelection* CurrentSelection() const { return currentSelection_.get(); }
   TCanvas& PaintCanvas();
+  // The pixels per layout unit of the shown drawing; 0 without one.
+  int PixelsPerUnit();
 
   // The limits of Edit > Find Steps.
   void SetFindStepsLimits(const TSearchLimits& limits);
@@ -174,6 +177,16 @@ class TSingleForm : public QMainWindow {
   void BuildReadBackNote();
   void UpdateReadBackNote();
 
+  // Zoom and pan (zoom.cpp).
+  void BuildZoomMenu(QMenu* view);
+  void BuildPanBars();
+  std::optional<TRect> ZoomedDrawingRect(int termWidth, int termHeight);
+  void PaintZoomed(QPainter& painter, const TRect& rect);
+  void ZoomAround(bool larger, QPoint at);
+  void ScrollSelectionIntoView();
+  void ViewFitWidthClick();
+  void ViewActualSizeClick();
+
   // Undo, redo and delete (undo_redo.cpp).
   void EditUndoClick();
   void EditRedoClick();
@@ -234,6 +247,12 @@ class TSingleForm : public QMainWindow {
   QAction* editDelete_ = nullptr;
   QAction* editFindSteps_ = nullptr;
   QAction* viewSpacing_ = nullptr;
+  QAction* viewZoomIn_ = nullptr;
+  QAction* viewZoomOut_ = nullptr;
+  QAction* viewFitWidth_ = nullptr;
+  QAction* viewActualSize_ = nullptr;
+  QScrollBar* panX_ = nullptr;  // move a zoomed drawing larger than the view
+  QScrollBar* panY_ = nullptr;
   QAction* helpNotation_ = nullptr;
   QAction* helpAbout_ = nullptr;
   QDialog* notationWindow_ = nullptr;  // made when first asked for; Qt's child of the window
@@ -263,4 +282,5 @@ class TSingleForm : public QMainWindow {
   bool spacingView_ = false;
   bool updatingEditor_ = false;
   TUnselectedPicture unselectedPicture_;
+  TViewZoom zoom_;
 };

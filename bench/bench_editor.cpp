@@ -1,8 +1,10 @@
 // The editor's interactive paths on a wide term: one frame of a drag
-// (hit-test, trace, invalidate, paint) and one keystroke in the equation
-// editor (parse, layout, paint). Both must stay well inside a 16 ms frame.
+// (hit-test, trace, invalidate, paint), one keystroke in the equation
+// editor (parse, layout, paint) and one zoom step (rescale, scroll, paint).
+// All must stay well inside a 16 ms frame.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -112,6 +114,24 @@ void BM_EditorKeystroke(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_EditorKeystroke)->Unit(benchmark::kMillisecond);
+
+// From Fit Width on 200 columns, in and out by one step in turn, each
+// followed by the frame it shows: at most a quarter of a frame (4 ms).
+void BM_ZoomStep(benchmark::State& state) {
+  Editor e;
+  e.editor.findChild<QAction*>(QStringLiteral("ViewFitWidth"))->trigger();
+  QAction* in = e.editor.findChild<QAction*>(QStringLiteral("ViewZoomIn"));
+  QAction* out = e.editor.findChild<QAction*>(QStringLiteral("ViewZoomOut"));
+  e.PaintBox->repaint();
+  bool larger = true;
+  for (auto _ : state) {
+    (larger ? in : out)->trigger();
+    e.PaintBox->repaint();
+    larger = !larger;
+  }
+  if (e.editor.PixelsPerUnit() < 8) state.SkipWithError("the zoom fell below a readable unit");
+}
+BENCHMARK(BM_ZoomStep)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

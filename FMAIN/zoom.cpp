@@ -1,0 +1,175 @@
+// Zoom and pan: a chosen scale for the drawing, and the scroll bars that
+// move a drawing larger than the view.
+#include <QMenu>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "paint_box.h"
+#include "painter_target.h"
+#include "selection_bounds.h"
+#include "single_form.h"
+
+namespace {
+// Room around a scrolled drawing, so that its ends clear the scroll bars.
+constexpr int kPanMargin = 8;
+// A column's strokes reach a little past its span; such columns are drawn
+// when they lie just outside the view.
+constexpr int kColumnReach = 4;
+
+QAction* AddZoomEntry(QMenu* menu, const QString& caption, const char* name, QList<QKeySequence> keys) {
+  QAction* action = menu->addAction(caption);
+  action->setObjectName(QString::fromLatin1(name));
+  action->setShortcuts(keys);
+  return action;
+}
+
+// Where a drawing `extent` pixels long starts in a view `view` pixels long:
+// centred while it fits, else moved by the bar.
+int PlaceOnAxis(int extent, int view, int margin, const QScrollBar& bar) {
+  if (extent + 2 * margin <= view) return (view - extent) / 2;
+  return margin - bar.value();
+}
+
+// The bar's range for such a drawing; hidden while it fits.
+void FitBar(QScrollBar& bar, int extent, int view, int margin) {
+  const int range = std::max(0, extent + 2 * margin - view);
+  bar.setRange(0, range);
+  bar.setPageStep(std::max(1, view));
+  bar.setSingleStep(std::max(1, view / 20));
+  if (bar.isVisibleTo(bar.parentWidget()) != (range > 0)) bar.setVisible(range > 0);
+}
+}  // namespace
+
+void TSingleForm::BuildZoomMenu(QMenu* view) {
+  view->addSeparator();
+  viewZoomIn_ = AddZoomEntry(view, QStringLiteral("Zoom &In"), "ViewZoomIn",
+                             {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)});
+  viewZoomOut_ = AddZoomEntry(view, QStringLiteral("Zoom &Out"), "ViewZoomOut", {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+  viewFitWidth_ = AddZoomEntry(view, QStringLiteral("&Fit Width"), "ViewFitWidth", {QKeySequence(Qt::CTRL | Qt::Key_0)});
+  viewActualSize_ =
+      AddZoomEntry(view, QStringLiteral("&Actual Size"), "ViewActualSize", {QKeySequence(Qt::CTRL | Qt::Key_9)});
+  connect(viewZoomIn_, &QAction::triggered, this, [this] { ZoomAround(true, PaintBox->rect().center()); });
+  connect(viewZoomOut_, &QAction::triggered, this, [this] { ZoomAround(false, PaintBox->rect().center()); });
+  connect(viewFitWidth_, &QAction::triggered, this, [this] { ViewFitWidthClick(); });
+  connect(viewActualSize_, &QAction::triggered, this, [this] { ViewActualSizeClick(); });
+}
+
+void TSingleForm::BuildPanBars() {
+  for (QScrollBar** bar : {&panX_, &panY_}) {
+    *bar = new QScrollBar(bar == &panX_ ? Qt::Horizontal : Qt::Vertical, PaintBox);
+    (*bar)->setFocusPolicy(Qt::NoFocus);
+    (*bar)->hide();
+    connect(*bar, &QScrollBar::valueChanged, this, [this] { InvalidateDrawingErased(); });
+  }
+  panX_->setObjectName(QStringLiteral("PanX"));
+  panY_->setObjectName(QStringLiteral("PanY"));
+  PaintBox->onZoomWheel = [this](int steps, QPoint at) {
+    for (int i = 0; i < std::abs(steps); ++i) ZoomAround(steps > 0, at);
+  };
+}
+
+int TSingleForm::PixelsPerUnit() {
+  const std::optional<TRect> rect = DrawingRect();
+  if (!rect) return 0;
+  return rect->Width() / CurrentGrid()->Width(PaintCanvas());
+}
+
+std::optional<TRect> TSingleForm::ZoomedDrawingRect(int termWidth, int termHeight) {
+  const int scale = *zoom_.PixelsPerUnit();
+  const int w = termWidth * scale;
+  const int h = termHeight * scale;
+  const int W = PaintBox->width();
+  const int H = PaintBox->height();
+  const int margin = kPanMargin + panX_->sizeHint().height();
+  FitBar(*panX_, w, W, margin);
+  FitBar(*panY_, h, H, margin);
+  // Where both bars show, they leave the corner between them free.
+  const int across = panX_->isVisibleTo(PaintBox) && panY_->isVisibleTo(PaintBox);
+  panX_->setGeometry(0, H - panX_->sizeHint().height(), W - across * panY_->sizeHint().width(), panX_->sizeHint().height());
+  panY_->setGeometry(W - panY_->sizeHint().width(), 0, panY_->sizeHint().width(), H - across * panX_->sizeHint().height());
+  const int left = PlaceOnAxis(w, W, margin, *panX_);
+  const int top = PlaceOnAxis(h, H, margin, *panY_);
+  return TRect{left, top, left + w, top + h};
+}
+
+// A zoomed drawing may be far larger than the view: only the columns in
+// view are drawn, straight onto the screen.
+void TSingleForm::PaintZoomed(QPainter& painter, const TRect& rect) {
+  TGrid& grid = *CurrentGrid();
+  const std::vector<TColumnSpan>& spans = grid.Spans(PaintCanvas(), rect);
+  const std::int32_t columns = grid.ColumnCount();
+  std::int32_t first = 0;
+  while (first < columns && spans[static_cast<std::size_t>(first)].x + spans[static_cast<std::size_t>(first)].width +
+                                    kColumnReach < 0)
+    ++first;
+  std::int32_t end = first;
+  while (end < columns && spans[static_cast<std::size_t>(end)].x - kColumnReach <= PaintBox->width()) ++end;
+  if (end <= first) return;
+  const TPainterTarget target(*paintCanvas_, painter);
+  grid.DrawColumns(PaintCanvas(), rect, currentSelection_.get(), first, end);
+}
+
+// A selection moved by the keys, or about to get the rule menu, is
+// scrolled into view.
+void TSingleForm::ScrollSelectionIntoView() {
+  if (zoom_.IsFitted() || !currentSelection_) return;
+  const std::optional<TRect> rect = DrawingRect();
+  if (!rect) return;
+  const std::optional<TRect> bounds = SelectionBounds(PaintCanvas(), *CurrentGrid(), *rect, *currentSelection_);
+  if (!bounds) return;
+  const int margin = kPanMargin + panX_->sizeHint().height();
+  const auto reveal = [margin](QScrollBar& bar, int low, int high, int view) {
+    if (!bar.isVisibleTo(bar.parentWidget())) return;
+    if (high > view - margin) bar.setValue(bar.value() + high - (view - margin));
+    if (low < margin) bar.setValue(bar.value() - (margin - low));
+  };
+  // A selection wider than the view shows its moving end.
+  int left = bounds->left, right = bounds->right;
+  if (right - left > PaintBox->width() - 2 * margin) {
+    const std::vector<TColumnSpan>& spans = CurrentGrid()->Spans(PaintCanvas(), *rect);
+    const std::size_t moving = static_cast<std::size_t>(std::clamp(horizontalPoint_.column, 0, CurrentGrid()->ColumnCount() - 1));
+    left = spans[moving].x;
+    right = spans[moving].x + spans[moving].width;
+  }
+  reveal(*panX_, left, right, PaintBox->width());
+  reveal(*panY_, bounds->top, bounds->bottom, PaintBox->height());
+}
+
+// Zooms keeping the term's point under `at` where it is, as far as the
+// drawing can scroll.
+void TSingleForm::ZoomAround(bool larger, QPoint at) {
+  const std::optional<TRect> before = DrawingRect();
+  if (!before) return;
+  const int shown = PixelsPerUnit();
+  if (shown <= 0) return;
+  const double unitX = static_cast<double>(at.x() - before->left) / shown;
+  const double unitY = static_cast<double>(at.y() - before->top) / shown;
+  if (larger)
+    zoom_.ZoomIn(shown);
+  else
+    zoom_.ZoomOut(shown);
+  const int scale = *zoom_.PixelsPerUnit();
+  DrawingRect();  // the bars' ranges at the new scale
+  const int margin = kPanMargin + panX_->sizeHint().height();
+  panX_->setValue(static_cast<int>(margin - at.x() + unitX * scale + 0.5));
+  panY_->setValue(static_cast<int>(margin - at.y() + unitY * scale + 0.5));
+  InvalidateDrawingErased();
+}
+
+void TSingleForm::ViewFitWidthClick() {
+  TGrid* grid = CurrentGrid();
+  if (!grid) return;
+  EnsureCurrentLayout();
+  zoom_.FitWidth(PaintBox->width() * 8 / 10, grid->Width(PaintCanvas()));
+  panX_->setValue(0);
+  panY_->setValue(0);
+  InvalidateDrawingErased();
+}
+
+void TSingleForm::ViewActualSizeClick() {
+  zoom_.ActualSize();
+  panX_->hide();
+  panY_->hide();
+  InvalidateDrawingErased();
+}
