@@ -7,9 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "grid.h"
 #include "picture_painting.h"
-#include "qt_canvas.h"
 
 namespace {
 constexpr int kPixelsPerUnit = 24;
@@ -18,18 +16,7 @@ constexpr int kMargin = 4;
 
 QImage TFindStepsDialog::GoalPicture(const QString& text) {
   if (text.isEmpty()) return {};
-  TGrid grid("find steps goal");
-  grid.Parse(text.toStdString());
-  // Laid out on a 96-dpi image, as the picture is one.
-  TQtCanvas canvas;
-  grid.EnsureLayout(canvas);
-  const int w = grid.Width(canvas) * kPixelsPerUnit;
-  const int h = grid.Height() * kPixelsPerUnit;
-  QImage picture(w + 2 * kMargin, h + 2 * kMargin, QImage::Format_RGB32);
-  picture.fill(Qt::white);
-  const TRect rect{kMargin, kMargin, kMargin + w, kMargin + h};
-  PaintPicture(picture, canvas, [&](TCanvas& target) { grid.Draw(target, rect, nullptr, false, TWireMapping::kExact); });
-  return picture;
+  return TermPicture(text.toStdString(), kPixelsPerUnit, kMargin);
 }
 
 TFindStepsDialog::TFindStepsDialog(QWidget* parent) : QDialog(parent) {

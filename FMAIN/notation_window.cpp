@@ -8,10 +8,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "grid.h"
 #include "notation_table.h"
 #include "picture_painting.h"
-#include "qt_canvas.h"
 
 namespace {
 constexpr int kPixelsPerUnit = 24;
@@ -27,19 +25,7 @@ QString Text(std::string_view text) { return QString::fromUtf8(text.data(), stat
 }  // namespace
 
 QImage TNotationWindow::SamplePicture(const TNotationEntry& entry) {
-  TGrid grid("notation sample");
-  grid.Parse(entry.sample);
-  // Laid out on a 96-dpi image, as the picture is one.
-  TQtCanvas canvas;
-  grid.EnsureLayout(canvas);
-  const int w = grid.Width(canvas) * kPixelsPerUnit;
-  const int h = grid.Height() * kPixelsPerUnit;
-  QImage picture(w + 2 * kMargin, h + 2 * kMargin, QImage::Format_RGB32);
-  picture.fill(Qt::white);
-  const std::unique_ptr<TSelection> shown = entry.shown.IsNone() ? nullptr : grid.SelectionOf(entry.shown);
-  const TRect rect{kMargin, kMargin, kMargin + w, kMargin + h};
-  PaintPicture(picture, canvas, [&](TCanvas& target) { grid.Draw(target, rect, shown.get(), false, TWireMapping::kExact); });
-  return picture;
+  return TermPicture(entry.sample, kPixelsPerUnit, kMargin, entry.shown);
 }
 
 TNotationWindow::TNotationWindow(QWidget* parent) : QDialog(parent) {

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QSvgGenerator>
 
+#include "grid.h"
 #include "painter_target.h"
 #include "qt_canvas.h"
 
@@ -47,4 +48,21 @@ bool PaintSvgDocument(const TSvgPicture& picture, const std::function<void(QPain
 
 bool PaintSvg(const TSvgPicture& picture, TQtCanvas& canvas, const TPictureDrawing& draw, QByteArray& svg) {
   return WriteSvg(picture, svg, [&](QSvgGenerator& generator) { return PaintPicture(generator, canvas, draw); });
+}
+
+QImage TermPicture(std::string_view term, int pixelsPerUnit, int margin, const TRegion& shown) {
+  TGrid grid("term picture");
+  grid.Parse(term);
+  // Laid out on a 96-dpi image, as the picture is one.
+  TQtCanvas canvas;
+  grid.EnsureLayout(canvas);
+  const int w = grid.Width(canvas) * pixelsPerUnit;
+  const int h = grid.Height() * pixelsPerUnit;
+  QImage picture(w + 2 * margin, h + 2 * margin, QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  const std::unique_ptr<TSelection> selection = shown.IsNone() ? nullptr : grid.SelectionOf(shown);
+  const TRect rect{margin, margin, margin + w, margin + h};
+  PaintPicture(picture, canvas,
+               [&](TCanvas& target) { grid.Draw(target, rect, selection.get(), false, TWireMapping::kExact); });
+  return picture;
 }

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <functional>
 #include <optional>
+#include <string_view>
+
+#include "region.h"
 
 class QPaintDevice;
 class QPainter;
@@ -38,3 +42,8 @@ bool PaintSvgDocument(const TSvgPicture& picture, const std::function<void(QPain
 
 // The drawing as an SVG document in svg.
 bool PaintSvg(const TSvgPicture& picture, TQtCanvas& canvas, const TPictureDrawing& draw, QByteArray& svg);
+
+// A term on a white 96-dpi image: a whole number of pixels per layout unit
+// and a margin all round, the cells of `shown` highlighted (none when it is
+// none). For the small pictures beside text in the windows.
+QImage TermPicture(std::string_view term, int pixelsPerUnit, int margin, const TRegion& shown = {});
