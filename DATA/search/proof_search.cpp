@@ -332,5 +332,20 @@ TSearchResult FindSteps(const TGrid& from, const TGrid& to, const TSearchLimits&
     return refused;
   }
   const TextReadScope noInterning(TheTextTable());
-  return TSearch(from, to, limits, observer).Run();
+  const TClock::time_point started = TClock::now();
+  TSearchResult result = TSearch(from, to, limits, observer).Run();
+  const bool saysNoChain = result.outcome == TOutcome::kStepLimit || result.outcome == TOutcome::kExhausted;
+  if (!limits.bothEnds || !saysNoChain) return result;
+  // The goal's end grows by inverse rules, and not every rule step is undone
+  // by one offered step (a bang box put round a region is never taken off
+  // again), so "no chain" from both ends proves nothing. Only the start's
+  // end alone may say so; it gets the time that is left.
+  TSearchLimits fromTheStart = limits;
+  fromTheStart.bothEnds = false;
+  fromTheStart.seconds = limits.seconds - std::chrono::duration<double>(TClock::now() - started).count();
+  if (fromTheStart.seconds <= 0) {
+    result.outcome = TOutcome::kTimeLimit;
+    return result;
+  }
+  return TSearch(from, to, fromTheStart, observer).Run();
 }

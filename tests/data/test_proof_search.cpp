@@ -126,6 +126,20 @@ TEST(ProofSearch, FindsChainsBuiltByForwardStepsNoLonger) {
   }
 }
 
+// Rule 40 puts a bang box round a region and no single step takes it off,
+// so the goal's end cannot grow back over it: not meeting in the middle
+// must not be told as "no chain".
+TEST(ProofSearch, AStepThatNoStepUndoesIsStillFound) {
+  TSearchLimits limits;
+  limits.maxSteps = 2;
+  limits.threads = 2;
+  const std::string from = "x.x", to = "!--._---.)--.--";
+  const TSearchResult result = Search(from, to, limits);
+  ASSERT_EQ(result.outcome, TOutcome::kFound);
+  EXPECT_EQ(result.steps.size(), 2u) << Described(result);
+  EXPECT_EQ(ChainFault(from, to, result), "") << Described(result);
+}
+
 TEST(ProofSearch, SameTermNeedsNoSteps) {
   const TSearchResult result = Search("x.-", "x.-", {});
   EXPECT_EQ(result.outcome, TOutcome::kFound);
