@@ -17,6 +17,7 @@
 #include "qt_bench_main.h"
 #include "qt_canvas.h"
 #include "qt_print_target.h"
+#include "wide_term.h"
 
 namespace {
 
@@ -85,16 +86,6 @@ void BM_ExportProofToTex(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ExportProofToTex)->Unit(benchmark::kMillisecond);
-
-// 200 columns of labels, annotations, crosses, forks, joins, bars and blanks.
-std::string WideTerm() {
-  std::string term;
-  for (int c = 0; c < 200; ++c) {
-    if (c) term += ".";
-    term += c % 2 ? "<>-x----" : "-x[f]:a:kl_-'a'";
-  }
-  return term;
-}
 
 void BM_ScreenLayout(benchmark::State& state) {
   TGrid grid("bench");

@@ -14,22 +14,12 @@
 #include "grid.h"
 #include "qt_canvas.h"
 #include "qt_bench_main.h"
+#include "wide_term.h"
 
 namespace {
 
 constexpr int kWidth = 1600, kHeight = 900;
 const TRect kRect{0, 0, kWidth, kHeight};
-
-// Columns of 8 cells, every column ten wires on each side: labels,
-// annotations, crosses, forks and joins, bars and blanks.
-std::string WideTerm(int columns = 200) {
-  std::string term;
-  for (int c = 0; c < columns; ++c) {
-    if (c) term += ".";
-    term += c % 2 ? "<>-x----" : "-x[f]:a:kl_-'a'";
-  }
-  return term;
-}
 
 QImage Screen() {
   QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);

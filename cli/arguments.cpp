@@ -1,6 +1,7 @@
 #include "arguments.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 
@@ -23,6 +24,22 @@ std::optional<TRegion> ParseRegionArgument(const std::string& text) {
   }
   if (*p != '\0') return std::nullopt;
   return TRegion{fields[0], fields[1], fields[2], fields[3]};
+}
+
+std::optional<long> ParseWholeNumber(const std::string& text, long least, long most) {
+  char* end = nullptr;
+  errno = 0;
+  const long value = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || *end != '\0' || errno == ERANGE || value < least || value > most) return std::nullopt;
+  return value;
+}
+
+std::optional<double> ParseDecimal(const std::string& text) {
+  char* end = nullptr;
+  errno = 0;
+  const double value = std::strtod(text.c_str(), &end);
+  if (text.empty() || *end != '\0' || errno == ERANGE || !std::isfinite(value)) return std::nullopt;
+  return value;
 }
 
 int Fail(const std::string& message, int exitCode) {

@@ -15,6 +15,10 @@ struct CommandContext {
 
 // "anchorEdge,farEdge,firstCell,endCell", four integers and nothing else.
 std::optional<TRegion> ParseRegionArgument(const std::string& text);
+// A whole number in [least, most] written in decimal, and nothing else.
+std::optional<long> ParseWholeNumber(const std::string& text, long least, long most);
+// A finite decimal number, and nothing else.
+std::optional<double> ParseDecimal(const std::string& text);
 // Exit code 2 when an output would overwrite one of the inputs (the same
 // file through any link), else 0. "-" entries are breaks, not files.
 int RefuseOutputOverInput(const std::vector<std::string>& inputs, const std::string& output);

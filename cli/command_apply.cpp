@@ -1,5 +1,3 @@
-#include <cerrno>
-#include <cstdlib>
 #include <iostream>
 #include <optional>
 
@@ -11,11 +9,9 @@
 namespace {
 
 std::optional<TRuleNumber> ParseRule(const std::string& text) {
-  char* end = nullptr;
-  errno = 0;
-  const long value = std::strtol(text.c_str(), &end, 10);
-  if (text.empty() || *end != '\0' || errno == ERANGE || value < -128 || value > 127) return std::nullopt;
-  return static_cast<TRuleNumber>(value);
+  const auto value = ParseWholeNumber(text, -128, 127);
+  if (!value) return std::nullopt;
+  return static_cast<TRuleNumber>(*value);
 }
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include <cmath>
-#include <cstdlib>
 #include <optional>
 
 #include "commands.h"
@@ -20,18 +18,15 @@ struct TExportArguments {
 };
 
 std::optional<double> ParseWidth(const std::string& text) {
-  char* end = nullptr;
-  const double value = std::strtod(text.c_str(), &end);
-  if (text.empty() || *end != '\0' || !std::isfinite(value) || value < kNarrowestCm || value > kWidestCm)
-    return std::nullopt;
+  const auto value = ParseDecimal(text);
+  if (!value || *value < kNarrowestCm || *value > kWidestCm) return std::nullopt;
   return value;
 }
 
 std::optional<std::int32_t> ParseSteps(const std::string& text) {
-  char* end = nullptr;
-  const long value = std::strtol(text.c_str(), &end, 10);
-  if (text.empty() || *end != '\0' || value < 1 || value > 1000) return std::nullopt;
-  return static_cast<std::int32_t>(value);
+  const auto value = ParseWholeNumber(text, 1, 1000);
+  if (!value) return std::nullopt;
+  return static_cast<std::int32_t>(*value);
 }
 
 // An error message, or none when the arguments make sense.

@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <cstdlib>
+#include <cstdint>
 #include <optional>
 
 #include "commands.h"
@@ -34,10 +34,9 @@ struct TRenderArguments {
 };
 
 std::optional<std::int32_t> ParseCount(const std::string& text) {
-  char* end = nullptr;
-  const long value = std::strtol(text.c_str(), &end, 10);
-  if (text.empty() || *end != '\0' || value < 0 || value > INT32_MAX) return std::nullopt;
-  return static_cast<std::int32_t>(value);
+  const auto value = ParseWholeNumber(text, 0, INT32_MAX);
+  if (!value) return std::nullopt;
+  return static_cast<std::int32_t>(*value);
 }
 
 // An error message, or none when the arguments make sense.

@@ -1,9 +1,6 @@
 #include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
-#include <cmath>
-#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -21,19 +18,9 @@ struct TSearchArguments {
   TSearchLimits limits;
 };
 
-std::optional<long> WholeNumber(const std::string& text, long least, long most) {
-  char* end = nullptr;
-  errno = 0;
-  const long value = std::strtol(text.c_str(), &end, 10);
-  if (text.empty() || *end != '\0' || errno == ERANGE || value < least || value > most) return std::nullopt;
-  return value;
-}
-
 std::optional<double> Seconds(const std::string& text) {
-  char* end = nullptr;
-  errno = 0;
-  const double value = std::strtod(text.c_str(), &end);
-  if (text.empty() || *end != '\0' || errno == ERANGE || !std::isfinite(value) || value <= 0) return std::nullopt;
+  const auto value = ParseDecimal(text);
+  if (!value || *value <= 0) return std::nullopt;
   return value;
 }
 
@@ -57,7 +44,7 @@ std::string ReadArguments(const std::vector<std::string>& args, TSearchArguments
       out.limits.seconds = *seconds;
     } else {
       const long most = a == "--memory" ? 1L << 30 : 1000;
-      const auto number = WholeNumber(value, 1, most);
+      const auto number = ParseWholeNumber(value, 1, most);
       if (!number) return "bad " + a + " \"" + value + "\" (expected a whole number from 1 to " + std::to_string(most) + ")";
       if (a == "--max-steps") out.limits.maxSteps = static_cast<std::int32_t>(*number);
       if (a == "--threads") out.limits.threads = static_cast<std::int32_t>(*number);
