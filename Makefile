@@ -34,7 +34,9 @@ bench: test-deps
 	@cmake --build $(BENCH_BUILD) -j $(JOBS)
 	@for b in $(BENCH_BUILD)/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$b"; $$b; done
 	@echo "== bench/check_memory.sh"; bench/check_memory.sh $(BENCH_BUILD)/cli/vantik2-cli
-	@echo "== start-up to first paint"; bench/startup-figures $(BENCH_BUILD)
+	@echo "== start-up to first paint, on a display server (what users see)"; \
+	  QT_QPA_PLATFORM=xcb xvfb-run -a -s '-screen 0 1280x800x24' bench/startup-figures $(BENCH_BUILD)
+	@echo "== start-up to first paint, on Qt's offscreen platform (for reference)"; bench/startup-figures $(BENCH_BUILD)
 
 fuzz: test-deps
 	@CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTIK_TESTS=OFF -DVANTIK_FUZZ=ON \
