@@ -26,7 +26,7 @@ void TSingleForm::CopyPicture() {
 
   // The picture uses the layout made for the paint box, so it is drawn
   // through the paint box's own canvas.
-  const TPictureDrawing draw = [&](TCanvas& canvas) { grid->Draw(canvas, rect, currentSelection_.get(), false); };
+  const TPictureDrawing draw = [&](TCanvas& canvas) { grid->Draw(canvas, rect, session_.Selection(), false); };
   QByteArray svg;
   PaintSvg(TSvgPicture(W, H, PaintBox->logicalDpiY()), *paintCanvas_, draw, svg);
   QImage image = BlankPicture(W, H);

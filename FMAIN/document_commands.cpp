@@ -9,23 +9,15 @@
 #include "file_names.h"
 #include "file_replace.h"
 #include "folder_of.h"
-#include "model_event_presenter.h"
 #include "settings.h"
 #include "single_form.h"
 #include "window_turns.h"
 #include "writable_save_file.h"
 
 namespace {
-const QString kDefaultTerm = QStringLiteral("<-.-[t].>-");
+constexpr std::string_view kDefaultTerm = "<-.-[t].>-";
 const QString kProofFilter = QStringLiteral("Equations (*.eq)");
 const QString kProofSuffix = QStringLiteral("eq");
-
-// A proof of one step whose term is the given text.
-std::unique_ptr<TProof> ProofOfTerm(const QString& term) {
-  auto proof = std::make_unique<TProof>();
-  proof->Step(0)->grid->Parse(term.toStdString());
-  return proof;
-}
 
 QString LoadFailureText(const QString& name, std::int32_t stepsRead) {
   if (stepsRead == 0) return QStringLiteral("The file %1 could not be read as a proof.").arg(name);
@@ -44,63 +36,37 @@ QString TextsDroppedText(const QString& name) {
 }
 }  // namespace
 
+QString TSingleForm::FileName() const { return FileNameFromBytes(session_.FileName()); }
+
 void TSingleForm::UpdateCaption() {
   // Qt shows "[*]" as the platform's mark of unsaved changes; a name that
   // holds those three characters itself must not be taken for the mark.
-  QString name = QString::fromStdString(DisplayName(fileName_.toStdString()));
+  QString name = QString::fromStdString(DisplayName(FileName().toStdString()));
   name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
   QString caption = QStringLiteral("Vantik - ") + name + QStringLiteral("[*]");
-  if (readOnly_) caption += QStringLiteral(" [read-only]");
+  if (session_.ReadOnly()) caption += QStringLiteral(" [read-only]");
   // The task bar shows the window's own title on the desktop.
   setWindowTitle(caption);
 }
 
-void TSingleForm::SetModified(bool modified) {
-  modified_ = modified;
-  setWindowModified(modified);
-}
-
-void TSingleForm::ReplaceProof(std::unique_ptr<TProof> proof) {
-  // The selection belongs to the grid that is going.
-  currentSelection_.reset();
-  anchorPoint_.column = -1;
-  proof_ = std::move(proof);
-  currentIndex_ = -1;
-}
-
 bool TSingleForm::QueryCloseDocument() {
-  lastFileName_ = fileName_;
-  if (!modified_ || !proof_) return true;
+  lastFileName_ = FileName();
+  if (!session_.Modified()) return true;
   const TAnswer answer = dialogs_.Ask(this, {QStringLiteral("Close file"),
                                              QStringLiteral("Proof has changed. Do you want to save changes?"),
                                              TButtons::kYesNoCancel, TMessageIcon::kQuestion});
   if (answer == TAnswer::kCancel) return false;
   if (answer == TAnswer::kYes && !SaveDocument()) return false;
-  lastFileName_ = fileName_;
-  // The undo entries belong to the proof that goes; on the empty one left
-  // behind they would undo or redo steps it never had.
-  ClearUndoList();
-  ClearRedoList();
-  ReplaceProof(std::make_unique<TProof>());
-  GoToStep(0);
-  SetModified(false);
-  fileName_.clear();
-  readOnly_ = false;
+  lastFileName_ = FileName();
+  session_.Close();
   UpdateCaption();
   return true;
 }
 
 bool TSingleForm::NewDocument() {
   if (!QueryCloseDocument()) return false;
-  ClearUndoList();
-  ClearRedoList();
-  UpdateUndoMenu();
-  fileName_.clear();
-  readOnly_ = false;
+  session_.New(kDefaultTerm);
   UpdateCaption();
-  ReplaceProof(ProofOfTerm(kDefaultTerm));
-  proof_->Step(0)->grid->EnsureLayout(PaintCanvas());
-  GoToStep(0);
   SelectEditorFirstLine();
   Ed->setFocus();
   UpdateEditMenu();
@@ -109,7 +75,7 @@ bool TSingleForm::NewDocument() {
 
 bool TSingleForm::OpenDocument() {
   if (!QueryCloseDocument()) return false;
-  if (!fileName_.isEmpty()) openFolder_ = FolderOf(fileName_);
+  if (!session_.FileName().empty()) openFolder_ = FolderOf(FileName());
   TFileDialogRequest request;
   request.folder = openFolder_;
   request.filter = kProofFilter;
@@ -125,55 +91,34 @@ bool TSingleForm::OpenDocument() {
 }
 
 bool TSingleForm::LoadFile(const QString& name) {
-  auto loaded = std::make_unique<TProof>();
-  TLoadReport report;
-  bool whole = false;
-  {
-    // Labels that do not fit are told once, by the warning below.
-    const TQuietModelEvents quiet;
-    whole = loaded->LoadFromFile(FileNameToBytes(name), report);
-  }
-  if (report.problem == TLoadReport::Problem::kCannotOpen || report.problem == TLoadReport::Problem::kNotRegularFile) {
+  const TSessionLoad load = session_.Load(FileNameToBytes(name));
+  using TProblem = TLoadReport::Problem;
+  if (load.outcome == TSessionLoad::Outcome::kRefused) {
     QString text = QStringLiteral("Unable to open file ") + name;
-    if (report.problem == TLoadReport::Problem::kNotRegularFile) text += QStringLiteral("\nnot a regular file");
+    if (load.report.problem == TProblem::kNotRegularFile) text += QStringLiteral("\nnot a regular file");
     dialogs_.Ask(this, {QStringLiteral("Bad filename"), text, TButtons::kOk, TMessageIcon::kWarning});
     return false;
   }
-  if (whole) {
-    const bool empty = report.byteCount == 0;
-    // A blank file reads as no steps; the window always shows one.
-    if (loaded->StepCount() == 0) loaded = ProofOfTerm(QString());
-    ReplaceProof(std::move(loaded));
-    ShowLoadedProof(name, empty);
+  if (load.outcome == TSessionLoad::Outcome::kWhole) {
+    ShowLoadedProof(name, load.blank);
     return true;
   }
-  // A file read only in part shows what could be read, unnamed, so that
-  // Save cannot overwrite the original with the part.
-  const std::int32_t stepsRead = loaded->StepCount();
-  if (stepsRead == 0) loaded = ProofOfTerm(QString());
-  ReplaceProof(std::move(loaded));
-  ShowLoadedProof(QString(), stepsRead == 0);
+  ShowLoadedProof(QString(), load.blank);
   RememberFolder(name);
-  if (report.problem == TLoadReport::Problem::kTextsDropped)
+  if (load.report.problem == TProblem::kTextsDropped)
     dialogs_.Ask(this, {QStringLiteral("Labels not read"), TextsDroppedText(name), TButtons::kOk,
                         TMessageIcon::kWarning});
   else
-    dialogs_.Ask(this, {QStringLiteral("Damaged file"), LoadFailureText(name, stepsRead), TButtons::kOk,
+    dialogs_.Ask(this, {QStringLiteral("Damaged file"), LoadFailureText(name, load.stepsRead), TButtons::kOk,
                         TMessageIcon::kWarning});
   return true;
 }
 
+// The session shows the loaded proof; the window follows with the caption,
+// the focus and the remembered files.
 void TSingleForm::ShowLoadedProof(const QString& name, bool forTyping) {
-  fileName_ = name;
-  // A file the user may not write still opens; Save then asks for a name.
-  readOnly_ = !name.isEmpty() && IsReadOnlyFile(FileNameToBytes(name));
   UpdateCaption();
-  ClearUndoList();
-  ClearRedoList();
   UpdateUndoMenu();
-  currentIndex_ = -1;
-  GoToStep(0);
-  SetModified(false);
   if (forTyping) {
     SelectEditorFirstLine();
     Ed->setFocus();
@@ -188,15 +133,14 @@ void TSingleForm::ShowLoadedProof(const QString& name, bool forTyping) {
 }
 
 bool TSingleForm::SaveDocument() {
-  if (!proof_) return true;
-  if (fileName_.isEmpty() || readOnly_) return SaveDocumentAs();
-  return SaveFile(fileName_);
+  if (session_.SaveNeedsName()) return SaveDocumentAs();
+  return SaveFile(FileName());
 }
 
 bool TSingleForm::SaveDocumentAs() {
   TFileDialogRequest request;
-  request.proposedName = fileName_;
-  if (!fileName_.isEmpty()) saveFolder_ = FolderOf(fileName_);
+  request.proposedName = FileName();
+  if (!request.proposedName.isEmpty()) saveFolder_ = FolderOf(request.proposedName);
   request.folder = saveFolder_;
   request.filter = kProofFilter;
   request.defaultSuffix = kProofSuffix;
@@ -206,15 +150,12 @@ bool TSingleForm::SaveDocumentAs() {
 }
 
 bool TSingleForm::SaveFile(const QString& name) {
-  TWriteResult written;
-  if (!proof_->SaveToFile(FileNameToBytes(name), written)) {
+  const TWriteResult written = session_.SaveAs(FileNameToBytes(name));
+  if (!written.Ok()) {
     ReportSaveFailure(name, QString::fromStdString(written.reason));
     return false;
   }
-  fileName_ = name;
-  readOnly_ = false;
   UpdateCaption();
-  SetModified(false);
   RememberFolder(name);
   RememberRecentFile(name);
   return true;

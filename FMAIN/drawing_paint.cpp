@@ -97,7 +97,7 @@ void TSingleForm::PaintBoxPaint(QPainter& painter) {
     canvas.SetBrushColor(kBackground);
     canvas.SetPenColor(kBackground);
     canvas.FillRect(*rect);
-    grid.Draw(canvas, *rect, currentSelection_.get(), true);
+    grid.Draw(canvas, *rect, session_.Selection(), true);
     return;
   }
   if (!zoom_.IsFitted()) {
@@ -107,7 +107,7 @@ void TSingleForm::PaintBoxPaint(QPainter& painter) {
   // The picture is drawn off-screen and copied in one go.
   const int w = rect->Width(), h = rect->Height();
   const qreal ratio = PaintBox->devicePixelRatioF();
-  const TSelection* selection = currentSelection_.get();
+  const TSelection* selection = session_.Selection();
   auto drawn = [&](int left, int width, std::int32_t firstColumn, std::int32_t endColumn,
                    const TSelection* highlighted) {
     QImage bitmap = BlankPicture(width, h, ratio);

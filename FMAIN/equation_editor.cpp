@@ -7,16 +7,11 @@
 
 void TSingleForm::EdChange() {
   if (Ed->isReadOnly() || updatingEditor_) return;
-  TStep* step = CurrentStep();
-  if (!step) return;
-  const QString text = Ed->toPlainText();
-  const QStringList lines = text.split(u'\n');
-  step->grid->Parse(lines.constFirst().toStdString());
-  step->grid->EnsureLayout(PaintCanvas());
-  SetModified(true);
-  anchorPoint_.column = -1;
-  SetSelection(anchorPoint_, verticalPoint_, horizontalPoint_, true);
-  step->comment = lines.size() > 1 ? lines.at(1).toStdString() : std::string();
+  const QStringList lines = Ed->toPlainText().split(u'\n');
+  const std::string comment = lines.size() > 1 ? lines.at(1).toStdString() : std::string();
+  if (!session_.EditTerm(lines.constFirst().toStdString(), comment)) return;
+  EnsureCurrentLayout();
+  ShowSelection(true);
   UpdateReadBackNote();
   InvalidateDrawingErased();
 }

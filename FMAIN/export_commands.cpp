@@ -30,13 +30,13 @@ constexpr int kDotsPerMeter = 3780;
 }  // namespace
 
 void TSingleForm::FileExportClick() {
-  if (!proof_) return;
+  const QString fileName = FileName();
   TFileDialogRequest request;
-  if (!fileName_.isEmpty()) {
-    const QFileInfo info(fileName_);
+  if (!fileName.isEmpty()) {
+    const QFileInfo info(fileName);
     request.proposedName = info.path() + QStringLiteral("/") + info.completeBaseName() + QStringLiteral(".tex");
   }
-  request.folder = fileName_.isEmpty() ? saveFolder_ : FolderOf(fileName_);
+  request.folder = fileName.isEmpty() ? saveFolder_ : FolderOf(fileName);
   request.filter = kExportFilter;
   request.defaultSuffix = kExportSuffix;
   const QString chosen = AskWritableSaveFile(dialogs_, this, request);
@@ -47,16 +47,16 @@ void TSingleForm::FileExportClick() {
   QString problem;
   if (format == TExportFormat::kUnknown) {
     problem = QStringLiteral("Unable to export to ") + chosen + QStringLiteral("\nThe name must end in .tex, .pdf or .svg");
-  } else if (!fileName_.isEmpty() && IsSameFile(path, FileNameToBytes(fileName_))) {
+  } else if (!fileName.isEmpty() && IsSameFile(path, session_.FileName())) {
     problem = QStringLiteral("Unable to export to ") + chosen + QStringLiteral("\nIt is the proof's own file");
   } else {
     // The proof as it would be saved: exporting lays out terms of its own
     // and leaves the editor's alone.
     TProof copy;
     TLoadReport report;
-    copy.ReadFileText(proof_->ToFileText(), report);
+    copy.ReadFileText(session_.Proof().ToFileText(), report);
     TExportRequest exportRequest;
-    exportRequest.title = fileName_.toStdString();
+    exportRequest.title = fileName.toStdString();
     const TWriteResult written = ExportProof(copy, exportRequest, format, path);
     if (!written.Ok())
       problem = QStringLiteral("Unable to export to ") + chosen + QStringLiteral("\n") + QString::fromStdString(written.reason);
@@ -72,7 +72,7 @@ void TSingleForm::CopyPaperPicture() {
   grid.CopyFrom(*shown);
   TQtCanvas metrics;
   TPaperCanvas canvas(metrics);
-  const TPaperPicture picture(canvas, grid, currentSelection_.get());
+  const TPaperPicture picture(canvas, grid, session_.Selection());
   if (picture.Width() <= 0 || picture.Height() <= 0) return;
   const TPaperDrawing drawing{picture.Width(), picture.Height(), canvas.PaperStyle()->stroke,
                               [&](TCanvas& target) { picture.Draw(target, {0, 0}); }};

@@ -47,14 +47,14 @@ QString AritiesText(const TGrid& from, const TGrid& to) {
 void TSingleForm::SetFindStepsLimits(const TSearchLimits& limits) { findStepsLimits_ = limits; }
 
 void TSingleForm::EditFindStepsClick() {
-  if (!atLastStep_ || !proof_) return;
+  if (!session_.AtLastStep()) return;
   TFindStepsDialog ask(this);
   if (ask.exec() != QDialog::Accepted || ask.Goal().isEmpty()) return;
   // Read before the search starts: it must not meet an interning.
   TGrid goal("find steps goal");
   goal.Parse(ask.Goal().toStdString());
   TGrid start("find steps start");
-  start.CopyFrom(*proof_->LastStep()->grid);
+  start.CopyFrom(*session_.Proof().Step(session_.Proof().StepCount() - 1)->grid);
   const QString caption = QStringLiteral("Find Steps");
   if (OuterLeftWires(start) != OuterLeftWires(goal) || OuterRightWires(start) != OuterRightWires(goal)) {
     dialogs_.Ask(this, {caption, AritiesText(start, goal), TButtons::kOk, TMessageIcon::kWarning});
@@ -67,24 +67,8 @@ void TSingleForm::EditFindStepsClick() {
                         TMessageIcon::kInformation});
     return;
   }
-  AppendFoundSteps(result.steps);
-}
-
-void TSingleForm::AppendFoundSteps(const std::vector<TFoundStep>& steps) {
-  if (steps.empty()) return;
-  // The chain's records carry its length, so that Undo and Redo take it whole.
-  const int chain = steps.size() > 1 ? -static_cast<int>(steps.size()) : 0;
-  for (const TFoundStep& found : steps) {
-    TRegion region = found.step.region;
-    proof_->AddStep(found.step.rule, region);
-    auto entry = std::make_unique<TStep>("Did an operation: adding it to the undo list");
-    entry->rule = found.step.rule;
-    entry->region = region;
-    entry->undoCount = chain;
-    undoList_.push_back(std::move(entry));
-  }
-  SetModified(true);
-  currentIndex_ = -1;
-  GoToStep(proof_->StepCount() - 1);
+  std::vector<TRuleStep> chain;
+  for (const TFoundStep& found : result.steps) chain.push_back(found.step);
+  session_.AppendChain(chain);
   UpdateUndoMenu();
 }

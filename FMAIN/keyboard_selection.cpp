@@ -52,22 +52,21 @@ bool TSingleForm::DrawingKeyEvent(QEvent& event) {
 
 void TSingleForm::MoveSelectionByKey(TSelectionMove move) {
   TGrid* grid = CurrentGrid();
-  if (!grid || !CanSelect()) return;
-  TSelectionPoints points{anchorPoint_, verticalPoint_, horizontalPoint_};
-  if (!currentSelection_) points.anchor.column = -1;
-  if (const std::optional<TSelectionPoints> moved = MovedSelection(*grid, points, move))
-    SetSelection(moved->anchor, moved->vertical, moved->horizontal, true);
+  if (!grid || !session_.CanSelect()) return;
+  TSelectionPoints points = session_.SelectionPoints();
+  if (!session_.Selection()) points.anchor.column = -1;
+  if (const std::optional<TSelectionPoints> moved = MovedSelection(*grid, points, move)) SetSelection(*moved, true);
   ScrollSelectionIntoView();
 }
 
 // The menu opens below the selection's left end, inside the drawing.
 void TSingleForm::ShowRuleMenuAtSelection() {
-  if (!currentSelection_ || PopMen->isVisible()) return;
+  if (!session_.Selection() || PopMen->isVisible()) return;
   ScrollSelectionIntoView();
   QPoint at = PaintBox->rect().center();
   if (const std::optional<TRect> rect = DrawingRect()) {
     EnsureCurrentLayout();
-    if (const std::optional<TRect> bounds = SelectionBounds(PaintCanvas(), *CurrentGrid(), *rect, *currentSelection_))
+    if (const std::optional<TRect> bounds = SelectionBounds(PaintCanvas(), *CurrentGrid(), *rect, *session_.Selection()))
       at = QPoint(std::clamp(bounds->left, 0, PaintBox->width() - 1), std::clamp(bounds->bottom, 0, PaintBox->height() - 1));
   }
   ShowRuleMenu(PaintBox->mapToGlobal(at));

@@ -45,7 +45,7 @@ void TSingleForm::BuildMenus() {
   edit->addSeparator();
   editFindSteps_ = AddEntry(edit, QStringLiteral("Find &Steps..."), "EditFindSteps");
   // Like the rule menu, only at the last step.
-  connect(edit, &QMenu::aboutToShow, this, [this] { editFindSteps_->setEnabled(atLastStep_); });
+  connect(edit, &QMenu::aboutToShow, this, [this] { editFindSteps_->setEnabled(session_.AtLastStep()); });
 
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
   viewSpacing_ = AddEntry(view, QStringLiteral("&Spacing"), "ViewSpacing");

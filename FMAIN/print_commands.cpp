@@ -3,7 +3,7 @@
 #include "single_form.h"
 
 void TSingleForm::FilePrintClick() {
-  if (printing_) printing_->PrintProof(*proof_, fileName_);
+  if (printing_) printing_->PrintProof(session_.ProofToDraw(), FileName());
 }
 
 void TSingleForm::FilePrintSetupClick() {

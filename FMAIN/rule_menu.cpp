@@ -9,7 +9,7 @@
 
 void TSingleForm::BuildRuleMenu() {
   PopMen->clear();
-  if (!atLastStep_) return;
+  if (!session_.AtLastStep()) return;
   TVec rules;
   ApplicableRules(*CurrentGrid(), rules, CurrentRegion());
   bool pending = false;
@@ -39,15 +39,5 @@ void TSingleForm::ShowRuleMenu(QPoint global) {
 }
 
 void TSingleForm::RuleItemClick(TRuleNumber rule) {
-  if (!atLastStep_) return;
-  TRegion region = CurrentRegion();
-  proof_->AddStep(rule, region);
-  SetModified(true);
-  GoToStep(currentIndex_ + 1);
-  auto entry = std::make_unique<TStep>("Did an operation: adding it to the undo list");
-  entry->rule = rule;
-  entry->region = region;
-  entry->undoCount = 0;
-  undoList_.push_back(std::move(entry));
-  UpdateUndoMenu();
+  if (session_.ApplyRule(rule)) UpdateUndoMenu();
 }

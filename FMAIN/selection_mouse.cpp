@@ -7,62 +7,31 @@
 #include "paint_box.h"
 #include "single_form.h"
 
-bool TSingleForm::CanSelect() {
-  if (atLastStep_) return true;
-  const TStep* next = proof_->Step(currentIndex_ + 1);
-  return !next || next->rule == kManualRule;
-}
-
-TRegion TSingleForm::CurrentRegion() {
-  TGrid* grid = CurrentGrid();
-  if (!grid) return {};
-  return grid->RegionFromPoints(anchorPoint_, verticalPoint_, horizontalPoint_);
-}
+TRegion TSingleForm::CurrentRegion() { return session_.CurrentRegion(); }
 
 QString TSingleForm::SelectionText() const {
-  if (!currentSelection_) return {};
-  const CellSpan first = currentSelection_->Get(0);
+  const TSelection* selection = session_.Selection();
+  if (!selection) return {};
+  const CellSpan first = selection->Get(0);
   return QStringLiteral("(%1,%2),%3,%4")
       .arg(SpanFirst(first))
       .arg(SpanEnd(first))
-      .arg(currentSelection_->firstColumn)
-      .arg(currentSelection_->firstColumn + currentSelection_->Count());
+      .arg(selection->firstColumn)
+      .arg(selection->firstColumn + selection->Count());
 }
 
-void TSingleForm::SetSelection(TCellPoint pA, TCellPoint pV, TCellPoint pH, bool record) {
-  TStep* step = CurrentStep();
-  if (!step) return;
-  if (pA.column == -1) {
-    anchorPoint_.column = -1;
-    if (currentSelection_) {
-      currentSelection_.reset();
-      InvalidateDrawing();
-    }
-    EdSel->setText(SelectionText());
-    if (record) {
-      step->region.anchorEdge = -1;
-      if (!atLastStep_) SetModified(true);
-    }
-    return;
-  }
-  const TRegion region = step->grid->RegionFromPoints(pA, pV, pH);
-  std::unique_ptr<TSelection> traced = step->grid->SelectionOf(region);
-  if (!traced) return;
-  anchorPoint_ = pA;
-  verticalPoint_ = pV;
-  horizontalPoint_ = pH;
-  currentSelection_ = std::move(traced);
-  EdSel->setText(SelectionText());
-  if (record) {
-    step->region = region;
-    if (!atLastStep_) SetModified(true);
-  }
-  InvalidateDrawing();
+void TSingleForm::SetSelection(const TSelectionPoints& points, bool record) {
+  if (!CurrentStep()) return;
+  const bool none = points.anchor.column == -1;
+  const bool redraw = session_.SetSelection(points, record);
+  // Points that do not trace leave the selection and its text as they are.
+  if (redraw || none) ShowSelection(redraw);
 }
 
 void TSingleForm::ClearSelection() {
-  anchorPoint_.column = -1;
-  SetSelection(anchorPoint_, verticalPoint_, horizontalPoint_, true);
+  TSelectionPoints none = session_.SelectionPoints();
+  none.anchor.column = -1;
+  SetSelection(none, true);
 }
 
 std::optional<TCellPoint> TSingleForm::HitTest(const TRect& rect, int x, int y) {
@@ -74,10 +43,10 @@ std::optional<TCellPoint> TSingleForm::HitTest(const TRect& rect, int x, int y) 
 void TSingleForm::PaintBoxMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
   Panel->setFocus(Qt::MouseFocusReason);
   UpdateEditMenu();
-  if (!CanSelect()) return;
+  if (!session_.CanSelect()) return;
 
   if (button == Qt::RightButton) {
-    if (currentSelection_) {
+    if (session_.Selection()) {
       const std::optional<TRect> rect = DrawingRect();
       const std::optional<TCellPoint> hit = rect ? HitTest(*rect, x, y) : std::nullopt;
       if (hit) {
@@ -91,7 +60,7 @@ void TSingleForm::PaintBoxMouseDown(Qt::MouseButton button, Qt::KeyboardModifier
   }
   if (button != Qt::LeftButton) return;
 
-  if (currentSelection_ && (shift & Qt::ShiftModifier)) {
+  if (session_.Selection() && (shift & Qt::ShiftModifier)) {
     dragging_ = true;
     PaintBoxMouseMove(shift, x, y);
     dragging_ = false;
@@ -105,11 +74,11 @@ void TSingleForm::PaintBoxMouseDown(Qt::MouseButton button, Qt::KeyboardModifier
   }
   const std::optional<TCellPoint> hit = HitTest(*rect, x, y);
   if (!hit) {
-    if (atLastStep_) ClearSelection();
+    if (session_.AtLastStep()) ClearSelection();
     dragging_ = false;
     return;
   }
-  SetSelection(*hit, *hit, *hit, true);
+  SetSelection({*hit, *hit, *hit}, true);
   dragging_ = true;
   pressX_ = x;
   PaintBox->repaint();
@@ -122,13 +91,13 @@ void TSingleForm::PaintBoxMouseMove(Qt::KeyboardModifiers, int x, int y) {
   const std::optional<TCellPoint> vertical = HitTest(*rect, pressX_, y);
   const std::optional<TCellPoint> horizontal = HitTest(*rect, x, y);
   if (!vertical || !horizontal) return;
-  SetSelection(anchorPoint_, *vertical, *horizontal, true);
+  SetSelection({session_.SelectionPoints().anchor, *vertical, *horizontal}, true);
 }
 
 void TSingleForm::PaintBoxMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y,
                                   QPoint global) {
   if (button == Qt::RightButton) {
-    if (!currentSelection_) return;
+    if (!session_.Selection()) return;
     ShowRuleMenu(global);
     return;
   }

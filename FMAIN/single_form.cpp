@@ -27,7 +27,10 @@ constexpr int kMinimumContentWidth = 345;
 }  // namespace
 
 TSingleForm::TSingleForm(TEditorServices services, const QStringList& arguments)
-    : dialogs_(services.dialogs), shell_(services.shell), collectionFactory_(std::move(services.collectionWindow)) {
+    : dialogs_(services.dialogs),
+      shell_(services.shell),
+      collectionFactory_(std::move(services.collectionWindow)),
+      session_(this) {
   if (services.printDialogs) printing_ = std::make_unique<TWindowPrinting>(this, dialogs_, *services.printDialogs);
   BuildControls();
   BuildReadBackNote();
@@ -178,7 +181,7 @@ void TSingleForm::BuildControls() {
       default: Scroll(scEndScroll); break;
     }
     // The navigator shows the step that is shown, whatever it would do itself.
-    navigator_->setSliderPosition(currentIndex_);
+    navigator_->setSliderPosition(session_.CurrentIndex());
   });
   connect(navigator_, &QScrollBar::sliderReleased, this, [this] { Scroll(scThumbPosition, navigator_->sliderPosition()); });
   connect(Ed, &QPlainTextEdit::textChanged, this, [this] { EdChange(); });
@@ -225,7 +228,7 @@ bool TSingleForm::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-TStep* TSingleForm::CurrentStep() { return proof_ ? proof_->Step(currentIndex_) : nullptr; }
+TStep* TSingleForm::CurrentStep() { return session_.CurrentStep(); }
 
 TGrid* TSingleForm::CurrentGrid() {
   TStep* step = CurrentStep();

@@ -10,6 +10,7 @@
 #include "canvas.h"
 #include "collection_window.h"
 #include "proof.h"
+#include "proof_session.h"
 #include "proof_search.h"
 #include "region.h"
 #include "selection_keys.h"
@@ -58,10 +59,12 @@ enum TScrollCode {
 };
 
 // The proof editor: one proof shown step by step, selected with the mouse,
-// rewritten by rules and typed by hand. Its concerns live in one file each:
-// construction and menus, document commands, selection and the rule menu,
-// navigation and the equation editor, undo and redo, the clipboard.
-class TSingleForm : public QMainWindow {
+// rewritten by rules and typed by hand. The document itself is a
+// TProofSession; the window turns events into its commands and shows what
+// they did. Its concerns live in one file each: construction and menus,
+// document commands, selection and the rule menu, navigation and the
+// equation editor, undo and redo, the clipboard.
+class TSingleForm : public QMainWindow, private TProofSessionObserver {
   Q_OBJECT
 
  public:
@@ -95,11 +98,11 @@ class TSingleForm : public QMainWindow {
   std::optional<TRect> DrawingRect();
 
   // Read-only views of the document, for the other windows and for tests.
-  const TProof& Proof() const { return *proof_; }
-  const QString& FileName() const { return fileName_; }
-  bool Modified() const { return modified_; }
-  int CurrentIndex() const { return currentIndex_; }
-  const TSelection* CurrentSelection() const { return currentSelection_.get(); }
+  const TProof& Proof() const { return session_.Proof(); }
+  QString FileName() const;
+  bool Modified() const { return session_.Modified(); }
+  int CurrentIndex() const { return session_.CurrentIndex(); }
+  const TSelection* CurrentSelection() const { return session_.Selection(); }
   TCanvas& PaintCanvas();
   // The pixels per layout unit of the shown drawing; 0 without one.
   int PixelsPerUnit();
@@ -118,9 +121,12 @@ class TSingleForm : public QMainWindow {
   void ReadCommandLine(const QStringList& arguments);
   void ConnectFocusTracking();
 
+  // What the session tells (session_display.cpp).
+  void CurrentStepChanged(std::int32_t index) override;
+  void ModifiedChanged(bool modified) override;
+  void ShowSelection(bool redraw);
+
   // Document commands (document_commands.cpp).
-  void SetModified(bool modified);
-  void ReplaceProof(std::unique_ptr<TProof> proof);
   void ShowLoadedProof(const QString& name, bool forTyping);
   void RememberFolder(const QString& path);
   void ReportSaveFailure(const QString& name, const QString& reason);
@@ -143,9 +149,8 @@ class TSingleForm : public QMainWindow {
   void PaintBoxMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
   void PaintBoxMouseMove(Qt::KeyboardModifiers shift, int x, int y);
   void PaintBoxMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y, QPoint global);
-  void SetSelection(TCellPoint anchor, TCellPoint vertical, TCellPoint horizontal, bool record);
+  void SetSelection(const TSelectionPoints& points, bool record);
   void ClearSelection();
-  bool CanSelect();
   QString SelectionText() const;
   std::optional<TCellPoint> HitTest(const TRect& rect, int x, int y);
   TRegion CurrentRegion();
@@ -170,8 +175,6 @@ class TSingleForm : public QMainWindow {
   void KeyClick();
   void ViewSpacingClick();
   void UpdateSpacingCheck();
-  void ShowStepRegion(TStep& step);
-  bool StepIsEditable(int index) const;
   void SelectEditorFirstLine();
   void EnsureCurrentLayout();
   void BuildReadBackNote();
@@ -191,16 +194,11 @@ class TSingleForm : public QMainWindow {
   void EditUndoClick();
   void EditRedoClick();
   void EditDeleteClick();
-  void PushStepCopy(std::vector<std::unique_ptr<TStep>>& list, const TStep& step);
-  void RestoreStep(TStep& entry);
-  void DeleteSteps(int first, int last);
-  void ClearUndoList();
-  void ClearRedoList();
+  void FocusAfterDeletion(const TStepEdit& edit);
   void UpdateUndoMenu();
 
   // Find Steps (find_steps_command.cpp).
   void EditFindStepsClick();
-  void AppendFoundSteps(const std::vector<TFoundStep>& steps);
 
   // The clipboard (clipboard.cpp, copy_picture.cpp).
   void UpdateEditMenu();
@@ -257,27 +255,16 @@ class TSingleForm : public QMainWindow {
   QAction* helpAbout_ = nullptr;
   QDialog* notationWindow_ = nullptr;  // made when first asked for; Qt's child of the window
 
-  // The document.
-  std::unique_ptr<TProof> proof_;
-  QString fileName_;
+  // The document, and where its dialogs start.
+  TProofSession session_;
   QString lastFileName_;
-  bool modified_ = false;
-  bool readOnly_ = false;  // the user may not write fileName_
-  int currentIndex_ = -1;
-  bool atLastStep_ = false;
   QString openFolder_;
   QString saveFolder_;
 
-  // The selection.
-  std::unique_ptr<TSelection> currentSelection_;
-  TCellPoint anchorPoint_;
-  TCellPoint verticalPoint_;
-  TCellPoint horizontalPoint_;
+  // A drag of the mouse that makes the selection.
   bool dragging_ = false;
   int pressX_ = 0;
 
-  std::vector<std::unique_ptr<TStep>> undoList_;
-  std::vector<std::unique_ptr<TStep>> redoList_;
   TSearchLimits findStepsLimits_;
   bool spacingView_ = false;
   bool updatingEditor_ = false;

@@ -6,58 +6,12 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
-#include "model_event_presenter.h"
-#include "rule_applicability.h"
 #include "single_form.h"
 
-void TSingleForm::GoToStep(int index) {
-  if (!proof_ || index < 0 || index >= proof_->StepCount() || index == currentIndex_) return;
-  atLastStep_ = index == proof_->StepCount() - 1;
-  currentIndex_ = index;
-  UpdateUndoMenu();
-
-  {
-    const QSignalBlocker quiet(navigator_);
-    navigator_->setRange(0, proof_->StepCount() - 1);
-    navigator_->setValue(index);
-    navigator_->setEnabled(proof_->StepCount() > 1);
-  }
-  TStep& step = *proof_->Step(index);
-  step.grid->EnsureLayout(PaintCanvas());
-  StepNum->setText(QString::number(index) + u'.');
-  Key->setChecked(step.key);
-
-  const bool wasUpdating = updatingEditor_;
-  updatingEditor_ = true;
-  Ed->setPlainText(QString::fromStdString(step.grid->ToText()) + u'\n' + QString::fromStdString(step.comment));
-  updatingEditor_ = wasUpdating;
-  Ed->setReadOnly(!StepIsEditable(index));
-  UpdateReadBackNote();
-
-  InvalidateDrawingErased();
-  ShowStepRegion(step);
-}
-
-// A stored region comes from a file and may not fit the term; it then shows
-// as no selection, without the model's beeps and messages.
-void TSingleForm::ShowStepRegion(TStep& step) {
-  const TQuietModelEvents quiet;
-  const bool fits = step.region.IsNone() || RegionSelectsCells(*step.grid, step.region);
-  if (!fits || !step.grid->PointsFromRegion(step.region, anchorPoint_, verticalPoint_, horizontalPoint_))
-    anchorPoint_.column = -1;
-  SetSelection(anchorPoint_, verticalPoint_, horizontalPoint_, false);
-}
-
-bool TSingleForm::StepIsEditable(int index) const {
-  const TStep* next = proof_->Step(index + 1);
-  if (next) return next->rule == kManualRule;
-  const TStep* step = proof_->Step(index);
-  return index == 0 || step->rule == kManualRule;
-}
+void TSingleForm::GoToStep(int index) { session_.GoToStep(index); }
 
 void TSingleForm::Scroll(int code, int position) {
-  if (!proof_) return;
-  const int p = currentIndex_;
+  const int p = session_.CurrentIndex();
   const int page = navigator_->pageStep();
   int next = p;
   switch (code) {
@@ -68,7 +22,7 @@ void TSingleForm::Scroll(int code, int position) {
     case scThumbPosition:
     case scThumbTrack: next = position; break;
     case scTop: next = 0; break;
-    case scBottom: next = proof_->StepCount() - 1; break;
+    case scBottom: next = session_.Proof().StepCount() - 1; break;
     default: return;
   }
   GoToStep(next);
@@ -85,10 +39,7 @@ void TSingleForm::FormKeyDown(int key) {
 }
 
 void TSingleForm::KeyClick() {
-  if (TStep* step = CurrentStep()) {
-    step->key = Key->isChecked();
-    SetModified(true);
-  }
+  session_.SetKeyStep(Key->isChecked());
 }
 
 void TSingleForm::ViewSpacingClick() {

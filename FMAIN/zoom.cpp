@@ -107,16 +107,16 @@ void TSingleForm::PaintZoomed(QPainter& painter, const TRect& rect) {
   while (end < columns && spans[static_cast<std::size_t>(end)].x - kColumnReach <= PaintBox->width()) ++end;
   if (end <= first) return;
   const TPainterTarget target(*paintCanvas_, painter);
-  grid.DrawColumns(PaintCanvas(), rect, currentSelection_.get(), first, end);
+  grid.DrawColumns(PaintCanvas(), rect, session_.Selection(), first, end);
 }
 
 // A selection moved by the keys, or about to get the rule menu, is
 // scrolled into view.
 void TSingleForm::ScrollSelectionIntoView() {
-  if (zoom_.IsFitted() || !currentSelection_) return;
+  if (zoom_.IsFitted() || !session_.Selection()) return;
   const std::optional<TRect> rect = DrawingRect();
   if (!rect) return;
-  const std::optional<TRect> bounds = SelectionBounds(PaintCanvas(), *CurrentGrid(), *rect, *currentSelection_);
+  const std::optional<TRect> bounds = SelectionBounds(PaintCanvas(), *CurrentGrid(), *rect, *session_.Selection());
   if (!bounds) return;
   const int margin = kPanMargin + panX_->sizeHint().height();
   const auto reveal = [margin](QScrollBar& bar, int low, int high, int view) {
@@ -128,7 +128,7 @@ void TSingleForm::ScrollSelectionIntoView() {
   int left = bounds->left, right = bounds->right;
   if (right - left > PaintBox->width() - 2 * margin) {
     const std::vector<TColumnSpan>& spans = CurrentGrid()->Spans(PaintCanvas(), *rect);
-    const std::size_t moving = static_cast<std::size_t>(std::clamp(horizontalPoint_.column, 0, CurrentGrid()->ColumnCount() - 1));
+    const std::size_t moving = static_cast<std::size_t>(std::clamp(session_.SelectionPoints().horizontal.column, 0, CurrentGrid()->ColumnCount() - 1));
     left = spans[moving].x;
     right = spans[moving].x + spans[moving].width;
   }

@@ -5,10 +5,10 @@
 #include <optional>
 #include <sstream>
 
-#include "chain_proof.h"
 #include "commands.h"
 #include "file_replace.h"
 #include "grid.h"
+#include "proof_session.h"
 #include "proof_search.h"
 
 namespace {
@@ -125,7 +125,11 @@ int RunSearch(const CommandContext& context) {
     steps.push_back(found.step);
   }
   if (args.output.empty()) return 0;
-  const TWriteResult written = ReplaceFile(args.output, ChainProof(from, steps)->ToFileText());
+  // The proof the editor's Find Steps would make from a new one.
+  TProofSession session;
+  session.New(args.from);
+  session.AppendChain(steps);
+  const TWriteResult written = session.SaveAs(args.output);
   if (!written.Ok()) return Fail("cannot write " + args.output + ": " + written.reason, 1);
   return 0;
 }

@@ -19,16 +19,3 @@ class TModelEventPresenter {
   ModelEventHook previous_;
   bool textTableFullShown_ = false;
 };
-
-// Keeps the model quiet while it is asked about data from outside, such as
-// a region stored in a file, which may not fit its term.
-class TQuietModelEvents {
- public:
-  TQuietModelEvents() : previous_(SetModelEventHook({})) {}
-  ~TQuietModelEvents() { SetModelEventHook(std::move(previous_)); }
-  TQuietModelEvents(const TQuietModelEvents&) = delete;
-  TQuietModelEvents& operator=(const TQuietModelEvents&) = delete;
-
- private:
-  ModelEventHook previous_;
-};

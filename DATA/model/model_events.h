@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 // Things the model notices but does not show. The platform layer decides
 // how to present them (a beep, a message box); by default they are ignored.
@@ -15,3 +16,16 @@ using ModelEventHook = std::function<void(ModelEvent)>;
 // Returns the hook that was set before, so that callers can restore it.
 ModelEventHook SetModelEventHook(ModelEventHook hook);
 void ReportModelEvent(ModelEvent event);
+
+// Keeps the model quiet while it is asked about data from outside, such as
+// a region stored in a file, which may not fit its term.
+class TQuietModelEvents {
+ public:
+  TQuietModelEvents() : previous_(SetModelEventHook({})) {}
+  ~TQuietModelEvents() { SetModelEventHook(std::move(previous_)); }
+  TQuietModelEvents(const TQuietModelEvents&) = delete;
+  TQuietModelEvents& operator=(const TQuietModelEvents&) = delete;
+
+ private:
+  ModelEventHook previous_;
+};

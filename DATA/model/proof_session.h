@@ -1,0 +1,153 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "file_replace.h"
+#include "proof.h"
+#include "proof_session_observer.h"
+#include "region.h"
+#include "rule_number.h"
+#include "selection_keys.h"
+#include "step.h"
+#include "successors.h"
+
+// How Load went. kRefused: the file could not be opened or is not a
+// regular file, and the session is as it was. kWhole: the proof is shown
+// under the file's name. kPart: what could be read is shown unnamed, so
+// that saving cannot overwrite the file with the part.
+struct TSessionLoad {
+  enum class Outcome { kRefused, kWhole, kPart };
+  Outcome outcome = Outcome::kRefused;
+  TLoadReport report;
+  std::int32_t stepsRead = 0;
+  // The shown proof is one blank step, for the user to type its first term.
+  bool blank = false;
+};
+
+// What Undo, Redo or Delete did: whether anything changed, and the first
+// step a deletion removed (-1 when none was removed by deleting).
+struct TStepEdit {
+  bool done = false;
+  std::int32_t deletedFrom = -1;
+};
+
+// The document an editor edits: the proof with its file name, the shown
+// step, the selection on it, the undo and redo lists and the modified flag,
+// and the commands that change them. It draws nothing and asks nothing;
+// what it did comes back as results, and the observer hears of every change
+// of the steps and of the shown step. File names are the bytes the system
+// uses.
+class TProofSession {
+ public:
+  explicit TProofSession(TProofSessionObserver* observer = nullptr);
+  TProofSession(const TProofSession&) = delete;
+  TProofSession& operator=(const TProofSession&) = delete;
+  ~TProofSession();
+
+  void SetObserver(TProofSessionObserver* observer) { observer_ = observer; }
+
+  // The document (proof_session.cpp).
+  const TProof& Proof() const { return *proof_; }
+  // For printing and drawing, which number the steps and keep their
+  // layouts; the document's commands are the session's.
+  TProof& ProofToDraw() { return *proof_; }
+  const std::string& FileName() const { return fileName_; }
+  bool Modified() const { return modified_; }
+  // The user may not write FileName(): Save refuses and a name must be given.
+  bool ReadOnly() const { return readOnly_; }
+  // Save needs a name: the proof has none, or its file may not be written.
+  bool SaveNeedsName() const { return fileName_.empty() || readOnly_; }
+  void SetModified(bool modified);
+
+  // A new unnamed proof of one step holding the term.
+  void New(std::string_view term);
+  // Leaves the empty proof of a closed document: one step without columns.
+  void Close();
+  TSessionLoad Load(const std::string& path);
+  // Saves under the proof's own name; refused (nothing written) when it
+  // needs a name.
+  TWriteResult Save();
+  // Saves under `path`, which becomes the proof's name when the file is
+  // written; a failed write leaves name and modified flag as they were.
+  TWriteResult SaveAs(const std::string& path);
+
+  // The shown step (proof_session.cpp).
+  std::int32_t CurrentIndex() const { return currentIndex_; }
+  bool AtLastStep() const { return atLastStep_; }
+  // The shown step; its grid's layout is the caller's to keep.
+  TStep* CurrentStep() { return proof_->Step(currentIndex_); }
+  const TStep* CurrentStep() const { return proof_->Step(currentIndex_); }
+  // False when the index is out of range or already shown.
+  bool GoToStep(std::int32_t index);
+  // Whether the term of step `index` may be typed: it is step 0 or made by
+  // hand, and any step after it is made by hand.
+  bool StepIsEditable(std::int32_t index) const;
+  // Retypes the shown step's term and comment and clears its selection;
+  // false, with nothing changed, where the step may not be typed.
+  bool EditTerm(std::string_view term, std::string comment);
+  // Marks the shown step as a key step or not.
+  void SetKeyStep(bool key);
+
+  // The selection on the shown step (proof_session_selection.cpp).
+  const TSelection* Selection() const { return selection_.get(); }
+  const TSelectionPoints& SelectionPoints() const { return points_; }
+  // A selection may be made: the shown step is the last, or the next is
+  // made by hand.
+  bool CanSelect() const;
+  TRegion CurrentRegion() const;
+  // Selects the region of the points (none for an anchor column -1); with
+  // `record` the step keeps it as its region. Points whose region does not
+  // trace change nothing. True when the selected cells may have changed.
+  bool SetSelection(const TSelectionPoints& points, bool record);
+  bool ClearSelection();
+
+  // Adding steps (proof_session_steps.cpp). A rule is applied to the
+  // selection of the last step; false when another step is shown.
+  bool ApplyRule(TRuleNumber rule);
+  // Appends a chain of rule steps found together; one Undo takes it back.
+  void AppendChain(const std::vector<TRuleStep>& steps);
+
+  // Undo, redo and delete (proof_session_history.cpp).
+  bool CanUndo() const { return !undoList_.empty(); }
+  bool CanRedo() const { return !redoList_.empty(); }
+  // The tops of the lists, which name what Undo and Redo would do.
+  const TStep* UndoTop() const { return undoList_.empty() ? nullptr : undoList_.back().get(); }
+  const TStep* RedoTop() const { return redoList_.empty() ? nullptr : redoList_.back().get(); }
+  TStepEdit Undo();
+  TStepEdit Redo();
+  // The first step Delete would remove: the shown one, or 1 from step 0;
+  // -1 when there is nothing to delete.
+  std::int32_t FirstStepToDelete() const;
+  // Removes the steps from `first` to the last; one Undo puts them back.
+  TStepEdit DeleteFrom(std::int32_t first);
+
+ private:
+  void ReplaceProof(std::unique_ptr<TProof> proof);
+  void ClearHistory();
+  void ShowStep(std::int32_t index);
+  void ShowLastStep() { ShowStep(proof_->StepCount() - 1); }
+  void ShowStepRegion(const TStep& step);
+  void RecordRegion(TStep& step, const TRegion& region);
+  void RestoreStep(TStep& entry);
+  void PushUndoRecord(TRuleNumber rule, const TRegion& region, std::int32_t undoCount);
+  TStepEdit DeleteSteps(std::int32_t first, std::int32_t last);
+  void TellStepsChanged(std::int32_t first) const;
+
+  TProofSessionObserver* observer_;
+  std::unique_ptr<TProof> proof_;
+  std::string fileName_;
+  bool modified_ = false;
+  bool readOnly_ = false;
+  std::int32_t currentIndex_ = -1;
+  bool atLastStep_ = false;
+
+  std::unique_ptr<TSelection> selection_;
+  TSelectionPoints points_;
+
+  std::vector<std::unique_ptr<TStep>> undoList_;
+  std::vector<std::unique_ptr<TStep>> redoList_;
+};

@@ -1,0 +1,53 @@
+// The selection on the shown step, and the region a step keeps of it.
+#include "proof_session.h"
+
+bool TProofSession::CanSelect() const {
+  if (atLastStep_) return true;
+  const TStep* next = proof_->Step(currentIndex_ + 1);
+  return !next || next->rule == kManualRule;
+}
+
+TRegion TProofSession::CurrentRegion() const {
+  const TStep* step = CurrentStep();
+  if (!step) return {};
+  return step->grid->RegionFromPoints(points_.anchor, points_.vertical, points_.horizontal);
+}
+
+bool TProofSession::SetSelection(const TSelectionPoints& points, bool record) {
+  TStep* step = CurrentStep();
+  if (!step) return false;
+  if (points.anchor.column == -1) {
+    points_ = points;
+    const bool had = selection_ != nullptr;
+    selection_.reset();
+    if (record) {
+      TRegion none = step->region;
+      none.anchorEdge = -1;
+      RecordRegion(*step, none);
+    }
+    return had;
+  }
+  const TRegion region = step->grid->RegionFromPoints(points.anchor, points.vertical, points.horizontal);
+  std::unique_ptr<TSelection> traced = step->grid->SelectionOf(region);
+  if (!traced) return false;
+  points_ = points;
+  selection_ = std::move(traced);
+  if (record) RecordRegion(*step, region);
+  return true;
+}
+
+bool TProofSession::ClearSelection() {
+  TSelectionPoints none = points_;
+  none.anchor.column = -1;
+  return SetSelection(none, true);
+}
+
+// A step's region is what the next step's rule was applied to, so a step
+// made from it may now derive differently. Away from the last step the
+// choice is part of the document.
+void TProofSession::RecordRegion(TStep& step, const TRegion& region) {
+  const bool changed = !(step.region == region);
+  step.region = region;
+  if (!atLastStep_) SetModified(true);
+  if (changed && !atLastStep_) TellStepsChanged(currentIndex_ + 1);
+}

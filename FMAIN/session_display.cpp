@@ -1,0 +1,41 @@
+// The session's state in the widgets: the shown step with its selection,
+// and the mark of unsaved changes.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
+#include "single_form.h"
+
+void TSingleForm::CurrentStepChanged(std::int32_t index) {
+  UpdateUndoMenu();
+  const int count = session_.Proof().StepCount();
+  {
+    const QSignalBlocker quiet(navigator_);
+    navigator_->setRange(0, count - 1);
+    navigator_->setValue(index);
+    navigator_->setEnabled(count > 1);
+  }
+  TStep& step = *session_.CurrentStep();
+  step.grid->EnsureLayout(PaintCanvas());
+  StepNum->setText(QString::number(index) + u'.');
+  Key->setChecked(step.key);
+
+  const bool wasUpdating = updatingEditor_;
+  updatingEditor_ = true;
+  Ed->setPlainText(QString::fromStdString(step.grid->ToText()) + u'\n' + QString::fromStdString(step.comment));
+  updatingEditor_ = wasUpdating;
+  Ed->setReadOnly(!session_.StepIsEditable(index));
+  UpdateReadBackNote();
+
+  InvalidateDrawingErased();
+  ShowSelection(false);
+}
+
+void TSingleForm::ModifiedChanged(bool modified) { setWindowModified(modified); }
+
+void TSingleForm::ShowSelection(bool redraw) {
+  if (redraw) InvalidateDrawing();
+  EdSel->setText(SelectionText());
+}
