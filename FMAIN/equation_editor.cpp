@@ -18,6 +18,7 @@ void TSingleForm::EdChange() {
   SetSelection(anchorPoint_, verticalPoint_, horizontalPoint_, true);
   step->comment = lines.size() > 1 ? lines.at(1).toStdString() : std::string();
   UpdateReadBackNote();
+  UpdateChangedCells();
   InvalidateDrawingErased();
 }
 

@@ -34,6 +34,7 @@ void TSingleForm::GoToStep(int index) {
   Ed->setReadOnly(!StepIsEditable(index));
   UpdateReadBackNote();
 
+  UpdateChangedCells();
   InvalidateDrawingErased();
   ShowStepRegion(step);
 }
