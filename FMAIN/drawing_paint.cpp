@@ -141,8 +141,8 @@ void TSingleForm::PaintBoxPaint(QPainter& painter) {
   const int before = std::min(kStripOverdraw, band.left), after = std::min(kStripOverdraw, w - band.right);
   const int bandWidth = band.right - band.left;
   const QImage strip = drawn(band.left - before, before + bandWidth + after, band.firstColumn, band.endColumn, shading);
-  painter.drawImage(QRectF(rect->left + band.left, rect->top, bandWidth, h), strip,
-                    QRectF(before * ratio, 0, bandWidth * ratio, h * ratio));
+  const int r = static_cast<int>(ratio);
+  painter.drawImage(QPoint(rect->left + band.left, rect->top), strip, QRect(before * r, 0, bandWidth * r, h * r));
 }
 
 void TSingleForm::InvalidateDrawing() {
