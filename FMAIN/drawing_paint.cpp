@@ -138,11 +138,13 @@ void TSingleForm::PaintBoxPaint(QPainter& painter) {
   if (!selection || selection->Count() == 0) return;
   const THighlightBand band = BandOf(grid.Spans(PaintCanvas(), {0, 0, w, h}), *selection, w);
   if (band.right <= band.left) return;
-  const int before = std::min(kStripOverdraw, band.left), after = std::min(kStripOverdraw, w - band.right);
+  const int overLeft = std::min(kStripOverdraw, band.left), overRight = std::min(kStripOverdraw, w - band.right);
   const int bandWidth = band.right - band.left;
-  const QImage strip = drawn(band.left - before, before + bandWidth + after, band.firstColumn, band.endColumn, shading);
-  const int r = static_cast<int>(ratio);
-  painter.drawImage(QPoint(rect->left + band.left, rect->top), strip, QRect(before * r, 0, bandWidth * r, h * r));
+  const QImage strip =
+      drawn(band.left - overLeft, overLeft + bandWidth + overRight, band.firstColumn, band.endColumn, shading);
+  const int devicePixels = static_cast<int>(ratio);
+  painter.drawImage(QPoint(rect->left + band.left, rect->top), strip,
+                    QRect(overLeft * devicePixels, 0, bandWidth * devicePixels, h * devicePixels));
 }
 
 void TSingleForm::InvalidateDrawing() {
