@@ -16,9 +16,10 @@ constexpr TColor kBackground = kWhite;
 // every column reaching that far is drawn again beneath it.
 constexpr int kHighlightMargin = 2;
 constexpr int kNeighbourReach = 4;
-// A shaded cell cut by a strip's edge is blended a shade differently in
-// the pixels next to the cut: the strip is drawn this much wider and only
-// its middle is copied.
+// A changed cell's shading cut by a strip's edge is blended a shade
+// differently in the pixels next to the cut: the strip is then drawn this
+// much wider and only its middle is copied. A selection's strip never cuts
+// the selection.
 constexpr int kStripOverdraw = 4;
 
 // The pixel columns [left, right) of a picture whose highlight may differ
@@ -138,7 +139,8 @@ void TSingleForm::PaintBoxPaint(QPainter& painter) {
   if (!selection || selection->Count() == 0) return;
   const THighlightBand band = BandOf(grid.Spans(PaintCanvas(), {0, 0, w, h}), *selection, w);
   if (band.right <= band.left) return;
-  const int overLeft = std::min(kStripOverdraw, band.left), overRight = std::min(kStripOverdraw, w - band.right);
+  const int overdraw = shading.changed ? kStripOverdraw : 0;
+  const int overLeft = std::min(overdraw, band.left), overRight = std::min(overdraw, w - band.right);
   const int bandWidth = band.right - band.left;
   const QImage strip =
       drawn(band.left - overLeft, overLeft + bandWidth + overRight, band.firstColumn, band.endColumn, shading);
