@@ -16,6 +16,11 @@ constexpr TColor kBackground = kWhite;
 // every column reaching that far is drawn again beneath it.
 constexpr int kHighlightMargin = 2;
 constexpr int kNeighbourReach = 4;
+// A changed cell's shading cut by a strip's edge is blended a shade
+// differently in the pixels next to the cut: the strip is then drawn this
+// much wider and only its middle is copied. A selection's strip never cuts
+// the selection.
+constexpr int kStripOverdraw = 4;
 
 // The pixel columns [left, right) of a picture whose highlight may differ
 // from the unselected picture, and the columns of the term drawn there.
@@ -97,7 +102,7 @@ void TSingleForm::PaintBoxPaint(QPainter& painter) {
     canvas.SetBrushColor(kBackground);
     canvas.SetPenColor(kBackground);
     canvas.FillRect(*rect);
-    grid.Draw(canvas, *rect, session_.Selection(), true);
+    DrawShaded(canvas, grid, *rect, Shading(), true);
     return;
   }
   if (!zoom_.IsFitted()) {
@@ -107,29 +112,41 @@ void TSingleForm::PaintBoxPaint(QPainter& painter) {
   // The picture is drawn off-screen and copied in one go.
   const int w = rect->Width(), h = rect->Height();
   const qreal ratio = PaintBox->devicePixelRatioF();
-  const TSelection* selection = session_.Selection();
+  const TCellShading shading = Shading();
+  const TSelection* selection = shading.selection;
   auto drawn = [&](int left, int width, std::int32_t firstColumn, std::int32_t endColumn,
-                   const TSelection* highlighted) {
+                   const TCellShading& shaded) {
     QImage bitmap = BlankPicture(width, h, ratio);
     QPainter offscreen(&bitmap);
     const TPainterTarget target(*paintCanvas_, offscreen);
-    grid.DrawColumns(PaintCanvas(), {-left, 0, w - left, h}, highlighted, firstColumn, endColumn);
+    DrawShadedColumns(PaintCanvas(), grid, {-left, 0, w - left, h}, shaded, firstColumn, endColumn);
     return bitmap;
   };
   // Only whole device pixels shift a strip's drawing without changing it.
   if (ratio != std::floor(ratio)) {
-    painter.drawImage(rect->left, rect->top, drawn(0, w, 0, grid.ColumnCount(), selection));
+    painter.drawImage(rect->left, rect->top, drawn(0, w, 0, grid.ColumnCount(), shading));
     return;
   }
-  TUnselectedPicture::Key key{grid.ToText(), w, h, ratio, PaintBox->logicalDpiX(), PaintBox->logicalDpiY()};
+  // The kept picture has the changed cells shaded: they stay while the
+  // selection moves.
+  const TCellShading unselectedShading{nullptr, shading.changed};
+  TUnselectedPicture::Key key{grid.ToText(), w, h, ratio, PaintBox->logicalDpiX(), PaintBox->logicalDpiY(),
+                              TUnselectedPicture::ShadedCells(shading.changed)};
   const QImage* unselected = unselectedPicture_.Find(key);
-  if (!unselected) unselected = &unselectedPicture_.Keep(std::move(key), drawn(0, w, 0, grid.ColumnCount(), nullptr));
+  if (!unselected)
+    unselected = &unselectedPicture_.Keep(std::move(key), drawn(0, w, 0, grid.ColumnCount(), unselectedShading));
   painter.drawImage(rect->left, rect->top, *unselected);
   if (!selection || selection->Count() == 0) return;
   const THighlightBand band = BandOf(grid.Spans(PaintCanvas(), {0, 0, w, h}), *selection, w);
   if (band.right <= band.left) return;
-  painter.drawImage(rect->left + band.left, rect->top,
-                    drawn(band.left, band.right - band.left, band.firstColumn, band.endColumn, selection));
+  const int overdraw = shading.changed ? kStripOverdraw : 0;
+  const int overLeft = std::min(overdraw, band.left), overRight = std::min(overdraw, w - band.right);
+  const int bandWidth = band.right - band.left;
+  const QImage strip =
+      drawn(band.left - overLeft, overLeft + bandWidth + overRight, band.firstColumn, band.endColumn, shading);
+  const int devicePixels = static_cast<int>(ratio);
+  painter.drawImage(QPoint(rect->left + band.left, rect->top), strip,
+                    QRect(overLeft * devicePixels, 0, bandWidth * devicePixels, h * devicePixels));
 }
 
 void TSingleForm::InvalidateDrawing() {

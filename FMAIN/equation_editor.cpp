@@ -13,6 +13,7 @@ void TSingleForm::EdChange() {
   EnsureCurrentLayout();
   ShowSelection(true);
   UpdateReadBackNote();
+  UpdateChangedCells();
   InvalidateDrawingErased();
 }
 

@@ -50,6 +50,7 @@ void TSingleForm::BuildMenus() {
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
   viewSpacing_ = AddEntry(view, QStringLiteral("&Spacing"), "ViewSpacing");
   viewSpacing_->setCheckable(true);
+  BuildChangesEntry(view);
   BuildZoomMenu(view);
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));

@@ -29,6 +29,7 @@ void TSingleForm::CurrentStepChanged(std::int32_t index) {
   Ed->setReadOnly(!session_.StepIsEditable(index));
   UpdateReadBackNote();
 
+  UpdateChangedCells();
   InvalidateDrawingErased();
   ShowSelection(false);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "canvas.h"
+#include "cell_shading.h"
 #include "collection_window.h"
 #include "proof.h"
 #include "proof_session.h"
@@ -190,6 +191,12 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver {
   void ViewFitWidthClick();
   void ViewActualSizeClick();
 
+  // The changed cells of the shown step (change_shading.cpp).
+  void BuildChangesEntry(QMenu* view);
+  void ViewChangesClick(bool show);
+  void UpdateChangedCells();
+  TCellShading Shading() const;
+
   // Undo, redo and delete (undo_redo.cpp).
   void EditUndoClick();
   void EditRedoClick();
@@ -245,6 +252,7 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver {
   QAction* editDelete_ = nullptr;
   QAction* editFindSteps_ = nullptr;
   QAction* viewSpacing_ = nullptr;
+  QAction* viewChanges_ = nullptr;
   QAction* viewZoomIn_ = nullptr;
   QAction* viewZoomOut_ = nullptr;
   QAction* viewFitWidth_ = nullptr;
@@ -267,6 +275,8 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver {
 
   TSearchLimits findStepsLimits_;
   bool spacingView_ = false;
+  bool showChanges_ = false;
+  std::optional<TSelection> changedCells_;  // of the shown step, while shown
   bool updatingEditor_ = false;
   TUnselectedPicture unselectedPicture_;
   TViewZoom zoom_;

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QImage>
+#include <cstdint>
 #include <string>
+#include <vector>
+
+#include "region.h"
 
 // The drawing without its highlight, kept while the term, the picture's
-// size and the screen stay the same: a drag then repaints only the columns
-// whose highlight changes. The term is named by its text, which together
-// with the screen fixes its layout.
+// size, the screen and the changed cells shaded in it stay the same: a
+// drag then repaints only the columns whose highlight changes. The term is
+// named by its text, which together with the screen fixes its layout.
 class TUnselectedPicture {
  public:
   struct Key {
@@ -16,8 +20,13 @@ class TUnselectedPicture {
     qreal pixelRatio = 1;
     int dpiX = 0;
     int dpiY = 0;
+    std::vector<std::uint32_t> shadedCells;  // see ShadedCells
     bool operator==(const Key&) const = default;
   };
+
+  // The changed cells shaded in a picture, as a key's part: the first
+  // column, then the spans; empty for none.
+  static std::vector<std::uint32_t> ShadedCells(const TSelection* changed);
 
   // The kept picture for key, or null.
   const QImage* Find(const Key& key) const { return !image_.isNull() && key == key_ ? &image_ : nullptr; }

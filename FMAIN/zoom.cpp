@@ -107,7 +107,7 @@ void TSingleForm::PaintZoomed(QPainter& painter, const TRect& rect) {
   while (end < columns && spans[static_cast<std::size_t>(end)].x - kColumnReach <= PaintBox->width()) ++end;
   if (end <= first) return;
   const TPainterTarget target(*paintCanvas_, painter);
-  grid.DrawColumns(PaintCanvas(), rect, session_.Selection(), first, end);
+  DrawShadedColumns(PaintCanvas(), grid, rect, Shading(), first, end);
 }
 
 // A selection moved by the keys, or about to get the rule menu, is

@@ -7,9 +7,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <fstream>
@@ -22,6 +24,7 @@
 #include "qt_bench_main.h"
 #include "scripted_dialogs.h"
 #include "shell.h"
+#include "step_changes.h"
 
 namespace {
 
@@ -80,10 +83,8 @@ struct Editor {
   QWidget* PaintBox = nullptr;
 };
 
-// The drag sweeps between columns 96 and 196 whatever the term's width;
-// the argument is the number of columns.
-void BM_DragFrame(benchmark::State& state) {
-  Editor e(static_cast<int>(state.range(0)));
+// The drag sweeps between columns 96 and 196 whatever the term's width.
+void DragFrames(benchmark::State& state, Editor& e) {
   const QPoint anchor = e.PointOfColumn(0);
   const QPoint near = e.PointOfColumn(96);
   const QPoint far = e.PointOfColumn(196);
@@ -98,7 +99,38 @@ void BM_DragFrame(benchmark::State& state) {
   const TSelection* selection = e.editor.CurrentSelection();
   if (!selection || selection->Count() != 97) state.SkipWithError("the drag did not trace to column 96");
 }
+
+// The argument is the number of columns.
+void BM_DragFrame(benchmark::State& state) {
+  Editor e(static_cast<int>(state.range(0)));
+  DragFrames(state, e);
+}
 BENCHMARK(BM_DragFrame)->Arg(200)->Arg(1600)->Unit(benchmark::kMillisecond);
+
+// The same frames over a hand-made step with View > Show Changes on: one
+// box within the sweep relabelled by hand. The settings go to a folder of
+// their own.
+void BM_DragFrameOverChanges(benchmark::State& state) {
+  const QTemporaryDir folder;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+  const int columns = static_cast<int>(state.range(0));
+  std::string relabelled = CycleTerm(columns);
+  relabelled.replace(relabelled.find("[f]", 149 * 3), 3, "[g]");
+  const QString path = folder.filePath(QStringLiteral("changes.eq"));
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return state.SkipWithError("cannot write the proof");
+  file.write(QByteArray::fromStdString("2\r\n1,(0,0),-1,0,0\r\n\r\n" + CycleTerm(columns) +
+                                       "\r\n1,(0,0),-1,0,1\r\nManual\r\n" + relabelled + "\r\n"));
+  file.close();
+  Editor e(columns);
+  if (!e.editor.LoadFile(path)) return state.SkipWithError("cannot open the proof");
+  e.editor.findChild<QAction*>(QStringLiteral("ViewChanges"))->trigger();
+  e.editor.GoToStep(1);
+  if (!ChangedCells(e.editor.Proof(), 1)) return state.SkipWithError("the step changed nothing");
+  QApplication::processEvents();
+  DragFrames(state, e);
+}
+BENCHMARK(BM_DragFrameOverChanges)->Arg(200)->Arg(1600)->Unit(benchmark::kMillisecond);
 
 void BM_EditorKeystroke(benchmark::State& state) {
   Editor e;

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QSvgGenerator>
 
+#include "cell_shading.h"
 #include "grid.h"
 #include "painter_target.h"
 #include "qt_canvas.h"
@@ -50,7 +51,8 @@ bool PaintSvg(const TSvgPicture& picture, TQtCanvas& canvas, const TPictureDrawi
   return WriteSvg(picture, svg, [&](QSvgGenerator& generator) { return PaintPicture(generator, canvas, draw); });
 }
 
-QImage TermPicture(std::string_view term, int pixelsPerUnit, int margin, const TRegion& shown) {
+QImage TermPicture(std::string_view term, int pixelsPerUnit, int margin, const TRegion& shown,
+                   const TSelection* changed) {
   TGrid grid("term picture");
   grid.Parse(term);
   // Laid out on a 96-dpi image, as the picture is one.
@@ -63,6 +65,6 @@ QImage TermPicture(std::string_view term, int pixelsPerUnit, int margin, const T
   const std::unique_ptr<TSelection> selection = shown.IsNone() ? nullptr : grid.SelectionOf(shown);
   const TRect rect{margin, margin, margin + w, margin + h};
   PaintPicture(picture, canvas,
-               [&](TCanvas& target) { grid.Draw(target, rect, selection.get(), false, TWireMapping::kExact); });
+               [&](TCanvas& target) { DrawShaded(target, grid, rect, {selection.get(), changed}, false, TWireMapping::kExact); });
   return picture;
 }

@@ -45,5 +45,7 @@ bool PaintSvg(const TSvgPicture& picture, TQtCanvas& canvas, const TPictureDrawi
 
 // A term on a white 96-dpi image: a whole number of pixels per layout unit
 // and a margin all round, the cells of `shown` highlighted (none when it is
-// none). For the small pictures beside text in the windows.
-QImage TermPicture(std::string_view term, int pixelsPerUnit, int margin, const TRegion& shown = {});
+// none) over the `changed` cells shaded (none when null). For the small
+// pictures beside text in the windows.
+QImage TermPicture(std::string_view term, int pixelsPerUnit, int margin, const TRegion& shown = {},
+                   const TSelection* changed = nullptr);

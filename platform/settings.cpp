@@ -8,6 +8,7 @@
 namespace {
 QSettings Store() { return QSettings(QStringLiteral("Ostrak"), QStringLiteral("Vantik")); }
 const QString kRecentFiles = QStringLiteral("RecentFiles");
+const QString kShowChanges = QStringLiteral("ShowChanges");
 }  // namespace
 
 QString Settings::InitialDir() { return Store().value(QStringLiteral("InitialDir")).toString(); }
@@ -30,3 +31,7 @@ void Settings::SetRecentFiles(const QStringList& paths) {
   for (const QString& path : paths) entries << QByteArray::fromStdString(FileNameToBytes(path));
   Store().setValue(kRecentFiles, entries);
 }
+
+bool Settings::ShowChanges() { return Store().value(kShowChanges, false).toBool(); }
+
+void Settings::SetShowChanges(bool show) { Store().setValue(kShowChanges, show); }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "canvas.h"
+#include "cell_shading.h"
 #include "glyphs.h"
 #include "grid.h"
 #include "pixel_mapping.h"
@@ -12,8 +13,28 @@ namespace {
 constexpr TColor kSelectedBackground{200, 230, 230};
 constexpr TColor kSelectedGlyph{120, 80, 80};
 
+// The cells first to end - 1 of a column; end <= first is none.
+struct TCellRun {
+  std::int32_t first = -1;
+  std::int32_t end = -1;
+  bool Holds(std::int32_t i) const { return first <= i && i < end; }
+};
+
+TCellRun RunOf(const TSelection* cells, std::int32_t j) {
+  if (!cells || j < cells->firstColumn || j >= cells->firstColumn + cells->Count()) return {};
+  const CellSpan span = cells->SpanOf(j);
+  return {SpanFirst(span), SpanEnd(span)};
+}
+
+void ShadeCell(TCanvas& canvas, const TCellBox& box, TColor background) {
+  canvas.SetBrushColor(background);
+  canvas.SetPenColor(kWhite);
+  const TPoint outline[] = {{box.x0, box.yLT}, {box.x1, box.yRT}, {box.x1, box.yRB}, {box.x0, box.yLB}};
+  canvas.Polygon(outline);
+}
+
 void PaintColumn(TCanvas& canvas, const TGrid& grid, std::int32_t j, const TColumnSpan& span, std::int32_t top,
-                 std::int32_t H, TWireMapping mapping, std::int32_t first, std::int32_t end) {
+                 std::int32_t H, TWireMapping mapping, TCellRun selected, TCellRun changed) {
   const std::vector<std::int32_t> yl = WireYs(grid.LayoutRow(j), top, H, mapping);
   const std::vector<std::int32_t> yr = WireYs(grid.LayoutRow(j + 1), top, H, mapping);
   const TColumnView column = grid.Column(j);
@@ -22,12 +43,11 @@ void PaintColumn(TCanvas& canvas, const TGrid& grid, std::int32_t j, const TColu
     const CellWord cell = column.Get(i);
     const TCellBox box = CellBox(cell, yl, iL, yr, iR, top, span.x, span.x + span.width);
     TColor colour = kBlack;
-    if (first <= i && i < end) {
-      canvas.SetBrushColor(kSelectedBackground);
-      canvas.SetPenColor(kWhite);
-      const TPoint outline[] = {{box.x0, box.yLT}, {box.x1, box.yRT}, {box.x1, box.yRB}, {box.x0, box.yLB}};
-      canvas.Polygon(outline);
+    if (selected.Holds(i)) {
+      ShadeCell(canvas, box, kSelectedBackground);
       colour = kSelectedGlyph;
+    } else if (changed.Holds(i)) {
+      ShadeCell(canvas, box, kChangedBackground);
     }
     canvas.SetPenColor(colour);
     canvas.SetBrushColor(colour);
@@ -61,36 +81,41 @@ void DrawSpacing(TCanvas& canvas, const TGrid& grid, std::int32_t j, std::int32_
 namespace {
 
 void DrawRange(TCanvas& canvas, const TGrid& grid, const std::vector<TColumnSpan>& spans, const TRect& rect,
-               const TSelection* selection, bool showSpacing, TWireMapping mapping, std::int32_t firstColumn,
+               const TCellShading& shading, bool showSpacing, TWireMapping mapping, std::int32_t firstColumn,
                std::int32_t endColumn) {
   const std::int32_t H = rect.Height();
   for (std::int32_t j = std::max(firstColumn, 0); j <= grid.ColumnCount() && j < endColumn; ++j) {
-    std::int32_t first = -1, end = -1;
-    if (selection && selection->firstColumn <= j && j < selection->firstColumn + selection->Count()) {
-      const CellSpan span = selection->SpanOf(j);
-      first = SpanFirst(span);
-      end = SpanEnd(span);
-    }
     const TColumnSpan& span = spans[static_cast<std::size_t>(j)];
-    if (j < grid.ColumnCount()) PaintColumn(canvas, grid, j, span, rect.top, H, mapping, first, end);
+    if (j < grid.ColumnCount())
+      PaintColumn(canvas, grid, j, span, rect.top, H, mapping, RunOf(shading.selection, j), RunOf(shading.changed, j));
     if (showSpacing) DrawSpacing(canvas, grid, j, span.x, rect.top, H, mapping);
   }
 }
 
 }  // namespace
 
-void TGrid::Draw(TCanvas& canvas, const TRect& rect, const TSelection* selection, bool showSpacing,
-                 TWireMapping mapping) const {
+void DrawShaded(TCanvas& canvas, const TGrid& grid, const TRect& rect, const TCellShading& shading, bool showSpacing,
+                TWireMapping mapping) {
   // An empty rectangle is what callers get for a term too big to show.
   if (rect.Width() <= 0 || rect.Height() <= 0) return;
-  DrawRange(canvas, *this, Spans(canvas, rect), rect, selection, showSpacing, mapping, 0, ColumnCount() + 1);
+  DrawRange(canvas, grid, grid.Spans(canvas, rect), rect, shading, showSpacing, mapping, 0, grid.ColumnCount() + 1);
+}
+
+void DrawShadedColumns(TCanvas& canvas, const TGrid& grid, const TRect& rect, const TCellShading& shading,
+                       std::int32_t first, std::int32_t end) {
+  if (rect.Width() <= 0 || rect.Height() <= 0) return;
+  DrawRange(canvas, grid, grid.Spans(canvas, rect), rect, shading, false, TWireMapping::kWholeUnitsPerPixel, first,
+            std::min(end, grid.ColumnCount()));
+}
+
+void TGrid::Draw(TCanvas& canvas, const TRect& rect, const TSelection* selection, bool showSpacing,
+                 TWireMapping mapping) const {
+  DrawShaded(canvas, *this, rect, {selection, nullptr}, showSpacing, mapping);
 }
 
 void TGrid::DrawColumns(TCanvas& canvas, const TRect& rect, const TSelection* selection, std::int32_t first,
                         std::int32_t end) const {
-  if (rect.Width() <= 0 || rect.Height() <= 0) return;
-  DrawRange(canvas, *this, Spans(canvas, rect), rect, selection, false, TWireMapping::kWholeUnitsPerPixel, first,
-            std::min(end, ColumnCount()));
+  DrawShadedColumns(canvas, *this, rect, {selection, nullptr}, first, end);
 }
 
 const std::vector<TColumnSpan>& TGrid::Spans(TCanvas& canvas, const TRect& rect) const {

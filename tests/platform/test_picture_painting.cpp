@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "cell_shading.h"
 #include "picture_painting.h"
 #include "qt_canvas.h"
 
@@ -79,4 +80,19 @@ TEST(PicturePainting, AnSvgHasItsSizeAsViewBoxAndQtsTextsUnlessGivenOthers) {
     EXPECT_TRUE(svg.trimmed().endsWith("</svg>")) << "the document is finished";
     EXPECT_EQ(canvas.Painter(), nullptr);
   }
+}
+
+TEST(PicturePainting, ATermPictureShadesTheChangedCellsBeneathTheShownRegion) {
+  // -.-.- with the middle wire changed and the last one shown.
+  TSelection changed;
+  changed.firstColumn = 1;
+  changed.Push(MakeSpan(0, 1));
+  const QImage picture = TermPicture("-.-.-", 20, 4, {2, 3, 0, 1}, &changed);
+  ASSERT_EQ(picture.size(), QSize(3 * 20 + 8, 20 + 8));
+  // A cell's box reaches from 5 above its wire (at 10) to 5 below; a
+  // point inside it, off the wire, in the middle of each column.
+  const auto colourAt = [&](int column) { return picture.pixel(4 + 20 * column + 10, 4 + 7); };
+  EXPECT_EQ(colourAt(0), qRgb(255, 255, 255));
+  EXPECT_EQ(colourAt(1), qRgb(kChangedBackground.red, kChangedBackground.green, kChangedBackground.blue));
+  EXPECT_EQ(colourAt(2), qRgb(200, 230, 230));
 }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+#include "canvas.h"
+#include "pixel_mapping.h"
+#include "region.h"
+
+class TGrid;
+
+// The cells a picture of a term shades: the selection, and beneath it the
+// cells that its step changed (either may be none).
+struct TCellShading {
+  const TSelection* selection = nullptr;
+  const TSelection* changed = nullptr;
+};
+
+// The background of a changed cell, outlined in white like a selected
+// cell's: a highlighter yellow, apart from the selection's blue on screen,
+// that prints as a light grey. The glyphs on it stay black.
+inline constexpr TColor kChangedBackground{255, 230, 153};
+
+// TGrid::Draw with the changed cells shaded as well.
+void DrawShaded(TCanvas& canvas, const TGrid& grid, const TRect& rect, const TCellShading& shading, bool showSpacing,
+                TWireMapping mapping = TWireMapping::kWholeUnitsPerPixel);
+
+// TGrid::DrawColumns with the changed cells shaded as well.
+void DrawShadedColumns(TCanvas& canvas, const TGrid& grid, const TRect& rect, const TCellShading& shading,
+                       std::int32_t first, std::int32_t end);
