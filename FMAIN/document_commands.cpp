@@ -66,6 +66,7 @@ void TSingleForm::ReplaceProof(std::unique_ptr<TProof> proof) {
   anchorPoint_.column = -1;
   proof_ = std::move(proof);
   currentIndex_ = -1;
+  StepsChanged(0);
 }
 
 bool TSingleForm::QueryCloseDocument() {

@@ -17,6 +17,7 @@ void TSingleForm::EdChange() {
   anchorPoint_.column = -1;
   SetSelection(anchorPoint_, verticalPoint_, horizontalPoint_, true);
   step->comment = lines.size() > 1 ? lines.at(1).toStdString() : std::string();
+  StepsChanged(currentIndex_);
   UpdateReadBackNote();
   InvalidateDrawingErased();
 }

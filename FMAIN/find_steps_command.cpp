@@ -83,6 +83,7 @@ void TSingleForm::AppendFoundSteps(const std::vector<TFoundStep>& steps) {
     entry->undoCount = chain;
     undoList_.push_back(std::move(entry));
   }
+  StepsChanged(proof_->StepCount() - static_cast<int>(steps.size()));
   SetModified(true);
   currentIndex_ = -1;
   GoToStep(proof_->StepCount() - 1);

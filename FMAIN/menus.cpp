@@ -51,6 +51,7 @@ void TSingleForm::BuildMenus() {
   viewSpacing_ = AddEntry(view, QStringLiteral("&Spacing"), "ViewSpacing");
   viewSpacing_->setCheckable(true);
   BuildZoomMenu(view);
+  AddStepListEntry(view);
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   helpNotation_ = AddEntry(help, QStringLiteral("&Notation..."), "HelpNotation");

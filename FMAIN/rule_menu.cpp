@@ -42,6 +42,7 @@ void TSingleForm::RuleItemClick(TRuleNumber rule) {
   if (!atLastStep_) return;
   TRegion region = CurrentRegion();
   proof_->AddStep(rule, region);
+  StepsChanged(currentIndex_ + 1);
   SetModified(true);
   GoToStep(currentIndex_ + 1);
   auto entry = std::make_unique<TStep>("Did an operation: adding it to the undo list");

@@ -32,6 +32,8 @@ class TPaintBox;
 class TPrintDialogs;
 class TQtCanvas;
 class TShell;
+class TStepListDock;
+class TStepMarks;
 class TWindowPrinting;
 
 // What the editor asks of the desktop: its dialogs, its shell, and the
@@ -187,6 +189,12 @@ class TSingleForm : public QMainWindow {
   void ViewFitWidthClick();
   void ViewActualSizeClick();
 
+  // The step list and its marks (step_list_command.cpp).
+  void BuildStepList();
+  void AddStepListEntry(QMenu* view);
+  void StepsChanged(int first);
+  void TakeStepMarks();
+
   // Undo, redo and delete (undo_redo.cpp).
   void EditUndoClick();
   void EditRedoClick();
@@ -253,6 +261,7 @@ class TSingleForm : public QMainWindow {
   QAction* viewActualSize_ = nullptr;
   QScrollBar* panX_ = nullptr;  // move a zoomed drawing larger than the view
   QScrollBar* panY_ = nullptr;
+  QAction* viewStepList_ = nullptr;
   QAction* helpNotation_ = nullptr;
   QAction* helpAbout_ = nullptr;
   QDialog* notationWindow_ = nullptr;  // made when first asked for; Qt's child of the window
@@ -283,4 +292,6 @@ class TSingleForm : public QMainWindow {
   bool updatingEditor_ = false;
   TUnselectedPicture unselectedPicture_;
   TViewZoom zoom_;
+  std::unique_ptr<TStepMarks> stepMarks_;
+  TStepListDock* stepList_ = nullptr;  // Qt's child of the window
 };

@@ -9,6 +9,7 @@
 #include "model_event_presenter.h"
 #include "rule_applicability.h"
 #include "single_form.h"
+#include "step_list_dock.h"
 
 void TSingleForm::GoToStep(int index) {
   if (!proof_ || index < 0 || index >= proof_->StepCount() || index == currentIndex_) return;
@@ -22,6 +23,7 @@ void TSingleForm::GoToStep(int index) {
     navigator_->setValue(index);
     navigator_->setEnabled(proof_->StepCount() > 1);
   }
+  stepList_->ShowCurrentStep(index);
   TStep& step = *proof_->Step(index);
   step.grid->EnsureLayout(PaintCanvas());
   StepNum->setText(QString::number(index) + u'.');

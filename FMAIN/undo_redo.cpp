@@ -27,6 +27,7 @@ void TSingleForm::RestoreStep(TStep& entry) {
   proof_->LastStep()->region = entry.region;
   entry.region.anchorEdge = -1;
   proof_->PushStep(entry.Clone(entry.name));
+  StepsChanged(proof_->StepCount() - 1);
   GoToStep(proof_->StepCount() - 1);
 }
 
@@ -39,6 +40,7 @@ void TSingleForm::EditUndoClick() {
     for (int k = 0; k < std::max(1, -chain) && !undoList_.empty() && proof_->StepCount() >= 2; ++k) {
       undoList_.pop_back();
       std::unique_ptr<TStep> removed = proof_->PopStep();
+      StepsChanged(proof_->StepCount());
       currentIndex_ = -1;
       GoToStep(proof_->StepCount() - 1);
       removed->region = CurrentStep()->region;
@@ -87,6 +89,7 @@ void TSingleForm::DeleteSteps(int first, int last) {
     removed->region = proof_->LastStep()->region;
     PushStepCopy(undoList_, *removed);
   }
+  StepsChanged(proof_->StepCount());
   currentIndex_ = -1;
   GoToStep(proof_->StepCount() - 1);
   UpdateUndoMenu();

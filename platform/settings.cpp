@@ -8,6 +8,7 @@
 namespace {
 QSettings Store() { return QSettings(QStringLiteral("Ostrak"), QStringLiteral("Vantik")); }
 const QString kRecentFiles = QStringLiteral("RecentFiles");
+const QString kStepList = QStringLiteral("StepList");
 }  // namespace
 
 QString Settings::InitialDir() { return Store().value(QStringLiteral("InitialDir")).toString(); }
@@ -30,3 +31,7 @@ void Settings::SetRecentFiles(const QStringList& paths) {
   for (const QString& path : paths) entries << QByteArray::fromStdString(FileNameToBytes(path));
   Store().setValue(kRecentFiles, entries);
 }
+
+bool Settings::StepListShown() { return Store().value(kStepList, true).toBool(); }
+
+void Settings::SetStepListShown(bool shown) { Store().setValue(kStepList, shown); }

@@ -4,7 +4,8 @@
 #include <QStringList>
 
 // The program's settings: the folder of the last proof loaded or saved,
-// and the proofs opened or saved last, the latest first.
+// the proofs opened or saved last, the latest first, and whether the
+// editor shows its step list.
 // Kept under the organisation "Ostrak", application "Vantik".
 class Settings {
  public:
@@ -12,4 +13,6 @@ class Settings {
   static void SetInitialDir(const QString& folder);
   static QStringList RecentFiles();
   static void SetRecentFiles(const QStringList& paths);
+  static bool StepListShown();  // shown until the user hides it
+  static void SetStepListShown(bool shown);
 };
