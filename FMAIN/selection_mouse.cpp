@@ -41,8 +41,6 @@ void TSingleForm::SetSelection(TCellPoint pA, TCellPoint pV, TCellPoint pH, bool
     EdSel->setText(SelectionText());
     if (record) {
       step->region.anchorEdge = -1;
-      // The region a step keeps is where the next step's rule was applied.
-      StepsChanged(currentIndex_ + 1);
       if (!atLastStep_) SetModified(true);
     }
     return;
@@ -57,7 +55,6 @@ void TSingleForm::SetSelection(TCellPoint pA, TCellPoint pV, TCellPoint pH, bool
   EdSel->setText(SelectionText());
   if (record) {
     step->region = region;
-    StepsChanged(currentIndex_ + 1);
     if (!atLastStep_) SetModified(true);
   }
   InvalidateDrawing();
