@@ -5,7 +5,9 @@
 #include <deque>
 #include <mutex>
 #include <string>
+#include <thread>
 
+#include "model_events.h"
 #include "proof.h"
 #include "proof_check.h"
 #include "step_marks.h"
@@ -217,4 +219,41 @@ TEST(StepMarks, ItsWorkerThreadMarksALongProof) {
     marks.TakeResults();
   }
   for (int i = 1; i < marks.Count(); ++i) ASSERT_EQ(marks.Mark(i).kind, Kind::kDerives) << i;
+}
+
+// A region stored in a file may walk off its term, which the model reports;
+// the owner's hook presents that on its own thread, never on the worker.
+TEST(StepMarks, TheWorkerNeverCallsTheOwnersModelEventHook) {
+  auto proof = LineProof(4);
+  proof->Step(1)->region = {9, 7, 0, 1};
+  std::mutex lock;
+  std::vector<std::thread::id> reporters;
+  const ModelEventHook before = SetModelEventHook([&](ModelEvent) {
+    const std::lock_guard guard(lock);
+    reporters.push_back(std::this_thread::get_id());
+  });
+  CheckProof(*proof);
+  ASSERT_FALSE(reporters.empty()) << "the region no longer makes the model report; pick another";
+  reporters.clear();
+
+  std::condition_variable told;
+  bool ready = false;
+  {
+    TStepMarks marks([&] {
+      const std::lock_guard guard(lock);
+      ready = true;
+      told.notify_one();
+    });
+    marks.StepsChanged(*proof, 0);
+    while (!marks.Done()) {
+      std::unique_lock guard(lock);
+      ASSERT_TRUE(told.wait_for(guard, std::chrono::seconds(60), [&] { return ready; }));
+      ready = false;
+      guard.unlock();
+      marks.TakeResults();
+    }
+    EXPECT_EQ(marks.Mark(2).kind, Kind::kFails);
+  }
+  SetModelEventHook(before);
+  for (const std::thread::id reporter : reporters) EXPECT_EQ(reporter, std::this_thread::get_id());
 }
