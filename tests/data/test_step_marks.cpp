@@ -257,3 +257,35 @@ TEST(StepMarks, TheWorkerNeverCallsTheOwnersModelEventHook) {
   SetModelEventHook(before);
   for (const std::thread::id reporter : reporters) EXPECT_EQ(reporter, std::this_thread::get_id());
 }
+
+// New labels typed at the end intern texts while the worker reads them.
+TEST(StepMarks, TermsTypedWhileTheWorkerChecksLeaveEveryMarkRight) {
+  auto proof = LineProof(3000);
+  TRegion region{0, 1, 0, 1};
+  proof->AddStep(1, region);
+  std::mutex lock;
+  std::condition_variable told;
+  bool ready = false;
+  TStepMarks marks([&] {
+    const std::lock_guard guard(lock);
+    ready = true;
+    told.notify_one();
+  });
+  marks.StepsChanged(*proof, 0);
+  const int last = proof->StepCount() - 1;
+  for (int key = 0; key < 200; ++key) {
+    proof->LastStep()->grid->Parse("[typed " + std::to_string(key) + "].-");
+    proof->LastStep()->comment = "typed " + std::to_string(key);
+    marks.StepsChanged(*proof, last);
+    marks.TakeResults();
+  }
+  while (!marks.Done()) {
+    std::unique_lock guard(lock);
+    ASSERT_TRUE(told.wait_for(guard, std::chrono::seconds(60), [&] { return ready; }));
+    ready = false;
+    guard.unlock();
+    marks.TakeResults();
+  }
+  for (int i = 1; i < last; ++i) ASSERT_EQ(marks.Mark(i).kind, Kind::kDerives) << i;
+  EXPECT_EQ(marks.Mark(last), (TStepMark{Kind::kHandMade, "typed 199"}));
+}
