@@ -52,6 +52,7 @@ void TSingleForm::BuildMenus() {
   viewSpacing_->setCheckable(true);
   BuildChangesEntry(view);
   BuildZoomMenu(view);
+  AddStepListEntry(view);
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   helpNotation_ = AddEntry(help, QStringLiteral("&Notation..."), "HelpNotation");

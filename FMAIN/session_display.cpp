@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include "single_form.h"
+#include "step_list_dock.h"
 
 void TSingleForm::CurrentStepChanged(std::int32_t index) {
   UpdateUndoMenu();
@@ -17,6 +18,7 @@ void TSingleForm::CurrentStepChanged(std::int32_t index) {
     navigator_->setValue(index);
     navigator_->setEnabled(count > 1);
   }
+  stepList_->ShowCurrentStep(index);
   TStep& step = *session_.CurrentStep();
   step.grid->EnsureLayout(PaintCanvas());
   StepNum->setText(QString::number(index) + u'.');

@@ -20,6 +20,8 @@
 #include "paint_box.h"
 #include "painter_target.h"
 #include "settings.h"
+#include "step_list_dock.h"
+#include "step_marks.h"
 
 namespace {
 // Narrower than this, the contents scroll sideways.
@@ -33,6 +35,7 @@ TSingleForm::TSingleForm(TEditorServices services, const QStringList& arguments)
       session_(this) {
   if (services.printDialogs) printing_ = std::make_unique<TWindowPrinting>(this, dialogs_, *services.printDialogs);
   BuildControls();
+  BuildStepList();
   BuildReadBackNote();
   BuildMenus();
   ConnectFocusTracking();
@@ -52,6 +55,9 @@ TSingleForm::~TSingleForm() {
   // The controls outlive this part of the window while Qt takes them down;
   // their events must not reach it any more.
   disconnect(qApp, nullptr, this, nullptr);
+  // The list reads the marks; both go before the rest, so the worker tells no one.
+  delete stepList_;
+  session_.DropStepMarks();
   for (QObject* watched : {static_cast<QObject*>(Panel), static_cast<QObject*>(Ed), static_cast<QObject*>(EdSel)})
     watched->removeEventFilter(this);
   PaintBox->onPaint = nullptr;

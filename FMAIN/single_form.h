@@ -34,6 +34,7 @@ class TPaintBox;
 class TPrintDialogs;
 class TQtCanvas;
 class TShell;
+class TStepListDock;
 class TWindowPrinting;
 
 // What the editor asks of the desktop: its dialogs, its shell, and the
@@ -123,6 +124,7 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver {
   void ConnectFocusTracking();
 
   // What the session tells (session_display.cpp).
+  void StepsChanged(std::int32_t first) override;
   void CurrentStepChanged(std::int32_t index) override;
   void ModifiedChanged(bool modified) override;
   void ShowSelection(bool redraw);
@@ -197,6 +199,11 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver {
   void UpdateChangedCells();
   TCellShading Shading() const;
 
+  // The step list and its marks (step_list_command.cpp).
+  void BuildStepList();
+  void AddStepListEntry(QMenu* view);
+  void TakeStepMarks();
+
   // Undo, redo and delete (undo_redo.cpp).
   void EditUndoClick();
   void EditRedoClick();
@@ -259,6 +266,7 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver {
   QAction* viewActualSize_ = nullptr;
   QScrollBar* panX_ = nullptr;  // move a zoomed drawing larger than the view
   QScrollBar* panY_ = nullptr;
+  QAction* viewStepList_ = nullptr;
   QAction* helpNotation_ = nullptr;
   QAction* helpAbout_ = nullptr;
   QDialog* notationWindow_ = nullptr;  // made when first asked for; Qt's child of the window
@@ -280,4 +288,5 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver {
   bool updatingEditor_ = false;
   TUnselectedPicture unselectedPicture_;
   TViewZoom zoom_;
+  TStepListDock* stepList_ = nullptr;  // Qt's child of the window
 };

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include "single_form.h"
+#include "step_list_dock.h"
 
 void TSingleForm::GoToStep(int index) { session_.GoToStep(index); }
 

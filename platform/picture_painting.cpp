@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QSvgGenerator>
+#include <algorithm>
 
 #include "cell_shading.h"
 #include "grid.h"
@@ -51,13 +52,10 @@ bool PaintSvg(const TSvgPicture& picture, TQtCanvas& canvas, const TPictureDrawi
   return WriteSvg(picture, svg, [&](QSvgGenerator& generator) { return PaintPicture(generator, canvas, draw); });
 }
 
-QImage TermPicture(std::string_view term, int pixelsPerUnit, int margin, const TRegion& shown,
-                   const TSelection* changed) {
-  TGrid grid("term picture");
-  grid.Parse(term);
-  // Laid out on a 96-dpi image, as the picture is one.
-  TQtCanvas canvas;
-  grid.EnsureLayout(canvas);
+namespace {
+// The grid laid out on the canvas, drawn at a whole number of pixels per unit.
+QImage DrawnTerm(const TGrid& grid, TQtCanvas& canvas, int pixelsPerUnit, int margin, const TRegion& shown,
+                 const TSelection* changed) {
   const int w = grid.Width(canvas) * pixelsPerUnit;
   const int h = grid.Height() * pixelsPerUnit;
   QImage picture(w + 2 * margin, h + 2 * margin, QImage::Format_RGB32);
@@ -67,4 +65,26 @@ QImage TermPicture(std::string_view term, int pixelsPerUnit, int margin, const T
   PaintPicture(picture, canvas,
                [&](TCanvas& target) { DrawShaded(target, grid, rect, {selection.get(), changed}, false, TWireMapping::kExact); });
   return picture;
+}
+}  // namespace
+
+QImage TermPicture(std::string_view term, int pixelsPerUnit, int margin, const TRegion& shown,
+                   const TSelection* changed) {
+  TGrid grid("term picture");
+  grid.Parse(term);
+  // Laid out on a 96-dpi image, as the picture is one.
+  TQtCanvas canvas;
+  grid.EnsureLayout(canvas);
+  return DrawnTerm(grid, canvas, pixelsPerUnit, margin, shown, changed);
+}
+
+QImage TermPictureWithin(const TGrid& term, QSize box, int maxPixelsPerUnit) {
+  // A copy, so that the term's own layout for its window stays.
+  TGrid grid("term picture");
+  grid.CopyFrom(term);
+  TQtCanvas canvas;
+  grid.EnsureLayout(canvas);
+  const int units = std::max(1, grid.Width(canvas)), rows = std::max(1, grid.Height());
+  const int fit = std::min(box.width() / units, box.height() / rows);
+  return DrawnTerm(grid, canvas, std::clamp(fit, 1, maxPixelsPerUnit), 0, {}, nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -12,6 +13,7 @@
 class QPaintDevice;
 class QPainter;
 class TCanvas;
+class TGrid;
 class TQtCanvas;
 
 // What goes into a picture, drawn through the canvas it is given.
@@ -49,3 +51,7 @@ bool PaintSvg(const TSvgPicture& picture, TQtCanvas& canvas, const TPictureDrawi
 // pictures beside text in the windows.
 QImage TermPicture(std::string_view term, int pixelsPerUnit, int margin, const TRegion& shown = {},
                    const TSelection* changed = nullptr);
+
+// A term drawn as large as fits the box, up to maxPixelsPerUnit and at
+// least one pixel per unit (wider terms come out wider than the box).
+QImage TermPictureWithin(const TGrid& term, QSize box, int maxPixelsPerUnit);

@@ -9,6 +9,7 @@ namespace {
 QSettings Store() { return QSettings(QStringLiteral("Ostrak"), QStringLiteral("Vantik")); }
 const QString kRecentFiles = QStringLiteral("RecentFiles");
 const QString kShowChanges = QStringLiteral("ShowChanges");
+const QString kStepList = QStringLiteral("StepList");
 }  // namespace
 
 QString Settings::InitialDir() { return Store().value(QStringLiteral("InitialDir")).toString(); }
@@ -35,3 +36,6 @@ void Settings::SetRecentFiles(const QStringList& paths) {
 bool Settings::ShowChanges() { return Store().value(kShowChanges, false).toBool(); }
 
 void Settings::SetShowChanges(bool show) { Store().setValue(kShowChanges, show); }
+bool Settings::StepListShown() { return Store().value(kStepList, true).toBool(); }
+
+void Settings::SetStepListShown(bool shown) { Store().setValue(kStepList, shown); }

@@ -4,8 +4,8 @@
 #include <QStringList>
 
 // The program's settings: the folder of the last proof loaded or saved,
-// the proofs opened or saved last, the latest first, and whether the
-// editor shades what each step changed.
+// the proofs opened or saved last, the latest first, whether the editor
+// shades what each step changed and whether it shows its step list.
 // Kept under the organisation "Ostrak", application "Vantik".
 class Settings {
  public:
@@ -15,4 +15,6 @@ class Settings {
   static void SetRecentFiles(const QStringList& paths);
   static bool ShowChanges();
   static void SetShowChanges(bool show);
+  static bool StepListShown();  // shown until the user hides it
+  static void SetStepListShown(bool shown);
 };

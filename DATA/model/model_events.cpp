@@ -3,8 +3,11 @@
 #include <utility>
 
 namespace {
+// Each thread has its own: what a worker notices while it checks steps
+// is nobody's to present, and the interface thread's hook (a beep, a
+// message box) must never run on a worker.
 ModelEventHook& Hook() {
-  static ModelEventHook hook;
+  thread_local ModelEventHook hook;
   return hook;
 }
 }  // namespace

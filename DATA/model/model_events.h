@@ -13,7 +13,9 @@ enum class ModelEvent {
 
 using ModelEventHook = std::function<void(ModelEvent)>;
 
-// Returns the hook that was set before, so that callers can restore it.
+// The hook of the calling thread: events a thread reports reach only the
+// hook that thread set. Returns the hook that was set before, so that
+// callers can restore it.
 ModelEventHook SetModelEventHook(ModelEventHook hook);
 void ReportModelEvent(ModelEvent event);
 

@@ -39,7 +39,7 @@ std::string RederivationProblem(const TStep& previous, std::int32_t previousInde
 }  // namespace
 
 void TProofChecker::Add(const TStep* previous, const TStep& step) {
-  const std::int32_t i = check_.stepCount++;
+  const std::int32_t i = firstStep_ + check_.stepCount++;
   if (step.rule == kManualRule) {
     check_.handMadeSteps.push_back(i);
     check_.handMadeComments.push_back(step.comment);

@@ -29,12 +29,16 @@ struct TProofCheck {
 TProofCheck CheckProof(const TProof& proof);
 
 // The same check fed one step at a time, each with the step before it, so
-// that a proof need not be held whole.
+// that a proof need not be held whole. A checker may start part way into a
+// proof: `firstStep` is the index of the first step it is fed, so that its
+// reasons name the steps as a whole check would.
 class TProofChecker {
  public:
+  explicit TProofChecker(std::int32_t firstStep = 0) : firstStep_(firstStep) {}
   void Add(const TStep* previous, const TStep& step);
   const TProofCheck& Result() const { return check_; }
 
  private:
+  std::int32_t firstStep_;
   TProofCheck check_;
 };

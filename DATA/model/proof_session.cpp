@@ -24,7 +24,13 @@ void TProofSession::SetModified(bool modified) {
   if (changed && observer_) observer_->ModifiedChanged(modified);
 }
 
+void TProofSession::KeepStepMarks(TStepMarks::TReadyCall ready) {
+  marks_ = std::make_unique<TStepMarks>(std::move(ready));
+  marks_->StepsChanged(*proof_, 0);
+}
+
 void TProofSession::TellStepsChanged(std::int32_t first) const {
+  if (marks_) marks_->StepsChanged(*proof_, first);
   if (observer_) observer_->StepsChanged(first);
 }
 

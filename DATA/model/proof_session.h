@@ -13,6 +13,7 @@
 #include "rule_number.h"
 #include "selection_keys.h"
 #include "step.h"
+#include "step_marks.h"
 #include "successors.h"
 
 // How Load went. kRefused: the file could not be opened or is not a
@@ -49,6 +50,15 @@ class TProofSession {
   ~TProofSession();
 
   void SetObserver(TProofSessionObserver* observer) { observer_ = observer; }
+
+  // Keeps every step's check mark from now on, made on a worker as the
+  // steps change; `ready` is called on the worker when marks wait to be
+  // taken (Marks().TakeResults() on this session's thread).
+  void KeepStepMarks(TStepMarks::TReadyCall ready);
+  // Stops the worker; no `ready` call comes after this returns.
+  void DropStepMarks() { marks_.reset(); }
+  // The marks, while kept; null otherwise.
+  TStepMarks* Marks() { return marks_.get(); }
 
   // The document (proof_session.cpp).
   const TProof& Proof() const { return *proof_; }
@@ -150,4 +160,6 @@ class TProofSession {
 
   std::vector<std::unique_ptr<TStep>> undoList_;
   std::vector<std::unique_ptr<TStep>> redoList_;
+  // After the proof, so that the worker stops before the proof goes.
+  std::unique_ptr<TStepMarks> marks_;
 };

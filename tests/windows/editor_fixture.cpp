@@ -50,6 +50,13 @@ TSingleForm& EditorTest::Start(const QStringList& arguments, bool withCollection
     editor_->show();
     editor_->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(editor_.get()));
+    // What stands beside the drawing (the step list) widens the window, so
+    // that the drawing keeps the size these tests were written for.
+    const int beside = editor_->width() - editor_->centralWidget()->width();
+    if (beside > 0) {
+      editor_->resize(600 + beside, 420);
+      QApplication::processEvents();
+    }
   }
   return *editor_;
 }

@@ -1,0 +1,140 @@
+// Each step's mark, checked on a worker from copies of the steps.
+#include "step_marks.h"
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+
+#include "proof_check.h"
+#include "text_table.h"
+#include "worker_thread.h"
+
+namespace {
+
+// What the check needs of a step: its term, rule, region and comment.
+std::unique_ptr<TStep> CheckedCopy(const TStep& step) {
+  auto copy = std::make_unique<TStep>("checked copy");
+  copy->grid->CopyFrom(*step.grid);
+  copy->region = step.region;
+  copy->rule = step.rule;
+  copy->comment = step.comment;
+  return copy;
+}
+
+TStepMark MarkOfAdded(const TProofCheck& check, std::size_t failuresBefore, std::size_t handMadeBefore,
+                      bool first) {
+  if (check.failures.size() > failuresBefore) return {TStepMark::Kind::kFails, check.failures.back().reason};
+  if (check.handMadeSteps.size() > handMadeBefore)
+    return {TStepMark::Kind::kHandMade, check.handMadeComments.back()};
+  return {first ? TStepMark::Kind::kStart : TStepMark::Kind::kDerives, {}};
+}
+
+}  // namespace
+
+std::vector<TStepMark> CheckSteps(const TStep* previous, std::int32_t first,
+                                  const std::vector<std::unique_ptr<TStep>>& steps) {
+  std::vector<TStepMark> marks;
+  marks.reserve(steps.size());
+  TProofChecker checker(first);
+  for (const std::unique_ptr<TStep>& step : steps) {
+    const TProofCheck& check = checker.Result();
+    const std::size_t failures = check.failures.size(), handMade = check.handMadeSteps.size();
+    {
+      // Rewrites intern nothing; a text typed meanwhile waits at most for one step.
+      const TextReadScope noInterning(TheTextTable());
+      checker.Add(previous, *step);
+    }
+    marks.push_back(MarkOfAdded(check, failures, handMade, previous == nullptr));
+    previous = step.get();
+  }
+  return marks;
+}
+
+// Where the worker leaves its results, shared with jobs that may outlive
+// the marks when a runner is given.
+struct TStepMarks::TOutbox {
+  struct TResult {
+    std::uint64_t revision;
+    std::int32_t first;
+    std::vector<TStepMark> marks;
+  };
+  std::mutex lock;
+  std::vector<TResult> results;
+  TReadyCall ready;  // emptied when the marks go
+  std::atomic<std::uint64_t> latestRevision{0};
+};
+
+TStepMarks::TStepMarks(TReadyCall ready) : TStepMarks(std::move(ready), nullptr) {}
+
+TStepMarks::TStepMarks(TReadyCall ready, TRunner runner) : outbox_(std::make_shared<TOutbox>()) {
+  outbox_->ready = std::move(ready);
+  if (runner) {
+    runner_ = std::move(runner);
+  } else {
+    worker_ = std::make_unique<TWorkerThread>();
+    runner_ = [worker = worker_.get()](TJob job) { worker->Post(std::move(job)); };
+  }
+}
+
+TStepMarks::~TStepMarks() {
+  {
+    // A job that finishes from now on tells no one.
+    const std::lock_guard lock(outbox_->lock);
+    outbox_->ready = nullptr;
+  }
+  worker_.reset();
+}
+
+const TStepMark& TStepMarks::Mark(std::int32_t step) const { return marks_.at(static_cast<std::size_t>(step)); }
+
+void TStepMarks::StepsChanged(const TProof& proof, std::int32_t first) {
+  if (&proof != proof_) first = 0;
+  proof_ = &proof;
+  ++revision_;
+  outbox_->latestRevision.store(revision_, std::memory_order_relaxed);
+  known_ = std::clamp(first, 0, known_);
+  marks_.resize(static_cast<std::size_t>(proof.StepCount()));
+  known_ = std::min(known_, Count());
+  std::fill(marks_.begin() + known_, marks_.end(), TStepMark{});
+  sent_ = known_;
+  SendChunks();
+}
+
+// Two chunks with the worker, so that it finds the next one waiting.
+void TStepMarks::SendChunks() {
+  constexpr std::int32_t kChunksAhead = 2;
+  while (sent_ < Count() && sent_ - known_ < kChunksAhead * kChunkSteps) {
+    const std::int32_t first = sent_, end = std::min(Count(), first + kChunkSteps);
+    std::shared_ptr<const TStep> previous = first > 0 ? CheckedCopy(*proof_->Step(first - 1)) : nullptr;
+    auto steps = std::make_shared<std::vector<std::unique_ptr<TStep>>>();
+    steps->reserve(static_cast<std::size_t>(end - first));
+    for (std::int32_t i = first; i < end; ++i) steps->push_back(CheckedCopy(*proof_->Step(i)));
+    runner_([outbox = outbox_, revision = revision_, first, previous, steps] {
+      // Work for a proof that has changed since is not worth doing.
+      if (outbox->latestRevision.load(std::memory_order_relaxed) != revision) return;
+      std::vector<TStepMark> marks = CheckSteps(previous.get(), first, *steps);
+      const std::lock_guard lock(outbox->lock);
+      outbox->results.push_back({revision, first, std::move(marks)});
+      if (outbox->ready) outbox->ready();
+    });
+    sent_ = end;
+  }
+}
+
+TMarkSpan TStepMarks::TakeResults() {
+  std::vector<TOutbox::TResult> results;
+  {
+    const std::lock_guard lock(outbox_->lock);
+    results.swap(outbox_->results);
+  }
+  TMarkSpan span{known_, known_};
+  for (TOutbox::TResult& result : results) {
+    // Results come in the order the chunks were sent.
+    if (result.revision != revision_ || result.first != known_) continue;
+    std::move(result.marks.begin(), result.marks.end(), marks_.begin() + known_);
+    known_ += static_cast<std::int32_t>(result.marks.size());
+  }
+  span.end = known_;
+  SendChunks();
+  return span;
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "proof.h"
+
+class TWorkerThread;
+
+// What the check says of one step.
+struct TStepMark {
+  enum class Kind {
+    kUnknown,   // not checked yet
+    kStart,     // the first term, which nothing needs to make
+    kDerives,   // a rule step that its rule re-derives from the step before
+    kHandMade,  // typed by hand: taken on trust
+    kFails,     // a rule step that does not follow from the step before
+  };
+  Kind kind = Kind::kUnknown;
+  std::string text;  // the comment of a hand-made step, why a failing step fails
+
+  bool operator==(const TStepMark&) const = default;
+};
+
+// The steps whose marks became known at once: [first, end).
+struct TMarkSpan {
+  std::int32_t first = 0;
+  std::int32_t end = 0;
+  bool Empty() const { return end <= first; }
+};
+
+// Every step's mark, kept up to date as the proof changes: the steps are
+// checked in order, a chunk at a time, on a worker, from copies taken on
+// the owner's thread, so that the owner never waits for a check. Results
+// carry the revision of the proof they were made for; those of an older
+// revision are dropped. All calls are made on the owner's thread.
+class TStepMarks {
+ public:
+  using TJob = std::function<void()>;
+  // Runs jobs away from the owner's thread, one at a time, in the order given.
+  using TRunner = std::function<void(TJob job)>;
+  // Called on the worker when results wait; the owner then calls
+  // TakeResults on its own thread.
+  using TReadyCall = std::function<void()>;
+
+  // Steps checked by one job; small enough that a job never holds the
+  // text table for long.
+  static constexpr std::int32_t kChunkSteps = 64;
+
+  // Checks on a worker thread of its own.
+  explicit TStepMarks(TReadyCall ready);
+  TStepMarks(TReadyCall ready, TRunner runner);
+  TStepMarks(const TStepMarks&) = delete;
+  TStepMarks& operator=(const TStepMarks&) = delete;
+  ~TStepMarks();
+
+  // The steps of `proof` from `first` on are new or changed, or some were
+  // taken off its end; a proof not seen before changed from 0. Their marks
+  // become unknown and are made again. The proof must live until the next
+  // call or until the marks go.
+  void StepsChanged(const TProof& proof, std::int32_t first);
+
+  // Takes the results that wait, drops the stale ones, and hands the next
+  // steps to the worker. Says which marks became known.
+  TMarkSpan TakeResults();
+
+  std::int32_t Count() const { return static_cast<std::int32_t>(marks_.size()); }
+  const TStepMark& Mark(std::int32_t step) const;
+  // Every step's mark is known.
+  bool Done() const { return known_ == Count(); }
+
+ private:
+  struct TOutbox;
+  void SendChunks();
+
+  std::shared_ptr<TOutbox> outbox_;
+  std::unique_ptr<TWorkerThread> worker_;  // when no runner is given
+  TRunner runner_;
+  const TProof* proof_ = nullptr;
+  std::vector<TStepMark> marks_;
+  std::uint64_t revision_ = 0;
+  std::int32_t known_ = 0;  // the marks of steps [0, known_) are known
+  std::int32_t sent_ = 0;   // steps [known_, sent_) are with the worker
+};
+
+// The marks of steps [first, first + steps.size()) of a proof, each step
+// checked against the one before it (`previous` for the first; none for
+// step 0), with the reasons a whole check gives.
+std::vector<TStepMark> CheckSteps(const TStep* previous, std::int32_t first,
+                                  const std::vector<std::unique_ptr<TStep>>& steps);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+#include "step_thumbnails.h"
+
+class TStepListModel;
+
+// Draws a row of the step list: the step's number, its mark and caption on
+// one line, the picture of its term below.
+class TStepListDelegate : public QStyledItemDelegate {
+ public:
+  TStepListDelegate(const TStepListModel& model, QObject* parent);
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+  // The steps from `first` on changed: their pictures are made again.
+  void ForgetFrom(int first) { thumbnails_.ForgetFrom(first); }
+
+ private:
+  const TStepListModel& model_;
+  mutable TStepThumbnails thumbnails_;  // filled as rows are drawn
+};

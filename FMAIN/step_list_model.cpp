@@ -1,0 +1,69 @@
+#include "step_list_model.h"
+
+#include "proof.h"
+#include "rule_catalogue.h"
+
+TStepListModel::TStepListModel(const TStepMarks& marks, QObject* parent) : QAbstractListModel(parent), marks_(marks) {}
+
+void TStepListModel::StepsChanged(const TProof& proof, int first) {
+  const int rows = proof.StepCount();
+  if (&proof != proof_) {
+    beginResetModel();
+    proof_ = &proof;
+    rows_ = rows;
+    endResetModel();
+    return;
+  }
+  if (rows < rows_) {
+    beginRemoveRows({}, rows, rows_ - 1);
+    rows_ = rows;
+    endRemoveRows();
+  }
+  const int changedEnd = rows_;
+  if (rows > rows_) {
+    beginInsertRows({}, rows_, rows - 1);
+    rows_ = rows;
+    endInsertRows();
+  }
+  if (first < changedEnd) emit dataChanged(index(std::max(0, first)), index(changedEnd - 1));
+}
+
+void TStepListModel::MarksChanged(TMarkSpan span) {
+  const int end = std::min(span.end, rows_);
+  if (span.first < end) emit dataChanged(index(span.first), index(end - 1), {kMarkRole, Qt::ToolTipRole});
+}
+
+const TStep* TStepListModel::StepAt(int row) const { return proof_ && row < rows_ ? proof_->Step(row) : nullptr; }
+
+int TStepListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+
+QVariant TStepListModel::data(const QModelIndex& index, int role) const {
+  const TStep* step = StepAt(index.row());
+  if (!step) return {};
+  switch (role) {
+    case Qt::DisplayRole: return Caption(*step);
+    case Qt::ToolTipRole: return ToolTip(index.row());
+    case kNumberRole: return QString::number(index.row()) + u'.';
+    case kMarkRole:
+      return static_cast<int>(index.row() < marks_.Count() ? marks_.Mark(index.row()).kind : TStepMark::Kind::kUnknown);
+    default: return {};
+  }
+}
+
+// A hand-made step says what the user wrote; a rule step names its rule.
+QString TStepListModel::Caption(const TStep& step) const {
+  if (step.rule == kManualRule || step.rule == kNoRule) return QString::fromStdString(step.comment);
+  return QString::fromStdString(RuleName(step.rule));
+}
+
+QString TStepListModel::ToolTip(int row) const {
+  const TStepMark mark = row < marks_.Count() ? marks_.Mark(row) : TStepMark{};
+  switch (mark.kind) {
+    case TStepMark::Kind::kUnknown: return QStringLiteral("Not checked yet");
+    case TStepMark::Kind::kStart: return QStringLiteral("The first term");
+    case TStepMark::Kind::kDerives: return QStringLiteral("Its rule makes it from the step before");
+    case TStepMark::Kind::kHandMade: return QStringLiteral("Made by hand: ") + QString::fromStdString(mark.text);
+    case TStepMark::Kind::kFails: return QString::fromStdString(mark.text);
+  }
+  return {};
+}
