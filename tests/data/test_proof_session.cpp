@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -555,3 +558,51 @@ TEST_F(ProofSession, CloseLeavesOneEmptyUnnamedStepAndNoHistory) {
 }
 
 }  // namespace
+
+namespace {
+std::vector<TStepMark::Kind> MarkKinds(TProofSession& session) {
+  std::vector<TStepMark::Kind> kinds;
+  for (std::int32_t i = 0; i < session.Marks()->Count(); ++i) kinds.push_back(session.Marks()->Mark(i).kind);
+  return kinds;
+}
+}  // namespace
+
+// The marks the session keeps follow its commands: a rule step re-derives,
+// a step typed by hand is taken on trust, and an undone step leaves.
+TEST_F(ProofSession, ItsStepMarksFollowItsCommands) {
+  using Kind = TStepMark::Kind;
+  session_.New("-.-");
+  Select(kFirstWire);
+  ASSERT_TRUE(session_.ApplyRule(kColIdCol));
+  ASSERT_TRUE(session_.ApplyRule(kManualRule));
+  ASSERT_TRUE(session_.EditTerm("x", "by hand"));
+
+  std::mutex lock;
+  std::condition_variable told;
+  bool ready = false;
+  session_.KeepStepMarks([&] {
+    const std::lock_guard guard(lock);
+    ready = true;
+    told.notify_one();
+  });
+  const auto takeAll = [&] {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!session_.Marks()->Done()) {
+      std::unique_lock guard(lock);
+      if (!told.wait_until(guard, deadline, [&] { return ready; })) return false;
+      ready = false;
+      guard.unlock();
+      session_.Marks()->TakeResults();
+    }
+    return true;
+  };
+  ASSERT_TRUE(takeAll());
+  EXPECT_EQ(MarkKinds(session_), (std::vector<Kind>{Kind::kStart, Kind::kDerives, Kind::kHandMade}));
+  EXPECT_EQ(session_.Marks()->Mark(2).text, "by hand");
+
+  ASSERT_TRUE(session_.Undo().done);
+  ASSERT_TRUE(takeAll());
+  EXPECT_EQ(MarkKinds(session_), (std::vector<Kind>{Kind::kStart, Kind::kDerives}));
+  session_.DropStepMarks();
+  EXPECT_EQ(session_.Marks(), nullptr);
+}
