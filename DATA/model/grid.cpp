@@ -6,24 +6,23 @@
 
 // Every grid, copies included, is known to the text table, which reclaims
 // only texts that no grid uses.
-TGrid::TGrid(std::string gridName) : name(std::move(gridName)) { TheTextTable().AttachGrid(this); }
+TGrid::TGrid(std::string gridName) : name(std::move(gridName)), textUser_(*this) {}
 
 TGrid::TGrid(const TGrid& other)
     : name(other.name),
       layoutCanvas(other.layoutCanvas),
       cells_(other.cells_),
       columnEnds_(other.columnEnds_),
-      layoutRows_(other.layoutRows_) {
-  TheTextTable().AttachGrid(this);
-}
+      layoutRows_(other.layoutRows_),
+      textUser_(*this) {}
 
 TGrid::TGrid(TGrid&& other) noexcept
     : name(std::move(other.name)),
       layoutCanvas(other.layoutCanvas),
       cells_(std::move(other.cells_)),
       columnEnds_(std::move(other.columnEnds_)),
-      layoutRows_(std::move(other.layoutRows_)) {
-  TheTextTable().AttachGrid(this);
+      layoutRows_(std::move(other.layoutRows_)),
+      textUser_(*this) {
   other.FreeContents();
 }
 
@@ -50,9 +49,7 @@ TGrid& TGrid::operator=(TGrid&& other) noexcept {
   return *this;
 }
 
-TGrid::~TGrid() {
-  if (TextTable* table = ExistingTextTable()) table->DetachGrid(this);
-}
+TGrid::~TGrid() = default;
 
 void TGrid::FreeContents() {
   if (!cells_.empty())

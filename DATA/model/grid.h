@@ -12,6 +12,7 @@
 #include "pixel_mapping.h"
 #include "region.h"
 #include "rule_number.h"
+#include "text_user.h"
 #include "tvec.h"
 
 class TCanvas;
@@ -131,6 +132,8 @@ class TGrid {
   std::vector<TVec> layoutRows_;
   // Column spans for layoutCanvas; cleared with the layout rows.
   mutable TSpanCache spanCache_;
+  // Last, so that the grid's cells are there before the table can see it.
+  TTextUser textUser_;
 };
 
 std::string CellToText(CellWord word);
