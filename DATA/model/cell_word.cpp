@@ -49,47 +49,12 @@ std::int32_t RightArity(CellWord w) {
   }
 }
 
-namespace {
-
-void PushWires(TVec& column, std::int32_t n) {
-  for (std::int32_t i = 0; i < n; ++i) column.Push(MakeCell(ckWire, 1));
-}
-
-// k, the bracketed wires, l: the shape of a K or L bracket's wide side.
-void PushBracket(TVec& column, CellWord w) {
-  column.Push(MakeCell(ckSmallK));
-  PushWires(column, static_cast<std::int32_t>(CellCount2(w)));
-  column.Push(MakeCell(ckSmallL));
-}
-
-}  // namespace
-
 void AppendLeftIdentity(TVec& column, CellWord w) {
-  switch (CellKind(w)) {
-    case ckClose:
-      column.Push(MakeCell(ckBlank, CellCount1(w)));
-      PushWires(column, LeftArity(w) - 1);
-      break;
-    case ckSmallK: column.Push(MakeCell(ckSmallK)); break;
-    case ckSmallL: column.Push(MakeCell(ckSmallL)); break;
-    case ckBigL: PushBracket(column, w); break;
-    case ckBlank: column.Push(MakeCell(ckBlank, CellCount1(w))); break;
-    default: PushWires(column, LeftArity(w));
-  }
+  ForEachLeftIdentityCell(w, [&column](CellWord cell) { column.Push(cell); });
 }
 
 void AppendRightIdentity(TVec& column, CellWord w) {
-  switch (CellKind(w)) {
-    case ckBang:
-      column.Push(MakeCell(ckBlank, CellCount1(w)));
-      PushWires(column, RightArity(w) - 1);
-      break;
-    case ckBigK: PushBracket(column, w); break;
-    case ckSmallK: column.Push(MakeCell(ckSmallK)); break;
-    case ckSmallL: column.Push(MakeCell(ckSmallL)); break;
-    case ckBlank: column.Push(MakeCell(ckBlank, CellCount1(w))); break;
-    default: PushWires(column, RightArity(w));
-  }
+  ForEachRightIdentityCell(w, [&column](CellWord cell) { column.Push(cell); });
 }
 
 std::unique_ptr<TVec> LeftIdentityColumn(CellWord w) {

@@ -48,8 +48,15 @@ inline std::uint32_t CellTextIndex(CellWord w) { return w >> 16; }
 std::int32_t LeftArity(CellWord w);
 std::int32_t RightArity(CellWord w);
 
-// Columns of single wires standing for one side of a cell, for the rules
-// that insert identity columns beside it.
+// The cells of the column of single wires standing for one side of a
+// cell, handed to push top to bottom: what the rules that insert identity
+// columns beside a cell put there.
+template <typename Push>
+void ForEachLeftIdentityCell(CellWord w, Push&& push);
+template <typename Push>
+void ForEachRightIdentityCell(CellWord w, Push&& push);
+
+// The same cells as a column of their own.
 std::unique_ptr<TVec> LeftIdentityColumn(CellWord w);
 std::unique_ptr<TVec> RightIdentityColumn(CellWord w);
 // The same cells appended to a column being built.
@@ -63,3 +70,50 @@ inline std::int32_t FractionNumerator(CellWord w) {
   return (w >> 17) & 1 ? -magnitude : magnitude;
 }
 inline std::int32_t FractionDenominator(CellWord w) { return static_cast<std::int32_t>(w >> 18); }
+
+namespace identity_cells {
+
+template <typename Push>
+void Wires(std::int32_t n, Push& push) {
+  for (std::int32_t i = 0; i < n; ++i) push(MakeCell(ckWire, 1));
+}
+
+// k, the bracketed wires, l: the shape of a K or L bracket's wide side.
+template <typename Push>
+void Bracket(CellWord w, Push& push) {
+  push(MakeCell(ckSmallK));
+  Wires(static_cast<std::int32_t>(CellCount2(w)), push);
+  push(MakeCell(ckSmallL));
+}
+
+}  // namespace identity_cells
+
+template <typename Push>
+void ForEachLeftIdentityCell(CellWord w, Push&& push) {
+  switch (CellKind(w)) {
+    case ckClose:
+      push(MakeCell(ckBlank, CellCount1(w)));
+      identity_cells::Wires(LeftArity(w) - 1, push);
+      break;
+    case ckSmallK: push(MakeCell(ckSmallK)); break;
+    case ckSmallL: push(MakeCell(ckSmallL)); break;
+    case ckBigL: identity_cells::Bracket(w, push); break;
+    case ckBlank: push(MakeCell(ckBlank, CellCount1(w))); break;
+    default: identity_cells::Wires(LeftArity(w), push);
+  }
+}
+
+template <typename Push>
+void ForEachRightIdentityCell(CellWord w, Push&& push) {
+  switch (CellKind(w)) {
+    case ckBang:
+      push(MakeCell(ckBlank, CellCount1(w)));
+      identity_cells::Wires(RightArity(w) - 1, push);
+      break;
+    case ckBigK: identity_cells::Bracket(w, push); break;
+    case ckSmallK: push(MakeCell(ckSmallK)); break;
+    case ckSmallL: push(MakeCell(ckSmallL)); break;
+    case ckBlank: push(MakeCell(ckBlank, CellCount1(w))); break;
+    default: identity_cells::Wires(RightArity(w), push);
+  }
+}

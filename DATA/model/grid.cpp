@@ -8,11 +8,25 @@
 // only texts that no grid uses.
 TGrid::TGrid(std::string gridName) : name(std::move(gridName)), textUser_(*this) {}
 
+namespace {
+
+// A copy is most often made to be rewritten, and most rewrites add a few
+// columns: room for them saves moving every cell again to grow.
+template <typename T>
+std::vector<T> CopyWithRoom(const std::vector<T>& from, std::size_t room) {
+  std::vector<T> copy;
+  copy.reserve(from.size() + from.size() / 8 + room);
+  copy.assign(from.begin(), from.end());
+  return copy;
+}
+
+}  // namespace
+
 TGrid::TGrid(const TGrid& other)
     : name(other.name),
       layoutCanvas(other.layoutCanvas),
-      cells_(other.cells_),
-      columnEnds_(other.columnEnds_),
+      cells_(CopyWithRoom(other.cells_, 16)),
+      columnEnds_(CopyWithRoom(other.columnEnds_, 4)),
       layoutRows_(other.layoutRows_),
       textUser_(*this) {}
 
@@ -73,13 +87,19 @@ void TGrid::AppendColumn(std::span<const CellWord> cells) {
 }
 
 void TGrid::InsertColumn(std::int32_t i, std::span<const CellWord> cells) {
-  i = std::clamp(i, 0, ColumnCount());
-  const std::int32_t start = ColumnStart(i);
   if (OwnCells(cells)) return InsertColumn(i, std::vector<CellWord>(cells.begin(), cells.end()));
-  cells_.insert(cells_.begin() + start, cells.begin(), cells.end());
-  const auto added = static_cast<std::int32_t>(cells.size());
+  const std::span<CellWord> added = InsertColumnCells(i, static_cast<std::int32_t>(cells.size()));
+  std::copy(cells.begin(), cells.end(), added.begin());
+}
+
+std::span<CellWord> TGrid::InsertColumnCells(std::int32_t i, std::int32_t count) {
+  i = std::clamp(i, 0, ColumnCount());
+  count = std::max(count, 0);
+  const std::int32_t start = ColumnStart(i);
+  cells_.insert(cells_.begin() + start, static_cast<std::size_t>(count), CellWord{0});
   columnEnds_.insert(columnEnds_.begin() + i, start);
-  for (auto end = columnEnds_.begin() + i; end != columnEnds_.end(); ++end) *end += added;
+  for (auto end = columnEnds_.begin() + i; end != columnEnds_.end(); ++end) *end += count;
+  return std::span<CellWord>(cells_).subspan(static_cast<std::size_t>(start), static_cast<std::size_t>(count));
 }
 
 void TGrid::DeleteColumn(std::int32_t i) {

@@ -50,6 +50,9 @@ class TGrid {
   void AppendColumn(std::span<const CellWord> cells = {});
   // i is clamped to the columns there are.
   void InsertColumn(std::int32_t i, std::span<const CellWord> cells);
+  // The same with count cells for the caller to write, valid until the
+  // grid changes.
+  std::span<CellWord> InsertColumnCells(std::int32_t i, std::int32_t count);
   void DeleteColumn(std::int32_t i);
   // Cells first to end - 1 of a column (clipped to it) give way to cells.
   void ReplaceCells(std::int32_t column, std::int32_t first, std::int32_t end, std::span<const CellWord> cells);

@@ -13,18 +13,31 @@ namespace {
 // An identity column stands for the wires of one side of a column. Beside
 // an empty selection at the outer edge of the grid only the other
 // neighbour has wires to copy; beside nothing at all there is no column.
-std::optional<TVec> IdentityColumn(const TGrid& grid, std::int32_t leftOf, std::int32_t rightOf,
-                                   bool preferLeftSide) {
-  TVec column;
+// The column is inserted at leftOf, and its cells are written in place.
+bool InsertIdentityColumn(TGrid& grid, std::int32_t leftOf, std::int32_t rightOf, bool preferLeftSide) {
   const bool useLeftSide = grid.HasColumn(leftOf) && (preferLeftSide || !grid.HasColumn(rightOf));
-  if (useLeftSide) {
-    PushLeftIdentity(column, grid, leftOf);
-  } else if (grid.HasColumn(rightOf)) {
-    PushRightIdentity(column, grid, rightOf);
-  } else {
-    return std::nullopt;
+  if (!useLeftSide && !grid.HasColumn(rightOf)) return false;
+  const std::int32_t from = useLeftSide ? leftOf : rightOf;
+  std::int32_t count = 0;
+  const auto countCell = [&count](CellWord) { ++count; };
+  for (const CellWord cell : grid.Column(from).Cells()) {
+    if (useLeftSide)
+      ForEachLeftIdentityCell(cell, countCell);
+    else
+      ForEachRightIdentityCell(cell, countCell);
   }
-  return column;
+  const std::span<CellWord> identity = grid.InsertColumnCells(leftOf, count);
+  // The inserted column moved the one it copies when that lay at or behind it.
+  const TColumnView source = grid.Column(from >= leftOf ? from + 1 : from);
+  auto out = identity.begin();
+  const auto writeCell = [&out](CellWord cell) { *out++ = cell; };
+  for (const CellWord cell : source.Cells()) {
+    if (useLeftSide)
+      ForEachLeftIdentityCell(cell, writeCell);
+    else
+      ForEachRightIdentityCell(cell, writeCell);
+  }
+  return true;
 }
 
 }  // namespace
@@ -67,9 +80,7 @@ void TRewriteSite::Splice(const TReplacement& replacement) {
   const auto& columns = replacement.columns;
   for (std::int32_t k = 0; k < spans; ++k) {
     const CellSpan span = selection_->Get(k);
-    const std::span<const CellWord> cells =
-        static_cast<std::size_t>(k) < columns.size() ? columns[static_cast<std::size_t>(k)].Values() : std::span<const CellWord>();
-    grid_.ReplaceCells(first + k, SpanFirst(span), SpanEnd(span), cells);
+    grid_.ReplaceCells(first + k, SpanFirst(span), SpanEnd(span), columns.Column(k).Values());
   }
   for (std::int32_t c = first + spans - 1; c >= first; --c) {
     if (grid_.HasColumn(c) && grid_.Column(c).Count() == 0) {
@@ -77,7 +88,7 @@ void TRewriteSite::Splice(const TReplacement& replacement) {
       --region_.farEdge;
     }
   }
-  region_.endCell = region_.firstCell + (columns.empty() ? 0 : columns.front().Count());
+  region_.endCell = region_.firstCell + columns.Column(0).Count();
   if (region_.firstCell >= region_.endCell || region_.anchorEdge >= region_.farEdge) region_.anchorEdge = -1;
   grid_.layoutCanvas = nullptr;
 }
@@ -85,9 +96,7 @@ void TRewriteSite::Splice(const TReplacement& replacement) {
 void TRewriteSite::InsertIdentityBefore() {
   if (!selection_) return;
   const std::int32_t a = selection_->firstColumn;
-  auto identity = IdentityColumn(grid_, a, a - 1, true);
-  if (!identity) return;
-  grid_.InsertColumn(a, identity->Values());
+  if (!InsertIdentityColumn(grid_, a, a - 1, true)) return;
   if (region_.farEdge < region_.anchorEdge) {
     ++region_.anchorEdge;
   } else {
@@ -111,9 +120,7 @@ void TRewriteSite::InsertIdentityBefore() {
 void TRewriteSite::InsertIdentityAfter() {
   if (!selection_) return;
   const std::int32_t a = selection_->firstColumn + selection_->Count();
-  auto identity = IdentityColumn(grid_, a, a - 1, false);
-  if (!identity) return;
-  grid_.InsertColumn(a, identity->Values());
+  if (!InsertIdentityColumn(grid_, a, a - 1, false)) return;
   if (region_.farEdge < region_.anchorEdge) {
     // The old first column becomes the anchor of a rightwards region.
     const TRegion old = region_;

@@ -25,7 +25,7 @@ Spliced Splice(const char* term, TRegion region, const std::vector<const char*>&
   for (const char* text : columns) {
     TGrid one("one column");
     one.Parse(text);
-    TVec& column = AddColumn(replacement);
+    TCellColumn& column = AddColumn(replacement);
     for (const CellWord cell : one.Column(0).Cells()) column.Push(cell);
   }
   site.Splice(replacement);
@@ -83,6 +83,11 @@ TEST(Splice, PutsEachReplacementColumnInPlaceOfItsSpan) {
       {"-.-", {2, 0, 0, 1}, {"<", ">"}, "<.>", kNone},
       // Columns beyond the selection's are ignored.
       {"-.-", {0, 1, 0, 1}, {"<", ">"}, "<.-", "0,1,0,1"},
+      // Long columns and many of them, past what a replacement holds in place.
+      {"-", {0, 1, 0, 1}, {"--------------------"}, "--------------------", "0,1,0,20"},
+      {"-.-.-.-.-.-.-.-", {0, 8, 0, 1}, {"x", "x", "x", "x", "x", "x", "x", "x"}, "x.x.x.x.x.x.x.x", "0,8,0,1"},
+      {"-.-.-.-.-.-.-.-", {0, 8, 0, 1}, {"-", "-", "-", "-", "-", "-", "-", "--------------------"},
+       "-.-.-.-.-.-.-.--------------------", "0,8,0,1"},
   };
   for (const Case& c : cases) {
     const Spliced s = Splice(c.term, c.region, c.replacement);
