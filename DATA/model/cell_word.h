@@ -45,8 +45,53 @@ inline std::uint32_t CellCount2(CellWord w) { return (w >> 8) & 0xF; }
 inline std::uint32_t CellCount3(CellWord w) { return (w >> 12) & 0xF; }
 inline std::uint32_t CellTextIndex(CellWord w) { return w >> 16; }
 
-std::int32_t LeftArity(CellWord w);
-std::int32_t RightArity(CellWord w);
+// Wires on the left and on the right side of a cell.
+inline std::int32_t LeftArity(CellWord w) {
+  const auto c1 = static_cast<std::int32_t>(CellCount1(w));
+  const auto c2 = static_cast<std::int32_t>(CellCount2(w));
+  switch (CellKind(w)) {
+    case ckWire: return c1;
+    case ckCross: return c1 + c2;
+    case ckFork: return c1;
+    case ckJoin: return 2 * c1;
+    case ckBang: return 0;
+    case ckNu: return 0;
+    case ckClose: return c1 + 1;
+    case ckBigK: return c1;
+    case ckSmallK: return 1;
+    case ckSmallL: return 1;
+    case ckBigL: return c2 + 2;
+    case ckBox: return c1 + c2;
+    case ckBlank: return 1;
+    case ckAtom: return c1;
+    case ckOmega: return c1;
+    default: return 0;
+  }
+}
+
+inline std::int32_t RightArity(CellWord w) {
+  const auto c1 = static_cast<std::int32_t>(CellCount1(w));
+  const auto c2 = static_cast<std::int32_t>(CellCount2(w));
+  const auto c3 = static_cast<std::int32_t>(CellCount3(w));
+  switch (CellKind(w)) {
+    case ckWire: return c1;
+    case ckCross: return c1 + c2;
+    case ckFork: return 2 * c1;
+    case ckJoin: return c1;
+    case ckBang: return c1 + 1;
+    case ckNu: return c1;
+    case ckClose: return 0;
+    case ckBigK: return c2 + 2;
+    case ckSmallK: return 1;
+    case ckSmallL: return 1;
+    case ckBigL: return c1;
+    case ckBox: return c1 + c3;
+    case ckBlank: return 1;
+    case ckAtom: return c2;
+    case ckOmega: return 0;
+    default: return 0;
+  }
+}
 
 // The cells of the column of single wires standing for one side of a
 // cell, handed to push top to bottom: what the rules that insert identity

@@ -57,6 +57,15 @@ class TGrid {
   // Cells first to end - 1 of a column (clipped to it) give way to cells.
   void ReplaceCells(std::int32_t column, std::int32_t first, std::int32_t end, std::span<const CellWord> cells);
   void PushCell(std::int32_t column, CellWord cell);
+  // The same for consecutive columns from firstColumn on, one replacement
+  // each, moving the cells behind them once. Columns that are not there
+  // are left out.
+  struct CellReplacement {
+    std::int32_t first = 0;
+    std::int32_t end = 0;
+    std::span<const CellWord> cells;
+  };
+  void ReplaceCellsOfColumns(std::int32_t firstColumn, std::span<const CellReplacement> replacements);
   // Every cell, column after column, with those of a column still being
   // read; the text table keeps their texts.
   std::span<const CellWord> AllCells() const { return cells_; }

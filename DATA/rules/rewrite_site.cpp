@@ -3,6 +3,9 @@
 #include "rewrite_site.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
+#include <vector>
 #include <optional>
 
 #include "rewrite_helpers.h"
@@ -18,14 +21,9 @@ bool InsertIdentityColumn(TGrid& grid, std::int32_t leftOf, std::int32_t rightOf
   const bool useLeftSide = grid.HasColumn(leftOf) && (preferLeftSide || !grid.HasColumn(rightOf));
   if (!useLeftSide && !grid.HasColumn(rightOf)) return false;
   const std::int32_t from = useLeftSide ? leftOf : rightOf;
+  // One cell per wire.
   std::int32_t count = 0;
-  const auto countCell = [&count](CellWord) { ++count; };
-  for (const CellWord cell : grid.Column(from).Cells()) {
-    if (useLeftSide)
-      ForEachLeftIdentityCell(cell, countCell);
-    else
-      ForEachRightIdentityCell(cell, countCell);
-  }
+  for (const CellWord cell : grid.Column(from).Cells()) count += useLeftSide ? LeftArity(cell) : RightArity(cell);
   const std::span<CellWord> identity = grid.InsertColumnCells(leftOf, count);
   // The inserted column moved the one it copies when that lay at or behind it.
   const TColumnView source = grid.Column(from >= leftOf ? from + 1 : from);
@@ -46,10 +44,16 @@ TRewriteSite::TRewriteSite(TGrid& grid, const TRegion& region) : grid_(grid), re
 
 void TRewriteSite::Retrace() {
   selection_ = grid_.TraceSelection(region_);
-  if (selection_)
+  blockStale_ = selection_.has_value();
+  if (!selection_) block_.Clear();
+}
+
+const TBlockView& TRewriteSite::Block() const {
+  if (blockStale_) {
     block_.Select(grid_, *selection_);
-  else
-    block_.Clear();
+    blockStale_ = false;
+  }
+  return block_;
 }
 
 // The selection after an identity column was inserted beside it: the cells
@@ -68,7 +72,7 @@ void TRewriteSite::SelectBeside(bool inFront) {
     const CellSpan old = spans.Get(spans.Count() - 1);
     spans.Push(MakeSpan(grid_.RightWireOffset(last, SpanFirst(old)), grid_.RightWireOffset(last, SpanEnd(old))));
   }
-  block_.Select(grid_, spans);
+  blockStale_ = true;
 }
 
 // A span may reach past the column's end; only cells that are there are
@@ -78,10 +82,18 @@ void TRewriteSite::Splice(const TReplacement& replacement) {
   const std::int32_t first = selection_->firstColumn;
   const std::int32_t spans = selection_->Count();
   const auto& columns = replacement.columns;
+  std::array<TGrid::CellReplacement, 8> held;
+  std::vector<TGrid::CellReplacement> many;
+  std::span<TGrid::CellReplacement> replaced(held.data(), static_cast<std::size_t>(spans));
+  if (replaced.size() > held.size()) {
+    many.resize(replaced.size());
+    replaced = many;
+  }
   for (std::int32_t k = 0; k < spans; ++k) {
     const CellSpan span = selection_->Get(k);
-    grid_.ReplaceCells(first + k, SpanFirst(span), SpanEnd(span), columns.Column(k).Values());
+    replaced[static_cast<std::size_t>(k)] = {SpanFirst(span), SpanEnd(span), columns.Column(k).Values()};
   }
+  grid_.ReplaceCellsOfColumns(first, replaced);
   for (std::int32_t c = first + spans - 1; c >= first; --c) {
     if (grid_.HasColumn(c) && grid_.Column(c).Count() == 0) {
       grid_.DeleteColumn(c);
@@ -143,7 +155,7 @@ void TRewriteSite::InsertIdentityAfter() {
 
 void TRewriteSite::DeleteSelectedColumns() {
   if (HasBlock())
-    for (std::int32_t i = 0; i < block_.ColumnCount(); ++i) grid_.DeleteColumn(selection_->firstColumn);
+    for (std::int32_t i = 0; i < selection_->Count(); ++i) grid_.DeleteColumn(selection_->firstColumn);
   region_.anchorEdge = -1;
   grid_.layoutCanvas = nullptr;
   Retrace();

@@ -71,6 +71,8 @@ TEST(Splice, PutsEachReplacementColumnInPlaceOfItsSpan) {
       // what replacement column 0 put there.
       {"-.-", {0, 2, 0, 1}, {"<", ">"}, "<.>", "0,2,0,1"},
       {"-.-", {0, 2, 0, 1}, {"<-", ">"}, "<-.>", "0,2,0,2"},
+      // A column that grows leaves the next one's other cells where they were.
+      {"-.--", {0, 2, 0, 1}, {"<-", ">"}, "<-.>-", "0,2,0,2"},
       {"x.--.x", {1, 2, 0, 2}, {"x"}, "x.x.x", "1,2,0,1"},
       // Only the selected cells change, whatever stands around them.
       {"-<.-x", {0, 2, 1, 2}, {"-2", "x-"}, "--2.-x-", "0,2,1,2"},
@@ -94,6 +96,14 @@ TEST(Splice, PutsEachReplacementColumnInPlaceOfItsSpan) {
     EXPECT_EQ(s.term, c.result) << c.term;
     EXPECT_EQ(s.region, c.regionLeft) << c.term;
   }
+}
+
+// Columns of more cells than a splice puts together on the stack.
+TEST(Splice, ColumnsOfManyCells) {
+  const std::string wires(600, '-');
+  const Spliced s = Splice((wires + "." + wires).c_str(), {0, 2, 0, 1}, {"<", ">"});
+  EXPECT_EQ(s.term, "<" + wires.substr(1) + ".>" + wires.substr(1));
+  EXPECT_EQ(s.region, "0,2,0,1");
 }
 
 // A replacement that falls short of the selection, or a span beyond the
