@@ -2,8 +2,8 @@
 
 // What the rewrites share: the cells they build, sums over the columns of
 // a selected block, and the pieces they assemble replacement columns from.
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -14,14 +14,12 @@
 #include "column_view.h"
 #include "tvec.h"
 
-// One column of a replacement, built top to bottom. Reading past the end
-// gives 0, as a TVec does. Columns are short, so the first cells are held in
-// place.
+// One column of a replacement, built top to bottom. Columns are short, so
+// the first cells are held in place.
 class TCellColumn {
  public:
   void Push(CellWord cell);
   std::int32_t Count() const { return count_; }
-  CellWord Get(std::int32_t index) const { return index >= 0 && index < count_ ? Values()[static_cast<std::size_t>(index)] : 0; }
   std::span<const CellWord> Values() const;
 
  private:

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
-#include <optional>
 
 #include "rewrite_helpers.h"
 #include "text_table.h"
