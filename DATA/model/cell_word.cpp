@@ -2,13 +2,19 @@
 
 #include "tvec.h"
 
-void AppendLeftIdentity(TVec& column, CellWord w) {
-  ForEachLeftIdentityCell(w, [&column](CellWord cell) { column.Push(cell); });
+namespace {
+
+auto PushInto(TVec& column) {
+  return [&column](CellWord cell, std::int32_t count) {
+    for (std::int32_t i = 0; i < count; ++i) column.Push(cell);
+  };
 }
 
-void AppendRightIdentity(TVec& column, CellWord w) {
-  ForEachRightIdentityCell(w, [&column](CellWord cell) { column.Push(cell); });
-}
+}  // namespace
+
+void AppendLeftIdentity(TVec& column, CellWord w) { ForEachLeftIdentityRun(w, PushInto(column)); }
+
+void AppendRightIdentity(TVec& column, CellWord w) { ForEachRightIdentityRun(w, PushInto(column)); }
 
 std::unique_ptr<TVec> LeftIdentityColumn(CellWord w) {
   auto column = std::make_unique<TVec>();

@@ -94,12 +94,12 @@ inline std::int32_t RightArity(CellWord w) {
 }
 
 // The cells of the column of single wires standing for one side of a
-// cell, handed to push top to bottom: what the rules that insert identity
-// columns beside a cell put there.
+// cell, top to bottom, handed to push(cell, count) as runs of equal cells:
+// what the rules that insert identity columns beside a cell put there.
 template <typename Push>
-void ForEachLeftIdentityCell(CellWord w, Push&& push);
+void ForEachLeftIdentityRun(CellWord w, Push&& push);
 template <typename Push>
-void ForEachRightIdentityCell(CellWord w, Push&& push);
+void ForEachRightIdentityRun(CellWord w, Push&& push);
 
 // The same cells as a column of their own.
 std::unique_ptr<TVec> LeftIdentityColumn(CellWord w);
@@ -118,47 +118,42 @@ inline std::int32_t FractionDenominator(CellWord w) { return static_cast<std::in
 
 namespace identity_cells {
 
-template <typename Push>
-void Wires(std::int32_t n, Push& push) {
-  for (std::int32_t i = 0; i < n; ++i) push(MakeCell(ckWire, 1));
-}
-
 // k, the bracketed wires, l: the shape of a K or L bracket's wide side.
 template <typename Push>
 void Bracket(CellWord w, Push& push) {
-  push(MakeCell(ckSmallK));
-  Wires(static_cast<std::int32_t>(CellCount2(w)), push);
-  push(MakeCell(ckSmallL));
+  push(MakeCell(ckSmallK), 1);
+  push(MakeCell(ckWire, 1), static_cast<std::int32_t>(CellCount2(w)));
+  push(MakeCell(ckSmallL), 1);
 }
 
 }  // namespace identity_cells
 
 template <typename Push>
-void ForEachLeftIdentityCell(CellWord w, Push&& push) {
+void ForEachLeftIdentityRun(CellWord w, Push&& push) {
   switch (CellKind(w)) {
     case ckClose:
-      push(MakeCell(ckBlank, CellCount1(w)));
-      identity_cells::Wires(LeftArity(w) - 1, push);
+      push(MakeCell(ckBlank, CellCount1(w)), 1);
+      push(MakeCell(ckWire, 1), LeftArity(w) - 1);
       break;
-    case ckSmallK: push(MakeCell(ckSmallK)); break;
-    case ckSmallL: push(MakeCell(ckSmallL)); break;
+    case ckSmallK: push(MakeCell(ckSmallK), 1); break;
+    case ckSmallL: push(MakeCell(ckSmallL), 1); break;
     case ckBigL: identity_cells::Bracket(w, push); break;
-    case ckBlank: push(MakeCell(ckBlank, CellCount1(w))); break;
-    default: identity_cells::Wires(LeftArity(w), push);
+    case ckBlank: push(MakeCell(ckBlank, CellCount1(w)), 1); break;
+    default: push(MakeCell(ckWire, 1), LeftArity(w));
   }
 }
 
 template <typename Push>
-void ForEachRightIdentityCell(CellWord w, Push&& push) {
+void ForEachRightIdentityRun(CellWord w, Push&& push) {
   switch (CellKind(w)) {
     case ckBang:
-      push(MakeCell(ckBlank, CellCount1(w)));
-      identity_cells::Wires(RightArity(w) - 1, push);
+      push(MakeCell(ckBlank, CellCount1(w)), 1);
+      push(MakeCell(ckWire, 1), RightArity(w) - 1);
       break;
     case ckBigK: identity_cells::Bracket(w, push); break;
-    case ckSmallK: push(MakeCell(ckSmallK)); break;
-    case ckSmallL: push(MakeCell(ckSmallL)); break;
-    case ckBlank: push(MakeCell(ckBlank, CellCount1(w))); break;
-    default: identity_cells::Wires(RightArity(w), push);
+    case ckSmallK: push(MakeCell(ckSmallK), 1); break;
+    case ckSmallL: push(MakeCell(ckSmallL), 1); break;
+    case ckBlank: push(MakeCell(ckBlank, CellCount1(w)), 1); break;
+    default: push(MakeCell(ckWire, 1), RightArity(w));
   }
 }

@@ -47,9 +47,11 @@ void PushCells(TCellColumn& column, TColumnView from, std::int32_t first, std::i
 }
 
 void PushLeftIdentity(TCellColumn& column, TColumnView from) {
-  for (const CellWord cell : from.Cells()) ForEachLeftIdentityCell(cell, [&column](CellWord c) { column.Push(c); });
+  const auto push = [&column](CellWord cell, std::int32_t count) { PushCopies(column, count, cell); };
+  for (const CellWord cell : from.Cells()) ForEachLeftIdentityRun(cell, push);
 }
 
 void PushRightIdentity(TCellColumn& column, TColumnView from) {
-  for (const CellWord cell : from.Cells()) ForEachRightIdentityCell(cell, [&column](CellWord c) { column.Push(c); });
+  const auto push = [&column](CellWord cell, std::int32_t count) { PushCopies(column, count, cell); };
+  for (const CellWord cell : from.Cells()) ForEachRightIdentityRun(cell, push);
 }

@@ -28,12 +28,12 @@ bool InsertIdentityColumn(TGrid& grid, std::int32_t leftOf, std::int32_t rightOf
   // The inserted column moved the one it copies when that lay at or behind it.
   const TColumnView source = grid.Column(from >= leftOf ? from + 1 : from);
   auto out = identity.begin();
-  const auto writeCell = [&out](CellWord cell) { *out++ = cell; };
+  const auto write = [&out](CellWord cell, std::int32_t count) { out = std::fill_n(out, count, cell); };
   for (const CellWord cell : source.Cells()) {
     if (useLeftSide)
-      ForEachLeftIdentityCell(cell, writeCell);
+      ForEachLeftIdentityRun(cell, write);
     else
-      ForEachRightIdentityCell(cell, writeCell);
+      ForEachRightIdentityRun(cell, write);
   }
   return true;
 }
