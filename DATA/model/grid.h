@@ -12,6 +12,7 @@
 #include "pixel_mapping.h"
 #include "region.h"
 #include "rule_number.h"
+#include "text_user.h"
 #include "tvec.h"
 
 class TCanvas;
@@ -49,10 +50,22 @@ class TGrid {
   void AppendColumn(std::span<const CellWord> cells = {});
   // i is clamped to the columns there are.
   void InsertColumn(std::int32_t i, std::span<const CellWord> cells);
+  // The same with count cells for the caller to write, valid until the
+  // grid changes.
+  std::span<CellWord> InsertColumnCells(std::int32_t i, std::int32_t count);
   void DeleteColumn(std::int32_t i);
   // Cells first to end - 1 of a column (clipped to it) give way to cells.
   void ReplaceCells(std::int32_t column, std::int32_t first, std::int32_t end, std::span<const CellWord> cells);
   void PushCell(std::int32_t column, CellWord cell);
+  // The same for consecutive columns from firstColumn on, one replacement
+  // each, moving the cells behind them once. Columns that are not there
+  // are left out.
+  struct CellReplacement {
+    std::int32_t first = 0;
+    std::int32_t end = 0;
+    std::span<const CellWord> cells;
+  };
+  void ReplaceCellsOfColumns(std::int32_t firstColumn, std::span<const CellReplacement> replacements);
   // Every cell, column after column, with those of a column still being
   // read; the text table keeps their texts.
   std::span<const CellWord> AllCells() const { return cells_; }
@@ -131,6 +144,8 @@ class TGrid {
   std::vector<TVec> layoutRows_;
   // Column spans for layoutCanvas; cleared with the layout rows.
   mutable TSpanCache spanCache_;
+  // Last, so that the grid's cells are there before the table can see it.
+  TTextUser textUser_;
 };
 
 std::string CellToText(CellWord word);

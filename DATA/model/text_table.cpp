@@ -43,26 +43,54 @@ std::uint32_t TextTable::Intern(std::string_view text) {
   return 0;
 }
 
-TextTable::GridShard& TextTable::ShardOf(const TGrid* grid) {
+TextTable::GridShard& TextTable::ShardOf(const TTextUser& user) {
   // Grids of one size lie a fixed stride apart, so the address is mixed
   // before it picks a shard.
-  const std::uint64_t mixed = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(grid)) * 0x9E3779B97F4A7C15u;
+  const std::uint64_t mixed = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&user)) * 0x9E3779B97F4A7C15u;
   return liveGrids_[(mixed >> 32) % liveGrids_.size()];
 }
 
-void TextTable::AttachGrid(const TGrid* grid) {
-  GridShard& shard = ShardOf(grid);
+void TextTable::Attach(TTextUser& user) {
+  GridShard& shard = ShardOf(user);
   const std::lock_guard lock(shard.lock);
-  shard.grids.insert(grid);
+  user.table_ = this;
+  user.previous_ = nullptr;
+  user.next_ = shard.first;
+  if (shard.first) shard.first->previous_ = &user;
+  shard.first = &user;
 }
 
-void TextTable::DetachGrid(const TGrid* grid) {
+void TextTable::Detach(TTextUser& user) {
   {
-    GridShard& shard = ShardOf(grid);
+    GridShard& shard = ShardOf(user);
     const std::lock_guard lock(shard.lock);
-    shard.grids.erase(grid);
+    if (user.previous_)
+      user.previous_->next_ = user.next_;
+    else
+      shard.first = user.next_;
+    if (user.next_) user.next_->previous_ = user.previous_;
+    user.table_ = nullptr;
   }
   NoteCellsDropped();
+}
+
+TextTable::~TextTable() {
+  for (GridShard& shard : liveGrids_) {
+    const std::lock_guard lock(shard.lock);
+    for (TTextUser* user = shard.first; user;) {
+      TTextUser* next = user->next_;
+      user->table_ = nullptr;
+      user->previous_ = user->next_ = nullptr;
+      user = next;
+    }
+    shard.first = nullptr;
+  }
+}
+
+TTextUser::TTextUser(const TGrid& grid) : grid_(grid) { TheTextTable().Attach(*this); }
+
+TTextUser::~TTextUser() {
+  if (table_) table_->Detach(*this);
 }
 
 std::size_t TextTable::SlotOf(std::string_view text) const {
@@ -98,8 +126,8 @@ void TextTable::Reclaim() {
   std::vector<bool> used(entries_.size() + 1, false);
   for (GridShard& shard : liveGrids_) {
     const std::lock_guard lock(shard.lock);
-    for (const TGrid* grid : shard.grids) {
-      for (const CellWord cell : grid->AllCells()) {
+    for (const TTextUser* user = shard.first; user; user = user->next_) {
+      for (const CellWord cell : user->grid_.AllCells()) {
         const std::uint32_t index = CellTextIndex(cell);
         if (index < used.size()) used[index] = true;
       }

@@ -8,10 +8,10 @@
 #include <shared_mutex>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "cell_word.h"
+#include "text_user.h"
 
 class TGrid;
 
@@ -30,6 +30,8 @@ class TextTable {
  public:
   static constexpr std::uint32_t kMaxEntries = 0xFFFF;
   TextTable();
+  // Grids that outlive the table forget it.
+  ~TextTable();
 
   // 0 for the empty text (and for a text that could not be stored).
   std::uint32_t Intern(std::string_view text);
@@ -41,10 +43,11 @@ class TextTable {
   // and after to learn whether what it read lost labels.
   std::uint64_t RefusedCount() const { return refusedCount_; }
 
-  // Every grid registers itself so that a reclaim knows which texts live.
-  // Grids may be made and dropped on any thread.
-  void AttachGrid(const TGrid* grid);
-  void DetachGrid(const TGrid* grid);
+  // Every grid registers itself (through the TTextUser it holds) so that a
+  // reclaim knows which texts live. Grids may be made and dropped on any
+  // thread.
+  void Attach(TTextUser& user);
+  void Detach(TTextUser& user);
   // A grid dropped cells, so some texts may have no user any more.
   void NoteCellsDropped() {
     // Read first: threads that drop cells all the time then share the line.
@@ -53,11 +56,13 @@ class TextTable {
 
  private:
   friend class TextReadScope;
-  struct GridShard {
+  // A line of its own each, so that threads on different shards do not
+  // share one.
+  struct alignas(64) GridShard {
     std::mutex lock;
-    std::unordered_set<const TGrid*> grids;
+    TTextUser* first = nullptr;
   };
-  GridShard& ShardOf(const TGrid* grid);
+  GridShard& ShardOf(const TTextUser& user);
   // The slot of the index that holds the text, or of the empty slot where
   // it would go.
   std::size_t SlotOf(std::string_view text) const;

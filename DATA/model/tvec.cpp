@@ -65,11 +65,6 @@ void TVec::Delete(std::int32_t index) {
   --count_;
 }
 
-std::uint32_t TVec::Get(std::int32_t index) const {
-  if (index < 0 || index >= count_) return 0;
-  return items_[index];
-}
-
 void TVec::Put(std::int32_t index, std::uint32_t value) {
   if (index < 0 || index >= count_) return;
   items_[index] = value;

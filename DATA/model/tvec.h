@@ -20,7 +20,7 @@ class TVec {
   std::uint32_t Pop();
   void Insert(std::int32_t index, std::uint32_t value);
   void Delete(std::int32_t index);
-  std::uint32_t Get(std::int32_t index) const;
+  std::uint32_t Get(std::int32_t index) const { return index >= 0 && index < count_ ? items_[index] : 0; }
   void Put(std::int32_t index, std::uint32_t value);
 
   std::int32_t Count() const { return count_; }

@@ -58,7 +58,7 @@ void ExtendBangOverBlock(TRewriteSite& site) {
   for (std::int32_t l = 1; l <= n - 2; ++l) {
     const std::int32_t marker = block.CellAtLeftWire(l, above).index;
     above = block.RightWireOffset(l, marker);
-    TVec& column = AddColumn(replacement, {MakeBlank(size)});
+    TCellColumn& column = AddColumn(replacement, {MakeBlank(size)});
     PushCells(column, block, l, 0, marker);
     PushCells(column, block, l, marker + 1, CellCount(block, l));
     below = TotalRightArity(block, l) - above - size - 1;
@@ -111,20 +111,20 @@ void RetractBangFromBlock(TRewriteSite& site) {
 
   TReplacement replacement("rep in !xSTx = S!T");
   PushWires(AddColumn(replacement), width + below);
-  TVec& opening = AddColumn(replacement);
+  TCellColumn& opening = AddColumn(replacement);
   PushWires(opening, width);
   opening.Push(MakeBang(size));
   PushWires(opening, below);
   for (std::int32_t l = 2; l <= n - 3; ++l) {
     const std::int32_t contents = block.CellAtLeftWire(l, width + 1).index;
     width = block.RightWireOffset(l, contents) - 1;
-    TVec& column = AddColumn(replacement);
+    TCellColumn& column = AddColumn(replacement);
     PushCells(column, block, l, 1, contents);
     column.Push(MakeBlank(size));
     PushCells(column, block, l, contents, CellCount(block, l));
     below = TotalRightArity(block, l) - width - size - 1;
   }
-  TVec& closing = AddColumn(replacement);
+  TCellColumn& closing = AddColumn(replacement);
   PushWires(closing, width);
   closing.Push(MakeClose(size));
   PushWires(closing, below);

@@ -20,7 +20,7 @@ bool IsSized(const TSelectedBlock& b, std::int32_t column, std::int32_t index, s
 void SpliceBoxOfPlainWires(TRewriteSite& site, std::int32_t columns, std::int32_t size, const char* label) {
   TReplacement replacement(label);
   for (std::int32_t c = 0; c < columns; ++c) {
-    TVec& column = AddColumn(replacement);
+    TCellColumn& column = AddColumn(replacement);
     if (size == 0) continue;
     if (c == 0) {
       column.Push(MakeBang(size));

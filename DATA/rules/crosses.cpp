@@ -68,7 +68,7 @@ void SplitCrossBottom(TRewriteSite& site) {
   for (std::int32_t i = 1; i < d; ++i) site.InsertIdentityAfter();
   TReplacement replacement("rep in X=-.-X");
   for (std::int32_t j = 0; j < d; ++j) {
-    TVec& column = AddColumn(replacement);
+    TCellColumn& column = AddColumn(replacement);
     PushWires(column, j);
     column.Push(MakeCross(e, 1));
     PushWires(column, d - j - 1);
@@ -88,7 +88,7 @@ void SplitCrossTop(TRewriteSite& site) {
   for (std::int32_t i = 1; i < d; ++i) site.InsertIdentityAfter();
   TReplacement replacement("rep in X = -X.X-");
   for (std::int32_t j = 0; j < d; ++j) {
-    TVec& column = AddColumn(replacement);
+    TCellColumn& column = AddColumn(replacement);
     PushWires(column, d - j - 1);
     column.Push(MakeCross(1, h));
     PushWires(column, j);

@@ -220,7 +220,7 @@ void ExpandJoin(TRewriteSite& site) {
   for (std::int32_t i = 1; i < d; ++i) site.InsertIdentityBefore();
   TReplacement replacement("rep in > = expand");
   for (std::int32_t j = 0; j < d - 1; ++j) {
-    TVec& column = AddColumn(replacement);
+    TCellColumn& column = AddColumn(replacement);
     PushWires(column, d - j - 1);
     PushCopies(column, j + 1, MakeCross(1, 1));
     PushWires(column, d - j - 1);
@@ -242,7 +242,7 @@ void ExpandFork(TRewriteSite& site) {
   TReplacement replacement("rep in < = expand");
   PushCopies(AddColumn(replacement), n, MakeFork(1));
   for (std::int32_t i = 1; i < n; ++i) {
-    TVec& column = AddColumn(replacement);
+    TCellColumn& column = AddColumn(replacement);
     PushWires(column, i);
     PushCopies(column, n - i, MakeCross(1, 1));
     PushWires(column, i);

@@ -2,27 +2,56 @@
 
 #include <algorithm>
 
-TVec& AddColumn(TReplacement& replacement, std::initializer_list<CellWord> cells) {
-  TVec& column = replacement.columns.emplace_back();
+void TCellColumn::Push(CellWord cell) {
+  if (count_ < kHeldInPlace) {
+    inPlace_[static_cast<std::size_t>(count_++)] = cell;
+    return;
+  }
+  if (count_ == kHeldInPlace) spilled_.assign(inPlace_.begin(), inPlace_.end());
+  spilled_.push_back(cell);
+  ++count_;
+}
+
+std::span<const CellWord> TCellColumn::Values() const {
+  if (count_ > kHeldInPlace) return spilled_;
+  return std::span<const CellWord>(inPlace_).first(static_cast<std::size_t>(count_));
+}
+
+TCellColumn& TReplacementColumns::Add() {
+  ++count_;
+  if (count_ <= kHeldInPlace) return first_[static_cast<std::size_t>(count_ - 1)];
+  return *more_.emplace_back(std::make_unique<TCellColumn>());
+}
+
+const TCellColumn& TReplacementColumns::Column(std::int32_t k) const {
+  if (k < 0 || k >= count_) return none_;
+  if (k < kHeldInPlace) return first_[static_cast<std::size_t>(k)];
+  return *more_[static_cast<std::size_t>(k - kHeldInPlace)];
+}
+
+TCellColumn& AddColumn(TReplacement& replacement, std::initializer_list<CellWord> cells) {
+  TCellColumn& column = replacement.columns.Add();
   for (const CellWord cell : cells) column.Push(cell);
   return column;
 }
 
-void PushWires(TVec& column, std::int32_t count) { PushCopies(column, count, MakeWire(1)); }
+void PushWires(TCellColumn& column, std::int32_t count) { PushCopies(column, count, MakeWire(1)); }
 
-void PushCopies(TVec& column, std::int32_t count, CellWord cell) {
+void PushCopies(TCellColumn& column, std::int32_t count, CellWord cell) {
   for (std::int32_t i = 0; i < count; ++i) column.Push(cell);
 }
 
-void PushCells(TVec& column, TColumnView from, std::int32_t first, std::int32_t end) {
+void PushCells(TCellColumn& column, TColumnView from, std::int32_t first, std::int32_t end) {
   end = std::min(end, from.Count());
   for (std::int32_t i = std::max(first, 0); i < end; ++i) column.Push(from.Get(i));
 }
 
-void PushLeftIdentity(TVec& column, TColumnView from) {
-  for (const CellWord cell : from.Cells()) AppendLeftIdentity(column, cell);
+void PushLeftIdentity(TCellColumn& column, TColumnView from) {
+  const auto push = [&column](CellWord cell, std::int32_t count) { PushCopies(column, count, cell); };
+  for (const CellWord cell : from.Cells()) ForEachLeftIdentityRun(cell, push);
 }
 
-void PushRightIdentity(TVec& column, TColumnView from) {
-  for (const CellWord cell : from.Cells()) AppendRightIdentity(column, cell);
+void PushRightIdentity(TCellColumn& column, TColumnView from) {
+  const auto push = [&column](CellWord cell, std::int32_t count) { PushCopies(column, count, cell); };
+  for (const CellWord cell : from.Cells()) ForEachRightIdentityRun(cell, push);
 }

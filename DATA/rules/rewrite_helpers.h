@@ -2,22 +2,58 @@
 
 // What the rewrites share: the cells they build, sums over the columns of
 // a selected block, and the pieces they assemble replacement columns from.
+#include <array>
 #include <cstdint>
-#include <deque>
 #include <initializer_list>
+#include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "cell_word.h"
 #include "column_view.h"
 #include "tvec.h"
 
+// One column of a replacement, built top to bottom. Columns are short, so
+// the first cells are held in place.
+class TCellColumn {
+ public:
+  void Push(CellWord cell);
+  std::int32_t Count() const { return count_; }
+  std::span<const CellWord> Values() const;
+
+ private:
+  static constexpr std::int32_t kHeldInPlace = 16;
+  std::array<CellWord, kHeldInPlace> inPlace_{};
+  // Every cell, once there are more than fit in place.
+  std::vector<CellWord> spilled_;
+  std::int32_t count_ = 0;
+};
+
+// The columns of a replacement, left to right. Columns stay where they are
+// while more are added; the first few are held in place, since most
+// rewrites make no more.
+class TReplacementColumns {
+ public:
+  TCellColumn& Add();
+  std::int32_t Count() const { return count_; }
+  // An empty column past the last one.
+  const TCellColumn& Column(std::int32_t k) const;
+
+ private:
+  static constexpr std::int32_t kHeldInPlace = 6;
+  std::array<TCellColumn, kHeldInPlace> first_;
+  std::vector<std::unique_ptr<TCellColumn>> more_;
+  std::int32_t count_ = 0;
+  TCellColumn none_;
+};
+
 // What a rewrite puts in place of the selected cells: one column of cells
-// per selected column, left to right. Columns stay where they are while
-// more are added.
+// per selected column, left to right.
 struct TReplacement {
   explicit TReplacement(std::string label) : name(std::move(label)) {}
   std::string name;  // where it was made, for diagnostics
-  std::deque<TVec> columns;
+  TReplacementColumns columns;
 };
 
 // Cells a rewrite builds: no text, the counts not named here 0. A cross
@@ -59,30 +95,30 @@ bool IsIdentityColumn(const Columns& term, std::int32_t column) {
 }
 
 // Pieces of replacement columns.
-TVec& AddColumn(TReplacement& replacement, std::initializer_list<CellWord> cells = {});
-void PushWires(TVec& column, std::int32_t count);
-void PushCopies(TVec& column, std::int32_t count, CellWord cell);
+TCellColumn& AddColumn(TReplacement& replacement, std::initializer_list<CellWord> cells = {});
+void PushWires(TCellColumn& column, std::int32_t count);
+void PushCopies(TCellColumn& column, std::int32_t count, CellWord cell);
 // Cells first to end - 1 of a column, clipped to the column.
-void PushCells(TVec& column, TColumnView from, std::int32_t first, std::int32_t end);
+void PushCells(TCellColumn& column, TColumnView from, std::int32_t first, std::int32_t end);
 template <typename Columns>
-void PushCells(TVec& column, const Columns& term, std::int32_t from, std::int32_t first, std::int32_t end) {
+void PushCells(TCellColumn& column, const Columns& term, std::int32_t from, std::int32_t first, std::int32_t end) {
   PushCells(column, term.Column(from), first, end);
 }
 // Cells first to the end of a column, then cells 0 to first - 1: the
 // lower block of the column moved above the upper one.
 template <typename Columns>
-void PushRotated(TVec& column, const Columns& term, std::int32_t from, std::int32_t first) {
+void PushRotated(TCellColumn& column, const Columns& term, std::int32_t from, std::int32_t first) {
   PushCells(column, term, from, first, CellCount(term, from));
   PushCells(column, term, from, 0, first);
 }
 // The identity columns of every cell of a column, top to bottom.
-void PushLeftIdentity(TVec& column, TColumnView from);
-void PushRightIdentity(TVec& column, TColumnView from);
+void PushLeftIdentity(TCellColumn& column, TColumnView from);
+void PushRightIdentity(TCellColumn& column, TColumnView from);
 template <typename Columns>
-void PushLeftIdentity(TVec& column, const Columns& term, std::int32_t from) {
+void PushLeftIdentity(TCellColumn& column, const Columns& term, std::int32_t from) {
   PushLeftIdentity(column, term.Column(from));
 }
 template <typename Columns>
-void PushRightIdentity(TVec& column, const Columns& term, std::int32_t from) {
+void PushRightIdentity(TCellColumn& column, const Columns& term, std::int32_t from) {
   PushRightIdentity(column, term.Column(from));
 }

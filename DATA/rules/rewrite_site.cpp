@@ -3,7 +3,10 @@
 #include "rewrite_site.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "rewrite_helpers.h"
 #include "text_table.h"
@@ -13,18 +16,26 @@ namespace {
 // An identity column stands for the wires of one side of a column. Beside
 // an empty selection at the outer edge of the grid only the other
 // neighbour has wires to copy; beside nothing at all there is no column.
-std::optional<TVec> IdentityColumn(const TGrid& grid, std::int32_t leftOf, std::int32_t rightOf,
-                                   bool preferLeftSide) {
-  TVec column;
+// The column is inserted at leftOf, and its cells are written in place.
+bool InsertIdentityColumn(TGrid& grid, std::int32_t leftOf, std::int32_t rightOf, bool preferLeftSide) {
   const bool useLeftSide = grid.HasColumn(leftOf) && (preferLeftSide || !grid.HasColumn(rightOf));
-  if (useLeftSide) {
-    PushLeftIdentity(column, grid, leftOf);
-  } else if (grid.HasColumn(rightOf)) {
-    PushRightIdentity(column, grid, rightOf);
-  } else {
-    return std::nullopt;
+  if (!useLeftSide && !grid.HasColumn(rightOf)) return false;
+  const std::int32_t from = useLeftSide ? leftOf : rightOf;
+  // One cell per wire.
+  std::int32_t count = 0;
+  for (const CellWord cell : grid.Column(from).Cells()) count += useLeftSide ? LeftArity(cell) : RightArity(cell);
+  const std::span<CellWord> identity = grid.InsertColumnCells(leftOf, count);
+  // The inserted column moved the one it copies when that lay at or behind it.
+  const TColumnView source = grid.Column(from >= leftOf ? from + 1 : from);
+  auto out = identity.begin();
+  const auto write = [&out](CellWord cell, std::int32_t count) { out = std::fill_n(out, count, cell); };
+  for (const CellWord cell : source.Cells()) {
+    if (useLeftSide)
+      ForEachLeftIdentityRun(cell, write);
+    else
+      ForEachRightIdentityRun(cell, write);
   }
-  return column;
+  return true;
 }
 
 }  // namespace
@@ -33,10 +44,16 @@ TRewriteSite::TRewriteSite(TGrid& grid, const TRegion& region) : grid_(grid), re
 
 void TRewriteSite::Retrace() {
   selection_ = grid_.TraceSelection(region_);
-  if (selection_)
+  blockStale_ = selection_.has_value();
+  if (!selection_) block_.Clear();
+}
+
+const TBlockView& TRewriteSite::Block() const {
+  if (blockStale_) {
     block_.Select(grid_, *selection_);
-  else
-    block_.Clear();
+    blockStale_ = false;
+  }
+  return block_;
 }
 
 // The selection after an identity column was inserted beside it: the cells
@@ -55,7 +72,7 @@ void TRewriteSite::SelectBeside(bool inFront) {
     const CellSpan old = spans.Get(spans.Count() - 1);
     spans.Push(MakeSpan(grid_.RightWireOffset(last, SpanFirst(old)), grid_.RightWireOffset(last, SpanEnd(old))));
   }
-  block_.Select(grid_, spans);
+  blockStale_ = true;
 }
 
 // A span may reach past the column's end; only cells that are there are
@@ -65,19 +82,25 @@ void TRewriteSite::Splice(const TReplacement& replacement) {
   const std::int32_t first = selection_->firstColumn;
   const std::int32_t spans = selection_->Count();
   const auto& columns = replacement.columns;
+  std::array<TGrid::CellReplacement, 8> held;
+  std::vector<TGrid::CellReplacement> many;
+  std::span<TGrid::CellReplacement> replaced(held.data(), static_cast<std::size_t>(spans));
+  if (replaced.size() > held.size()) {
+    many.resize(replaced.size());
+    replaced = many;
+  }
   for (std::int32_t k = 0; k < spans; ++k) {
     const CellSpan span = selection_->Get(k);
-    const std::span<const CellWord> cells =
-        static_cast<std::size_t>(k) < columns.size() ? columns[static_cast<std::size_t>(k)].Values() : std::span<const CellWord>();
-    grid_.ReplaceCells(first + k, SpanFirst(span), SpanEnd(span), cells);
+    replaced[static_cast<std::size_t>(k)] = {SpanFirst(span), SpanEnd(span), columns.Column(k).Values()};
   }
+  grid_.ReplaceCellsOfColumns(first, replaced);
   for (std::int32_t c = first + spans - 1; c >= first; --c) {
     if (grid_.HasColumn(c) && grid_.Column(c).Count() == 0) {
       grid_.DeleteColumn(c);
       --region_.farEdge;
     }
   }
-  region_.endCell = region_.firstCell + (columns.empty() ? 0 : columns.front().Count());
+  region_.endCell = region_.firstCell + columns.Column(0).Count();
   if (region_.firstCell >= region_.endCell || region_.anchorEdge >= region_.farEdge) region_.anchorEdge = -1;
   grid_.layoutCanvas = nullptr;
 }
@@ -85,9 +108,7 @@ void TRewriteSite::Splice(const TReplacement& replacement) {
 void TRewriteSite::InsertIdentityBefore() {
   if (!selection_) return;
   const std::int32_t a = selection_->firstColumn;
-  auto identity = IdentityColumn(grid_, a, a - 1, true);
-  if (!identity) return;
-  grid_.InsertColumn(a, identity->Values());
+  if (!InsertIdentityColumn(grid_, a, a - 1, true)) return;
   if (region_.farEdge < region_.anchorEdge) {
     ++region_.anchorEdge;
   } else {
@@ -111,9 +132,7 @@ void TRewriteSite::InsertIdentityBefore() {
 void TRewriteSite::InsertIdentityAfter() {
   if (!selection_) return;
   const std::int32_t a = selection_->firstColumn + selection_->Count();
-  auto identity = IdentityColumn(grid_, a, a - 1, false);
-  if (!identity) return;
-  grid_.InsertColumn(a, identity->Values());
+  if (!InsertIdentityColumn(grid_, a, a - 1, false)) return;
   if (region_.farEdge < region_.anchorEdge) {
     // The old first column becomes the anchor of a rightwards region.
     const TRegion old = region_;
@@ -136,7 +155,7 @@ void TRewriteSite::InsertIdentityAfter() {
 
 void TRewriteSite::DeleteSelectedColumns() {
   if (HasBlock())
-    for (std::int32_t i = 0; i < block_.ColumnCount(); ++i) grid_.DeleteColumn(selection_->firstColumn);
+    for (std::int32_t i = 0; i < selection_->Count(); ++i) grid_.DeleteColumn(selection_->firstColumn);
   region_.anchorEdge = -1;
   grid_.layoutCanvas = nullptr;
   Retrace();

@@ -21,7 +21,7 @@ class TRewriteSite {
   // The selected cells, one column per selected column; empty without a
   // traced selection. Read it before the splice, which changes the cells
   // it shows.
-  const TBlockView& Block() const { return block_; }
+  const TBlockView& Block() const;
   bool HasBlock() const { return selection_.has_value(); }
 
   // Puts the replacement's columns in place of the selected spans, drops
@@ -41,5 +41,8 @@ class TRewriteSite {
   TGrid& grid_;
   TRegion region_;
   std::optional<TSelection> selection_;
-  TBlockView block_;
+  // Read from the grid when first asked for after a change: a rewrite that
+  // widens the block and splices does not read it again.
+  mutable TBlockView block_;
+  mutable bool blockStale_ = false;
 };

@@ -213,7 +213,7 @@ void MoveCrossLeft(TRewriteSite& site) {
   const TBlockView& block = site.Block();
   const std::int32_t n = block.ColumnCount();
   std::int32_t p = static_cast<std::int32_t>(CellCount1(block.Cell(n - 1, 0)));
-  std::vector<TVec> swapped(static_cast<std::size_t>(n > 1 ? n - 1 : 0));
+  std::vector<TCellColumn> swapped(static_cast<std::size_t>(n > 1 ? n - 1 : 0));
   for (std::int32_t g = n - 2; g >= 0; --g) {
     const std::int32_t k = block.CellAtRightWire(g, p).index;
     p = block.LeftWireOffset(g, k);
@@ -222,7 +222,7 @@ void MoveCrossLeft(TRewriteSite& site) {
   const std::int32_t d = TotalLeftArity(block, 0);
   TReplacement replacement("rep in ST.X = X.TS");
   AddColumn(replacement, {MakeCross(p, d - p)});
-  for (TVec& column : swapped) AddColumn(replacement) = std::move(column);
+  for (TCellColumn& column : swapped) AddColumn(replacement) = std::move(column);
   site.Splice(replacement);
 }
 

@@ -83,6 +83,19 @@ TEST(CellWord, IdentityColumnsMatchTheSideTheyStandFor) {
   }
 }
 
+// Identity columns are sized by the wires of the side before their cells
+// are written.
+TEST(CellWord, IdentityColumnsHaveOneCellPerWire) {
+  for (std::uint32_t kind = 0; kind < 16; ++kind)
+    for (std::uint32_t c1 = 0; c1 < 16; ++c1)
+      for (std::uint32_t c2 = 0; c2 < 16; ++c2)
+        for (std::uint32_t c3 = 0; c3 < 16; ++c3) {
+          const CellWord w = MakeCell(kind, c1, c2, c3);
+          ASSERT_EQ(LeftIdentityColumn(w)->Count(), LeftArity(w)) << CellToText(w);
+          ASSERT_EQ(RightIdentityColumn(w)->Count(), RightArity(w)) << CellToText(w);
+        }
+}
+
 TEST(CellWord, FractionWordsCarryASignedNumerator) {
   const CellWord w = (5u << 4) | (1u << 17) | (12u << 18);
   EXPECT_EQ(FractionNumerator(w), -5);

@@ -25,7 +25,7 @@ Spliced Splice(const char* term, TRegion region, const std::vector<const char*>&
   for (const char* text : columns) {
     TGrid one("one column");
     one.Parse(text);
-    TVec& column = AddColumn(replacement);
+    TCellColumn& column = AddColumn(replacement);
     for (const CellWord cell : one.Column(0).Cells()) column.Push(cell);
   }
   site.Splice(replacement);
@@ -71,6 +71,8 @@ TEST(Splice, PutsEachReplacementColumnInPlaceOfItsSpan) {
       // what replacement column 0 put there.
       {"-.-", {0, 2, 0, 1}, {"<", ">"}, "<.>", "0,2,0,1"},
       {"-.-", {0, 2, 0, 1}, {"<-", ">"}, "<-.>", "0,2,0,2"},
+      // A column that grows leaves the next one's other cells where they were.
+      {"-.--", {0, 2, 0, 1}, {"<-", ">"}, "<-.>-", "0,2,0,2"},
       {"x.--.x", {1, 2, 0, 2}, {"x"}, "x.x.x", "1,2,0,1"},
       // Only the selected cells change, whatever stands around them.
       {"-<.-x", {0, 2, 1, 2}, {"-2", "x-"}, "--2.-x-", "0,2,1,2"},
@@ -83,12 +85,25 @@ TEST(Splice, PutsEachReplacementColumnInPlaceOfItsSpan) {
       {"-.-", {2, 0, 0, 1}, {"<", ">"}, "<.>", kNone},
       // Columns beyond the selection's are ignored.
       {"-.-", {0, 1, 0, 1}, {"<", ">"}, "<.-", "0,1,0,1"},
+      // Long columns and many of them, past what a replacement holds in place.
+      {"-", {0, 1, 0, 1}, {"--------------------"}, "--------------------", "0,1,0,20"},
+      {"-.-.-.-.-.-.-.-", {0, 8, 0, 1}, {"x", "x", "x", "x", "x", "x", "x", "x"}, "x.x.x.x.x.x.x.x", "0,8,0,1"},
+      {"-.-.-.-.-.-.-.-", {0, 8, 0, 1}, {"-", "-", "-", "-", "-", "-", "-", "--------------------"},
+       "-.-.-.-.-.-.-.--------------------", "0,8,0,1"},
   };
   for (const Case& c : cases) {
     const Spliced s = Splice(c.term, c.region, c.replacement);
     EXPECT_EQ(s.term, c.result) << c.term;
     EXPECT_EQ(s.region, c.regionLeft) << c.term;
   }
+}
+
+// Columns of more cells than a splice puts together on the stack.
+TEST(Splice, ColumnsOfManyCells) {
+  const std::string wires(600, '-');
+  const Spliced s = Splice((wires + "." + wires).c_str(), {0, 2, 0, 1}, {"<", ">"});
+  EXPECT_EQ(s.term, "<" + wires.substr(1) + ".>" + wires.substr(1));
+  EXPECT_EQ(s.region, "0,2,0,1");
 }
 
 // A replacement that falls short of the selection, or a span beyond the

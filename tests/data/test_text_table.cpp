@@ -143,3 +143,23 @@ TEST_F(FullTextTable, CopiedAndMovedGridsKeepTheirTexts) {
   EXPECT_EQ(moved->ToText(), ":moved:");
   EXPECT_EQ(assigned->ToText(), ":assigned:");
 }
+
+// Grids made before the table was replaced forget it: dropping one later
+// touches neither the old table nor the new one's list of live grids.
+TEST_F(FullTextTable, GridsOutlivingTheTableAreDroppedSafely) {
+  auto early = std::make_unique<TGrid>("early");
+  early->Parse(":early:");
+  FreeTextTable();
+  CreateTextTable();
+  TGrid live("live");
+  live.Parse(":kept:");
+  early.reset();
+  {
+    TGrid transient("transient");
+    transient.Parse(Atoms(0, 70000));  // forces reclaims, which walk the list
+  }
+  TGrid next("next");
+  next.Parse(Atoms(100000, 200));
+  EXPECT_EQ(live.ToText(), ":kept:");
+  EXPECT_EQ(next.ToText(), Atoms(100000, 200));
+}
