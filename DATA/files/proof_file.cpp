@@ -5,11 +5,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
 #include <string>
 
 #include "file_replace.h"
 #include "proof.h"
 #include "proof_file_scan.h"
+#include "proof_file_texts.h"
 #include "text_table.h"
 
 namespace {
@@ -63,13 +65,22 @@ bool HoldsNul(std::string_view line) { return line.find('\0') != std::string_vie
 
 std::string TProof::ToFileText() const {
   std::string out = std::to_string(StepCount()) + "\r\n";
+  // A term line need not read back as itself, so a pending one is written
+  // through a grid, and stays pending.
+  std::unique_ptr<TGrid> pendingGrid;
   for (const auto& step : steps_) {
     const TRegion& r = step->region;
     out += std::to_string(step->key ? 1 : 0) + ",(" + std::to_string(r.firstCell) + "," +
            std::to_string(r.endCell) + ")," + std::to_string(r.anchorEdge) + "," +
            std::to_string(r.farEdge) + "," + std::to_string(step->rule) + "\r\n";
     out += OneLine(step->comment) + "\r\n";
-    out += step->grid->ToText() + "\r\n";
+    if (step->TermPending()) {
+      if (!pendingGrid) pendingGrid = std::make_unique<TGrid>("pending term saved");
+      pendingGrid->Parse(step->PendingTerm());
+      out += pendingGrid->ToText() + "\r\n";
+    } else {
+      out += step->grid->ToText() + "\r\n";
+    }
   }
   return out;
 }
@@ -85,15 +96,12 @@ bool TProof::SaveToFile(const std::string& path, TWriteResult& result) const {
   return result.Ok();
 }
 
-bool TProof::ReadFileText(std::string_view bytes, TLoadReport& report) {
-  DeleteAllSteps();
-  return ReadProofText(bytes, report, [this](std::unique_ptr<TStep> step) { steps_.push_back(std::move(step)); });
-}
 
 namespace {
 
 // The steps of the bytes, as far as they read; the report says where not.
-void ReadSteps(std::string_view bytes, TLoadReport& report, const TStepSink& take) {
+// With keepTerms the steps keep their term lines for their proof to parse.
+void ReadSteps(std::string_view bytes, TLoadReport& report, const TStepSink& take, bool keepTerms) {
   const auto fail = [&](TLoadReport::Problem problem, std::int32_t step) {
     report.problem = problem;
     report.failedStep = step;
@@ -124,9 +132,8 @@ void ReadSteps(std::string_view bytes, TLoadReport& report, const TStepSink& tak
     if (HoldsNul(comment) || HoldsNul(term)) return fail(TLoadReport::Problem::kDamaged, i);
     while (!comment.empty() && (comment.back() == '\r' || comment.back() == '\n')) comment.remove_suffix(1);
 
-    auto step = std::make_unique<TStep>("loaded step " + std::to_string(i) + " from file");
-    step->grid = std::make_unique<TGrid>("new step loaded grid");
-    step->grid->Parse(term);
+    auto step = TStep::WithPendingTerm("loaded step " + std::to_string(i) + " from file", term);
+    if (!keepTerms) step->ParsePendingTerm();
     step->number = i;
     step->key = numbers[0] != 0;
     step->rule = static_cast<TRuleNumber>(numbers[5]);
@@ -139,24 +146,41 @@ void ReadSteps(std::string_view bytes, TLoadReport& report, const TStepSink& tak
   if (!in.AtEnd()) fail(TLoadReport::Problem::kDamaged, count);
 }
 
-}  // namespace
-
-bool ReadProofText(std::string_view bytes, TLoadReport& report, const TStepSink& take) {
+bool ReadText(std::string_view bytes, TLoadReport& report, const TStepSink& take, bool keepTerms) {
   report = TLoadReport{};
   report.byteCount = bytes.size();
   const std::uint64_t refusedBefore = TheTextTable().RefusedCount();
-  ReadSteps(bytes, report, take);
+  ReadSteps(bytes, report, take, keepTerms);
   if (report.problem == TLoadReport::Problem::kNone && TheTextTable().RefusedCount() != refusedBefore)
     report.problem = TLoadReport::Problem::kTextsDropped;
   return report.problem == TLoadReport::Problem::kNone;
 }
 
-bool ReadProofFile(const std::string& path, TLoadReport& report, const TStepSink& take) {
+bool ReadFile(const std::string& path, TLoadReport& report, const std::function<bool(std::string_view)>& read) {
   report = TLoadReport{};
   std::string bytes;
   report.problem = ReadWholeFile(path, bytes, report.systemError);
   if (report.problem != TLoadReport::Problem::kNone) return false;
-  return ReadProofText(bytes, report, take);
+  return read(bytes);
+}
+
+}  // namespace
+
+bool ReadProofText(std::string_view bytes, TLoadReport& report, const TStepSink& take) {
+  return ReadText(bytes, report, take, false);
+}
+
+bool ReadProofFile(const std::string& path, TLoadReport& report, const TStepSink& take) {
+  return ReadFile(path, report, [&](std::string_view bytes) { return ReadProofText(bytes, report, take); });
+}
+
+bool TProof::ReadFileText(std::string_view bytes, TLoadReport& report) {
+  DeleteAllSteps();
+  // Whether a label fits the text table is known only by interning it;
+  // where one might not, the terms are read now so that the report says so.
+  const bool keepTerms = TermTextsSurelyFit(bytes);
+  return ReadText(bytes, report, [this](std::unique_ptr<TStep> step) { steps_.push_back(std::move(step)); },
+                  keepTerms);
 }
 
 bool TProof::LoadFromFile(const std::string& path) {
@@ -166,5 +190,5 @@ bool TProof::LoadFromFile(const std::string& path) {
 
 bool TProof::LoadFromFile(const std::string& path, TLoadReport& report) {
   DeleteAllSteps();
-  return ReadProofFile(path, report, [this](std::unique_ptr<TStep> step) { steps_.push_back(std::move(step)); });
+  return ReadFile(path, report, [&](std::string_view bytes) { return ReadFileText(bytes, report); });
 }
