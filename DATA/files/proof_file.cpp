@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "file_replace.h"
@@ -43,6 +44,8 @@ TLoadReport::Problem ReadWholeFile(const std::string& path, std::string& bytes, 
     ::close(fd);
     return TLoadReport::Problem::kNotRegularFile;
   }
+  // The size is only a hint: the file may change while it is read.
+  bytes.reserve(static_cast<std::size_t>(info.st_size));
   char buffer[1 << 16];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -100,8 +103,10 @@ bool TProof::SaveToFile(const std::string& path, TWriteResult& result) const {
 namespace {
 
 // The steps of the bytes, as far as they read; the report says where not.
-// With keepTerms the steps keep their term lines for their proof to parse.
-void ReadSteps(std::string_view bytes, TLoadReport& report, const TStepSink& take, bool keepTerms) {
+// Steps read from `kept`, which the bytes are, keep their term lines for
+// their proof to parse; without it each term is parsed at once.
+void ReadSteps(std::string_view bytes, const std::shared_ptr<const std::string>& kept, TLoadReport& report,
+               const TStepSink& take) {
   const auto fail = [&](TLoadReport::Problem problem, std::int32_t step) {
     report.problem = problem;
     report.failedStep = step;
@@ -132,9 +137,8 @@ void ReadSteps(std::string_view bytes, TLoadReport& report, const TStepSink& tak
     if (HoldsNul(comment) || HoldsNul(term)) return fail(TLoadReport::Problem::kDamaged, i);
     while (!comment.empty() && (comment.back() == '\r' || comment.back() == '\n')) comment.remove_suffix(1);
 
-    auto step = TStep::WithPendingTerm("loaded step " + std::to_string(i) + " from file", term);
-    if (!keepTerms) step->ParsePendingTerm();
-    step->number = i;
+    auto step = TStep::Loaded(i, TPendingTerm{kept, term});
+    if (!kept) step->ParsePendingTerm();
     step->key = numbers[0] != 0;
     step->rule = static_cast<TRuleNumber>(numbers[5]);
     step->comment = std::string(comment);
@@ -146,41 +150,47 @@ void ReadSteps(std::string_view bytes, TLoadReport& report, const TStepSink& tak
   if (!in.AtEnd()) fail(TLoadReport::Problem::kDamaged, count);
 }
 
-bool ReadText(std::string_view bytes, TLoadReport& report, const TStepSink& take, bool keepTerms) {
+bool ReadText(std::string_view bytes, const std::shared_ptr<const std::string>& kept, TLoadReport& report,
+              const TStepSink& take) {
   report = TLoadReport{};
   report.byteCount = bytes.size();
   const std::uint64_t refusedBefore = TheTextTable().RefusedCount();
-  ReadSteps(bytes, report, take, keepTerms);
+  ReadSteps(bytes, kept, report, take);
   if (report.problem == TLoadReport::Problem::kNone && TheTextTable().RefusedCount() != refusedBefore)
     report.problem = TLoadReport::Problem::kTextsDropped;
   return report.problem == TLoadReport::Problem::kNone;
 }
 
-bool ReadFile(const std::string& path, TLoadReport& report, const std::function<bool(std::string_view)>& read) {
+bool ReadFile(const std::string& path, TLoadReport& report, const std::function<bool(std::string&&)>& read) {
   report = TLoadReport{};
   std::string bytes;
   report.problem = ReadWholeFile(path, bytes, report.systemError);
   if (report.problem != TLoadReport::Problem::kNone) return false;
-  return read(bytes);
+  return read(std::move(bytes));
 }
 
 }  // namespace
 
 bool ReadProofText(std::string_view bytes, TLoadReport& report, const TStepSink& take) {
-  return ReadText(bytes, report, take, false);
+  return ReadText(bytes, nullptr, report, take);
 }
 
 bool ReadProofFile(const std::string& path, TLoadReport& report, const TStepSink& take) {
-  return ReadFile(path, report, [&](std::string_view bytes) { return ReadProofText(bytes, report, take); });
+  return ReadFile(path, report, [&](std::string&& bytes) { return ReadProofText(bytes, report, take); });
 }
 
 bool TProof::ReadFileText(std::string_view bytes, TLoadReport& report) {
+  return ReadOwnSteps(bytes, nullptr, report);
+}
+
+bool TProof::ReadOwnSteps(std::string_view bytes, std::string* ownBytes, TLoadReport& report) {
   DeleteAllSteps();
+  const TStepSink keep = [this](std::unique_ptr<TStep> step) { steps_.push_back(std::move(step)); };
   // Whether a label fits the text table is known only by interning it;
   // where one might not, the terms are read now so that the report says so.
-  const bool keepTerms = TermTextsSurelyFit(bytes);
-  return ReadText(bytes, report, [this](std::unique_ptr<TStep> step) { steps_.push_back(std::move(step)); },
-                  keepTerms);
+  if (!TermTextsSurelyFit(bytes)) return ReadText(bytes, nullptr, report, keep);
+  const auto kept = std::make_shared<const std::string>(ownBytes ? std::move(*ownBytes) : std::string(bytes));
+  return ReadText(*kept, kept, report, keep);
 }
 
 bool TProof::LoadFromFile(const std::string& path) {
@@ -190,5 +200,5 @@ bool TProof::LoadFromFile(const std::string& path) {
 
 bool TProof::LoadFromFile(const std::string& path, TLoadReport& report) {
   DeleteAllSteps();
-  return ReadFile(path, report, [&](std::string_view bytes) { return ReadFileText(bytes, report); });
+  return ReadFile(path, report, [&](std::string&& bytes) { return ReadOwnSteps(bytes, &bytes, report); });
 }

@@ -8,6 +8,13 @@
 #include "grid.h"
 #include "region.h"
 
+// The term line of a step read from a file, inside the file's bytes, which
+// all the steps read from them share.
+struct TPendingTerm {
+  std::shared_ptr<const std::string> bytes;
+  std::string_view line;
+};
+
 // One step of a proof: its term, the rule that made it from the step
 // before, and the region of its term that the next rule was applied to.
 class TStep {
@@ -15,12 +22,13 @@ class TStep {
   explicit TStep(std::string name);
   virtual ~TStep() = default;
 
-  // A step read from a file that keeps its term line and has no grid until
-  // ParsePendingTerm, so that a long proof opens and drops as strings. Only
-  // its proof sees it pending: TProof parses a step before handing it out.
-  static std::unique_ptr<TStep> WithPendingTerm(std::string name, std::string_view term);
+  // Step `index` of a file, which keeps its term line and has neither grid
+  // nor name until ParsePendingTerm, so that a long proof opens and drops
+  // without a grid per step. Only its proof sees it pending: TProof parses
+  // a step before handing it out.
+  static std::unique_ptr<TStep> Loaded(std::int32_t index, TPendingTerm term);
   bool TermPending() const { return !grid; }
-  const std::string& PendingTerm() const { return pendingTerm_; }
+  std::string_view PendingTerm() const { return pending_.line; }
   // Reads the kept term line into a new grid, as loading always did.
   void ParsePendingTerm();
 
@@ -37,8 +45,7 @@ class TStep {
   std::int32_t undoCount = 1;
 
  private:
-  struct TPendingTag {};
-  TStep(std::string name, std::string_view term, TPendingTag);
+  explicit TStep(TPendingTerm term);
 
-  std::string pendingTerm_;
+  TPendingTerm pending_;
 };
