@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "file_replace.h"
 #include "proof.h"
@@ -180,17 +181,26 @@ bool ReadProofFile(const std::string& path, TLoadReport& report, const TStepSink
 }
 
 bool TProof::ReadFileText(std::string_view bytes, TLoadReport& report) {
-  return ReadOwnSteps(bytes, nullptr, report);
+  return ReadOwnSteps(std::string(bytes), report);
 }
 
-bool TProof::ReadOwnSteps(std::string_view bytes, std::string* ownBytes, TLoadReport& report) {
+bool TProof::ReadOwnSteps(std::string bytes, TLoadReport& report) {
   DeleteAllSteps();
-  const TStepSink keep = [this](std::unique_ptr<TStep> step) { steps_.push_back(std::move(step)); };
+  const auto kept = std::make_shared<const std::string>(std::move(bytes));
+  const bool read =
+      ReadText(*kept, kept, report, [this](std::unique_ptr<TStep> step) { steps_.push_back(std::move(step)); });
   // Whether a label fits the text table is known only by interning it;
-  // where one might not, the terms are read now so that the report says so.
-  if (!TermTextsSurelyFit(bytes)) return ReadText(bytes, nullptr, report, keep);
-  const auto kept = std::make_shared<const std::string>(ownBytes ? std::move(*ownBytes) : std::string(bytes));
-  return ReadText(*kept, kept, report, keep);
+  // where one might not, every term is read now, in file order, so that the
+  // report says so as when terms were read with their steps.
+  std::vector<std::string_view> terms;
+  terms.reserve(steps_.size());
+  for (const auto& step : steps_) terms.push_back(step->PendingTerm());
+  if (TermTextsSurelyFit(terms)) return read;
+  const std::uint64_t refusedBefore = TheTextTable().RefusedCount();
+  for (const auto& step : steps_) step->ParsePendingTerm();
+  if (report.problem != TLoadReport::Problem::kNone || TheTextTable().RefusedCount() == refusedBefore) return read;
+  report.problem = TLoadReport::Problem::kTextsDropped;
+  return false;
 }
 
 bool TProof::LoadFromFile(const std::string& path) {
@@ -200,5 +210,5 @@ bool TProof::LoadFromFile(const std::string& path) {
 
 bool TProof::LoadFromFile(const std::string& path, TLoadReport& report) {
   DeleteAllSteps();
-  return ReadFile(path, report, [&](std::string&& bytes) { return ReadOwnSteps(bytes, &bytes, report); });
+  return ReadFile(path, report, [&](std::string&& bytes) { return ReadOwnSteps(std::move(bytes), report); });
 }

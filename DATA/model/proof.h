@@ -70,9 +70,8 @@ class TProof {
   void DeleteAllSteps();
   // Step i with its term parsed; a pending term is read on first use.
   TStep* ParsedStep(std::int32_t i) const;
-  // Replaces the steps by those of the bytes; ownBytes, when given, holds
-  // them and may be taken over.
-  bool ReadOwnSteps(std::string_view bytes, std::string* ownBytes, TLoadReport& report);
+  // Replaces the steps by those of the bytes, which their pending terms share.
+  bool ReadOwnSteps(std::string bytes, TLoadReport& report);
 
   std::vector<std::unique_ptr<TStep>> steps_;
 };

@@ -156,8 +156,9 @@ TEST_F(PendingTerms, LabelsThatDoNotFitTheTableAreReportedByTheLoad) {
         << c.textsInUse;
     EXPECT_EQ(report.problem, c.problem) << c.textsInUse;
     ASSERT_EQ(proof.StepCount(), 10);
-    if (c.problem == TLoadReport::Problem::kNone)
+    if (c.problem == TLoadReport::Problem::kNone) {
       for (std::int32_t i = 0; i < 10; ++i) EXPECT_EQ(proof.Step(i)->grid->ToText(), terms[static_cast<std::size_t>(i)]);
+    }
   }
 }
 
