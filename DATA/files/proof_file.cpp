@@ -100,7 +100,6 @@ bool TProof::SaveToFile(const std::string& path, TWriteResult& result) const {
   return result.Ok();
 }
 
-
 namespace {
 
 // The steps of the bytes, as far as they read; the report says where not.
