@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,50 @@ void BM_LoadProof(benchmark::State& state) {
   FreeTextTable();
 }
 BENCHMARK(BM_LoadProof)->Unit(benchmark::kMillisecond);
+
+// The same load with every step then looked at, as printing or checking
+// does: each term is read when its step is first handed out.
+void BM_LoadProofEveryStep(benchmark::State& state) {
+  CreateTextTable();
+  const std::string path = ProofPath();
+  {
+    TProof proof;
+    FillProof(proof);
+    proof.SaveToFile(path);
+  }
+  for (auto _ : state) {
+    TProof proof;
+    proof.LoadFromFile(path);
+    for (std::int32_t i = 0; i < proof.StepCount(); ++i) benchmark::DoNotOptimize(proof.Step(i)->grid.get());
+  }
+  std::filesystem::remove(path);
+  FreeTextTable();
+}
+BENCHMARK(BM_LoadProofEveryStep)->Unit(benchmark::kMillisecond);
+
+// 10,000 steps that all differ, with 110,000 boxes but 101 labels: more
+// label bytes than the text table has room for, so the load counts the
+// distinct texts line by line before it leaves the terms unread.
+void BM_LoadProofManyLabels(benchmark::State& state) {
+  CreateTextTable();
+  const std::string path = ProofPath();
+  {
+    std::string file = "10000\r\n";
+    for (int i = 0; i < 10000; ++i) {
+      std::string term = "[s" + std::to_string(i % 100) + "]";
+      for (int box = 0; box < 10; ++box) term += ".<.[f].x.>";
+      file += "1,(0,1),0,1,1\r\nManual\r\n" + term + "\r\n";
+    }
+    std::ofstream(path, std::ios::binary) << file;
+  }
+  for (auto _ : state) {
+    TProof proof;
+    benchmark::DoNotOptimize(proof.LoadFromFile(path));
+  }
+  std::filesystem::remove(path);
+  FreeTextTable();
+}
+BENCHMARK(BM_LoadProofManyLabels)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,8 +1,10 @@
 // Any bytes as a proof file on disk, read as the windows and the command
 // line read it: the file read must agree with reading the same bytes held
-// in memory, in its result, its report and every step.
+// in memory, and with reading them step by step with every term read at
+// once, in its result, its report and every step.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "grid.h"
@@ -32,12 +34,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   file.Hold(bytes);
 
+  TProof stepByStep;
+  stepByStep.PopStep();
+  TLoadReport stepReport;
+  const bool stepsRead =
+      ReadProofText(bytes, stepReport, [&](std::unique_ptr<TStep> step) { stepByStep.PushStep(std::move(step)); });
+
   TProof fromFile, fromBytes;
   TLoadReport fileReport, bytesReport;
   const bool fileRead = fromFile.LoadFromFile(file.Path(), fileReport);
   const bool bytesRead = fromBytes.ReadFileText(bytes, bytesReport);
   if (fileRead != bytesRead || fileReport.problem != bytesReport.problem ||
       fileReport.failedStep != bytesReport.failedStep || !SameSteps(fromFile, fromBytes))
+    __builtin_trap();
+  if (stepsRead != bytesRead || stepReport.problem != bytesReport.problem ||
+      stepReport.failedStep != bytesReport.failedStep || fromBytes.ToFileText() != stepByStep.ToFileText() ||
+      !SameSteps(stepByStep, fromBytes))
     __builtin_trap();
   return 0;
 }

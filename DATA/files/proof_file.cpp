@@ -5,11 +5,15 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "file_replace.h"
 #include "proof.h"
 #include "proof_file_scan.h"
+#include "proof_file_texts.h"
 #include "text_table.h"
 
 namespace {
@@ -41,6 +45,8 @@ TLoadReport::Problem ReadWholeFile(const std::string& path, std::string& bytes, 
     ::close(fd);
     return TLoadReport::Problem::kNotRegularFile;
   }
+  // The size is only a hint: the file may change while it is read.
+  bytes.reserve(static_cast<std::size_t>(info.st_size));
   char buffer[1 << 16];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -63,13 +69,22 @@ bool HoldsNul(std::string_view line) { return line.find('\0') != std::string_vie
 
 std::string TProof::ToFileText() const {
   std::string out = std::to_string(StepCount()) + "\r\n";
+  // A term line need not read back as itself, so a pending one is written
+  // through a grid, and stays pending.
+  std::unique_ptr<TGrid> pendingGrid;
   for (const auto& step : steps_) {
     const TRegion& r = step->region;
     out += std::to_string(step->key ? 1 : 0) + ",(" + std::to_string(r.firstCell) + "," +
            std::to_string(r.endCell) + ")," + std::to_string(r.anchorEdge) + "," +
            std::to_string(r.farEdge) + "," + std::to_string(step->rule) + "\r\n";
     out += OneLine(step->comment) + "\r\n";
-    out += step->grid->ToText() + "\r\n";
+    if (step->TermPending()) {
+      if (!pendingGrid) pendingGrid = std::make_unique<TGrid>("pending term saved");
+      pendingGrid->Parse(step->PendingTerm());
+      out += pendingGrid->ToText() + "\r\n";
+    } else {
+      out += step->grid->ToText() + "\r\n";
+    }
   }
   return out;
 }
@@ -85,15 +100,13 @@ bool TProof::SaveToFile(const std::string& path, TWriteResult& result) const {
   return result.Ok();
 }
 
-bool TProof::ReadFileText(std::string_view bytes, TLoadReport& report) {
-  DeleteAllSteps();
-  return ReadProofText(bytes, report, [this](std::unique_ptr<TStep> step) { steps_.push_back(std::move(step)); });
-}
-
 namespace {
 
 // The steps of the bytes, as far as they read; the report says where not.
-void ReadSteps(std::string_view bytes, TLoadReport& report, const TStepSink& take) {
+// Steps read from `kept`, which the bytes are, keep their term lines for
+// their proof to parse; without it each term is parsed at once.
+void ReadSteps(std::string_view bytes, const std::shared_ptr<const std::string>& kept, TLoadReport& report,
+               const TStepSink& take) {
   const auto fail = [&](TLoadReport::Problem problem, std::int32_t step) {
     report.problem = problem;
     report.failedStep = step;
@@ -124,10 +137,8 @@ void ReadSteps(std::string_view bytes, TLoadReport& report, const TStepSink& tak
     if (HoldsNul(comment) || HoldsNul(term)) return fail(TLoadReport::Problem::kDamaged, i);
     while (!comment.empty() && (comment.back() == '\r' || comment.back() == '\n')) comment.remove_suffix(1);
 
-    auto step = std::make_unique<TStep>("loaded step " + std::to_string(i) + " from file");
-    step->grid = std::make_unique<TGrid>("new step loaded grid");
-    step->grid->Parse(term);
-    step->number = i;
+    auto step = TStep::Loaded(i, TPendingTerm{kept, term});
+    if (!kept) step->ParsePendingTerm();
     step->key = numbers[0] != 0;
     step->rule = static_cast<TRuleNumber>(numbers[5]);
     step->comment = std::string(comment);
@@ -139,24 +150,56 @@ void ReadSteps(std::string_view bytes, TLoadReport& report, const TStepSink& tak
   if (!in.AtEnd()) fail(TLoadReport::Problem::kDamaged, count);
 }
 
-}  // namespace
-
-bool ReadProofText(std::string_view bytes, TLoadReport& report, const TStepSink& take) {
+bool ReadText(std::string_view bytes, const std::shared_ptr<const std::string>& kept, TLoadReport& report,
+              const TStepSink& take) {
   report = TLoadReport{};
   report.byteCount = bytes.size();
   const std::uint64_t refusedBefore = TheTextTable().RefusedCount();
-  ReadSteps(bytes, report, take);
+  ReadSteps(bytes, kept, report, take);
   if (report.problem == TLoadReport::Problem::kNone && TheTextTable().RefusedCount() != refusedBefore)
     report.problem = TLoadReport::Problem::kTextsDropped;
   return report.problem == TLoadReport::Problem::kNone;
 }
 
-bool ReadProofFile(const std::string& path, TLoadReport& report, const TStepSink& take) {
+bool ReadFile(const std::string& path, TLoadReport& report, const std::function<bool(std::string&&)>& read) {
   report = TLoadReport{};
   std::string bytes;
   report.problem = ReadWholeFile(path, bytes, report.systemError);
   if (report.problem != TLoadReport::Problem::kNone) return false;
-  return ReadProofText(bytes, report, take);
+  return read(std::move(bytes));
+}
+
+}  // namespace
+
+bool ReadProofText(std::string_view bytes, TLoadReport& report, const TStepSink& take) {
+  return ReadText(bytes, nullptr, report, take);
+}
+
+bool ReadProofFile(const std::string& path, TLoadReport& report, const TStepSink& take) {
+  return ReadFile(path, report, [&](std::string&& bytes) { return ReadProofText(bytes, report, take); });
+}
+
+bool TProof::ReadFileText(std::string_view bytes, TLoadReport& report) {
+  return ReadOwnSteps(std::string(bytes), report);
+}
+
+bool TProof::ReadOwnSteps(std::string bytes, TLoadReport& report) {
+  DeleteAllSteps();
+  const auto kept = std::make_shared<const std::string>(std::move(bytes));
+  const bool read =
+      ReadText(*kept, kept, report, [this](std::unique_ptr<TStep> step) { steps_.push_back(std::move(step)); });
+  // Whether a label fits the text table is known only by interning it;
+  // where one might not, every term is read now, in file order, so that the
+  // report says so as when terms were read with their steps.
+  std::vector<std::string_view> terms;
+  terms.reserve(steps_.size());
+  for (const auto& step : steps_) terms.push_back(step->PendingTerm());
+  if (TermTextsSurelyFit(terms)) return read;
+  const std::uint64_t refusedBefore = TheTextTable().RefusedCount();
+  for (const auto& step : steps_) step->ParsePendingTerm();
+  if (report.problem != TLoadReport::Problem::kNone || TheTextTable().RefusedCount() == refusedBefore) return read;
+  report.problem = TLoadReport::Problem::kTextsDropped;
+  return false;
 }
 
 bool TProof::LoadFromFile(const std::string& path) {
@@ -166,5 +209,5 @@ bool TProof::LoadFromFile(const std::string& path) {
 
 bool TProof::LoadFromFile(const std::string& path, TLoadReport& report) {
   DeleteAllSteps();
-  return ReadProofFile(path, report, [this](std::unique_ptr<TStep> step) { steps_.push_back(std::move(step)); });
+  return ReadFile(path, report, [&](std::string&& bytes) { return ReadOwnSteps(std::move(bytes), report); });
 }

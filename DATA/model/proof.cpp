@@ -10,13 +10,16 @@ void TProof::DeleteAllSteps() {
   while (!steps_.empty()) steps_.pop_back();
 }
 
-TStep* TProof::Step(std::int32_t i) {
-  return i >= 0 && i < StepCount() ? steps_[static_cast<std::size_t>(i)].get() : nullptr;
+TStep* TProof::ParsedStep(std::int32_t i) const {
+  if (i < 0 || i >= StepCount()) return nullptr;
+  TStep* step = steps_[static_cast<std::size_t>(i)].get();
+  step->ParsePendingTerm();
+  return step;
 }
 
-const TStep* TProof::Step(std::int32_t i) const {
-  return i >= 0 && i < StepCount() ? steps_[static_cast<std::size_t>(i)].get() : nullptr;
-}
+TStep* TProof::Step(std::int32_t i) { return ParsedStep(i); }
+
+const TStep* TProof::Step(std::int32_t i) const { return ParsedStep(i); }
 
 void TProof::PushStep(std::unique_ptr<TStep> step) { steps_.push_back(std::move(step)); }
 
@@ -24,6 +27,7 @@ std::unique_ptr<TStep> TProof::PopStep() {
   if (steps_.empty()) return nullptr;
   auto last = std::move(steps_.back());
   steps_.pop_back();
+  last->ParsePendingTerm();
   return last;
 }
 

@@ -31,6 +31,12 @@ struct TLoadReport {
 
 // A proof: its steps in order, step 0 first. Only LoadFromFile can leave a
 // proof without steps.
+//
+// A loaded step keeps its term line until it is first handed out: Step,
+// LastStep and PopStep parse it then, on the calling thread, so that a long
+// proof shows its first step without reading every term. Even the const
+// accessors may parse, so a proof belongs to one thread at a time; other
+// threads get copies of its steps.
 class TProof {
  public:
   TProof();
@@ -49,7 +55,8 @@ class TProof {
   // comes back as the rule left it.
   void AddStep(TRuleNumber rule, TRegion& region);
 
-  // Writes the file through ReplaceFile; `result` says why it failed.
+  // Writes the file through ReplaceFile; `result` says why it failed. A term
+  // not parsed yet is written as its parsed grid would write it.
   bool SaveToFile(const std::string& path) const;
   bool SaveToFile(const std::string& path, TWriteResult& result) const;
   bool LoadFromFile(const std::string& path);
@@ -61,6 +68,10 @@ class TProof {
 
  private:
   void DeleteAllSteps();
+  // Step i with its term parsed; a pending term is read on first use.
+  TStep* ParsedStep(std::int32_t i) const;
+  // Replaces the steps by those of the bytes, which their pending terms share.
+  bool ReadOwnSteps(std::string bytes, TLoadReport& report);
 
   std::vector<std::unique_ptr<TStep>> steps_;
 };

@@ -3,9 +3,17 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "grid.h"
 #include "region.h"
+
+// The term line of a step read from a file, inside the file's bytes, which
+// all the steps read from them share.
+struct TPendingTerm {
+  std::shared_ptr<const std::string> bytes;
+  std::string_view line;
+};
 
 // One step of a proof: its term, the rule that made it from the step
 // before, and the region of its term that the next rule was applied to.
@@ -13,6 +21,16 @@ class TStep {
  public:
   explicit TStep(std::string name);
   virtual ~TStep() = default;
+
+  // Step `index` of a file, which keeps its term line and has neither grid
+  // nor name until ParsePendingTerm, so that a long proof opens and drops
+  // without a grid per step. Only its proof sees it pending: TProof parses
+  // a step before handing it out.
+  static std::unique_ptr<TStep> Loaded(std::int32_t index, TPendingTerm term);
+  bool TermPending() const { return !grid; }
+  std::string_view PendingTerm() const { return pending_.line; }
+  // Reads the kept term line into a new grid, as loading always did.
+  void ParsePendingTerm();
 
   // A deep copy, for the undo and redo lists.
   std::unique_ptr<TStep> Clone(std::string copyName) const;
@@ -25,4 +43,9 @@ class TStep {
   TRuleNumber rule = kNoRule;
   std::string comment;
   std::int32_t undoCount = 1;
+
+ private:
+  explicit TStep(TPendingTerm term);
+
+  TPendingTerm pending_;
 };
