@@ -1,6 +1,7 @@
 // Breadth first from both ends, a level at a time: the workers share out the
-// frontier's terms, offer every successor to this end's visited set and look
-// for it in the other end's, which no one changes meanwhile.
+// frontier's terms, offer every successor (on the goal's end, every
+// predecessor) to this end's visited set and look for it in the other end's,
+// which no one changes meanwhile.
 #include "proof_search.h"
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <tuple>
 
 #include "chain_proof.h"
+#include "predecessors.h"
 #include "proof_check.h"
 #include "rewrite_helpers.h"
 #include "text_table.h"
@@ -139,6 +141,7 @@ class TSearch {
   // last level the steps allow is never grown, so its terms are only looked
   // up, not kept.
   std::vector<TMeeting> GrowLevel(TEnd& end, const TEnd& other, bool kept) {
+    const bool backwards = &end == &backward_;
     const std::vector<TNode>& frontier = end.Frontier();
     const std::int32_t level = end.Depth() + 1;
     frontierSize_ = static_cast<std::int64_t>(frontier.size());
@@ -152,7 +155,7 @@ class TSearch {
       TGrid scratch("search scratch");
       for (std::size_t i; !stopping_.load(std::memory_order_relaxed) && (i = next.fetch_add(1)) < frontier.size();) {
         std::uint32_t successor = 0;
-        ForEachSuccessor(*frontier[i].grid, scratch, stopping_, [&](const TRuleStep& step, const TGrid& result) {
+        auto offer = [&](const TRuleStep& step, const TGrid& result) {
           std::string text = result.ToText();
           const std::size_t hash = HashOf(text);
           const std::uint64_t order = OrderOf(i, successor++);
@@ -169,7 +172,11 @@ class TSearch {
             const std::lock_guard lock(meetingsLock);
             meetings.push_back({level + there->second.level, order, static_cast<std::int32_t>(i), step, std::move(text)});
           }
-        });
+        };
+        if (backwards)
+          ForEachPredecessor(*frontier[i].grid, scratch, stopping_, offer);
+        else
+          ForEachSuccessor(*frontier[i].grid, scratch, stopping_, offer);
       }
       const std::lock_guard lock(doneLock);
       if (--running == 0) doneSignal.notify_all();

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include "grid.h"
+#include "successors.h"
+
+// A term that may step to the goal-side term by one offered rule step, and
+// the step to try: the generators propose, CheckedStep decides.
+struct TPredecessorCandidate {
+  TGrid term{"predecessor"};
+  TRuleStep step;
+};
+using TCandidates = std::vector<TPredecessorCandidate>;
+
+// Whether the rule is offered on the region of x and turns x into the term
+// written as `to`.
+bool StepsTo(const TGrid& x, const TRuleStep& step, const std::string& to, TGrid& scratch);
+
+// Calls visit(step, x) for terms x that step to y by the offered step
+// `step` of x, in a fixed order, each checked forward; a term may come more
+// than once. It finds every such x for the rules whose every step some
+// offered step undoes at the region it left (14, 15, 24 to 31, 33, 51, 56 to
+// 58) and for those that the reverse generators take back (3, 4, 40; 20 to
+// 22, 44 and 52 in most shapes); a step by another rule is found on the
+// goal's side only when some offered step undoes it. Returns early once
+// stop is set.
+template <typename Visit>
+void ForEachPredecessor(const TGrid& y, TGrid& scratch, const std::atomic<bool>& stop, Visit visit);
+
+// Where a step that undoes the step `made` of y, which gave z and left the
+// region `left`, may start in z: that region, or the one it was made on;
+// a step made on a leftwards region leaves none, so then also every
+// region from the first column it took rightwards and from the last one
+// leftwards.
+std::vector<TRegion> UndoingRegions(const TGrid& y, const TRegion& made, const TRegion& left, const TGrid& z);
+
+// The candidates the reverse generators make for y (reverse_steps.h).
+void ReverseCandidates(const TGrid& y, TCandidates& out);
+
+template <typename Visit>
+void ForEachPredecessor(const TGrid& y, TGrid& scratch, const std::atomic<bool>& stop, Visit visit) {
+  const std::string text = y.ToText();
+  TGrid back("predecessor check");
+  // The steps that an offered step of y undoes: the region the step left,
+  // or failing that the one it was made on, is where the undoing step
+  // starts.
+  ForEachSuccessor(y, scratch, stop, [&](const TRuleStep& made, const TGrid& z, const TRegion& left) {
+    for (const TRegion& region : UndoingRegions(y, made.region, left, z)) {
+      if (!RegionSelectsCells(z, region)) continue;
+      TVec rules;
+      ApplicableRules(z, rules, region);
+      for (std::int32_t i = 0; i < rules.Count(); ++i) {
+        const auto rule = static_cast<TRuleNumber>(rules.Get(i));
+        if (!SearchTakesRule(rule)) continue;
+        back.CopyFrom(z);
+        TRegion r = region;
+        back.ApplyRule(rule, r);
+        if (back.ToText() == text) {
+          visit(TRuleStep{rule, region}, z);
+          return;
+        }
+      }
+    }
+  });
+  if (stop.load(std::memory_order_relaxed)) return;
+  TCandidates candidates;
+  ReverseCandidates(y, candidates);
+  for (const TPredecessorCandidate& candidate : candidates) {
+    if (stop.load(std::memory_order_relaxed)) return;
+    if (StepsTo(candidate.term, candidate.step, text, scratch)) visit(candidate.step, candidate.term);
+  }
+}
