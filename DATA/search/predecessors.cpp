@@ -16,7 +16,7 @@ bool StepsTo(const TGrid& x, const TRuleStep& step, const std::string& to, TGrid
 std::vector<TRegion> UndoingRegions(const TGrid& y, const TRegion& made, const TRegion& left, const TGrid& z) {
   std::vector<TRegion> regions;
   if (!left.IsNone()) regions.push_back(left);
-  regions.push_back(made);
+  if (left != made) regions.push_back(made);
   if (made.Rightwards() || !left.IsNone()) return regions;
   const std::optional<TSelection> selection = y.TraceSelection(made);
   if (!selection) return regions;
@@ -33,6 +33,12 @@ std::vector<TRegion> UndoingRegions(const TGrid& y, const TRegion& made, const T
 
 void ReverseCandidates(const TGrid& y, TCandidates& out) {
   ReverseInsertedColumns(y, out);
-  ReverseRotations(y, out);
   ReverseNewBangs(y, out);
+}
+
+void ReverseCandidatesAt(const TGrid& y, const TRuleStep& offered, TCandidates& out) {
+  // Rule 3 is offered once on every region that selects cells.
+  if (offered.rule != kInsertIdentityBeforeRule) return;
+  ReverseMovedIdentity(y, offered.region, out);
+  ReverseRotations(y, offered.region, out);
 }

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "grid.h"
+#include "rule_applicability.h"
+#include "rule_number.h"
 #include "successors.h"
 
 // A term that may step to the goal-side term by one offered rule step, and
@@ -37,28 +39,40 @@ void ForEachPredecessor(const TGrid& y, TGrid& scratch, const std::atomic<bool>&
 // leftwards.
 std::vector<TRegion> UndoingRegions(const TGrid& y, const TRegion& made, const TRegion& left, const TGrid& z);
 
-// The candidates the reverse generators make for y (reverse_steps.h).
+// False where the rule is known to add another number of columns: rules
+// 3, 4 and 40, offered almost everywhere, add one, one and two.
+inline bool MayAddColumns(TRuleNumber rule, std::int32_t added) {
+  if (rule == kInsertIdentityBeforeRule || rule == kInsertIdentityAfterRule) return added == 1;
+  if (rule == kEncloseInBangRule) return added == 2;
+  return true;
+}
+
+// The candidates the reverse generators make for y (reverse_steps.h): on
+// the whole term, and where a step of y is offered.
 void ReverseCandidates(const TGrid& y, TCandidates& out);
+void ReverseCandidatesAt(const TGrid& y, const TRuleStep& offered, TCandidates& out);
 
 template <typename Visit>
 void ForEachPredecessor(const TGrid& y, TGrid& scratch, const std::atomic<bool>& stop, Visit visit) {
   const std::string text = y.ToText();
   TGrid back("predecessor check");
+  TCandidates candidates;
   // The steps that an offered step of y undoes: the region the step left,
   // or failing that the one it was made on, is where the undoing step
   // starts.
   ForEachSuccessor(y, scratch, stop, [&](const TRuleStep& made, const TGrid& z, const TRegion& left) {
+    ReverseCandidatesAt(y, made, candidates);
     for (const TRegion& region : UndoingRegions(y, made.region, left, z)) {
       if (!RegionSelectsCells(z, region)) continue;
       TVec rules;
       ApplicableRules(z, rules, region);
       for (std::int32_t i = 0; i < rules.Count(); ++i) {
         const auto rule = static_cast<TRuleNumber>(rules.Get(i));
-        if (!SearchTakesRule(rule)) continue;
+        if (!SearchTakesRule(rule) || !MayAddColumns(rule, y.ColumnCount() - z.ColumnCount())) continue;
         back.CopyFrom(z);
         TRegion r = region;
         back.ApplyRule(rule, r);
-        if (back.ToText() == text) {
+        if (back.ColumnCount() == y.ColumnCount() && back.ToText() == text) {
           visit(TRuleStep{rule, region}, z);
           return;
         }
@@ -66,7 +80,6 @@ void ForEachPredecessor(const TGrid& y, TGrid& scratch, const std::atomic<bool>&
     }
   });
   if (stop.load(std::memory_order_relaxed)) return;
-  TCandidates candidates;
   ReverseCandidates(y, candidates);
   for (const TPredecessorCandidate& candidate : candidates) {
     if (stop.load(std::memory_order_relaxed)) return;

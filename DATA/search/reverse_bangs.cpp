@@ -109,8 +109,7 @@ void ReverseBangJoinFork(const TGrid& y, const TBoxTrace& box, TCandidates& out)
   }
   const std::vector<std::vector<CellWord>> bundlings = WireBundlings(d);
   for (std::size_t n = 1; n <= spans.size(); ++n) {
-    std::vector<std::size_t> choice(n, 0);
-    for (;;) {
+    ForEachBundlingChoice(bundlings.size(), n, [&](const std::vector<std::size_t>& choice) {
       TGrid x(y);
       for (std::size_t k = n; k-- > 0;) {
         const std::int32_t c = a + static_cast<std::int32_t>(k);
@@ -119,10 +118,7 @@ void ReverseBangJoinFork(const TGrid& y, const TBoxTrace& box, TCandidates& out)
       for (std::size_t k = 4; k-- > n;) x.DeleteColumn(a + static_cast<std::int32_t>(k));
       const std::int32_t end = spans[0].first + static_cast<std::int32_t>(bundlings[choice[0]].size());
       out.push_back({x, {kIntroduceBangJoinForkRule, {a, a + static_cast<std::int32_t>(n), spans[0].first, end}}});
-      std::size_t k = 0;
-      while (k < n && ++choice[k] == bundlings.size()) choice[k++] = 0;
-      if (k == n) break;
-    }
+    });
   }
 }
 

@@ -12,15 +12,40 @@
 
 // Rules 3 and 4: y without one of its columns.
 void ReverseInsertedColumns(const TGrid& y, TCandidates& out);
-// Rules 20, 21 and 22: the two crosses round a rotated block taken off by
-// rule 23, and the columns they stood in with them.
-void ReverseRotations(const TGrid& y, TCandidates& out);
+// Rules 20, 21 and 22 on the cells the region selects: the block between
+// two crosses, or between the wires they are when one part has no wires on
+// its left, rotated back at a cut, without the columns the crosses stood in.
+void ReverseRotations(const TGrid& y, const TRegion& region, TCandidates& out);
+// Rules 6 and 7 on the cells the region selects: the identity columns that
+// were moved put back, bundled every way.
+void ReverseMovedIdentity(const TGrid& y, const TRegion& region, TCandidates& out);
 // Rules 40, 44 and 52: a bang box of the shape the rule builds taken off.
 void ReverseNewBangs(const TGrid& y, TCandidates& out);
 
 // Every way of writing `wires` plain wires as a column of wire cells, top
 // to bottom, in a fixed order.
 std::vector<std::vector<CellWord>> WireBundlings(std::int32_t wires);
+
+// How many choices of bundlings one place tries. Each is a true
+// predecessor, but their number grows as a power of the columns rebuilt,
+// and a chain meets one only where the start's end bundled its wires so;
+// single wires, which the rules build, come first.
+constexpr std::int32_t kMostBundlingChoices = 64;
+
+// Calls each(choice) with one bundling number below `ways` for each of
+// `columns` columns, the first column's varying fastest, at most
+// kMostBundlingChoices times.
+template <typename Each>
+void ForEachBundlingChoice(std::size_t ways, std::size_t columns, Each each) {
+  if (ways == 0) return;
+  std::vector<std::size_t> choice(columns, 0);
+  for (std::int32_t made = 0; made < kMostBundlingChoices; ++made) {
+    each(choice);
+    std::size_t k = 0;
+    while (k < columns && ++choice[k] == ways) choice[k++] = 0;
+    if (k == columns) return;
+  }
+}
 
 // A bang box of y: the bang at (column, index), the marker cell of every
 // column it spans, the close.
