@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "reverse_steps.h"
+#include "rewrite_helpers.h"
 #include "rule_applicability.h"
 
 bool StepsTo(const TGrid& x, const TRuleStep& step, const std::string& to, TGrid& scratch) {
@@ -31,12 +32,22 @@ std::vector<TRegion> UndoingRegions(const TGrid& y, const TRegion& made, const T
   return regions;
 }
 
+std::optional<TRuleStep> DeletionOfInsertedColumn(const TGrid& y, const TRuleStep& made, const TGrid& z) {
+  const std::optional<TSelection> selection = y.TraceSelection(made.region);
+  if (!selection) return std::nullopt;
+  const std::int32_t column =
+      made.rule == kInsertIdentityBeforeRule ? selection->firstColumn : selection->LastColumn() + 1;
+  if (z.ColumnCount() < 2 || CellCount(z, column) == 0 || !IsIdentityColumn(z, column)) return std::nullopt;
+  return TRuleStep{kDeleteIdentityColumnsRule, {column, column + 1, 0, 1}};
+}
+
 void ReverseCandidates(const TGrid& y, TCandidates& out) {
   ReverseInsertedColumns(y, out);
   ReverseNewBangs(y, out);
 }
 
-void ReverseCandidatesAt(const TGrid& y, const TRuleStep& offered, TCandidates& out) {
+void ReverseCandidatesAt(const TGrid& y, const TRuleStep& offered, const TGrid& z, TCandidates& out) {
+  ReverseSplits(y, offered, z, out);
   // Rule 3 is offered once on every region that selects cells.
   if (offered.rule != kInsertIdentityBeforeRule) return;
   ReverseMovedIdentity(y, offered.region, out);

@@ -57,6 +57,9 @@ struct TMeeting {
   std::string text;
 };
 
+// What growing one term of the goal's end costs, in terms of the start's.
+constexpr std::size_t kPredecessorCost = 3;
+
 // Successor numbers take the low 24 bits, parent nodes the rest.
 constexpr int kSuccessorBits = 24;
 constexpr std::uint64_t OrderOf(std::size_t parent, std::uint32_t successor) {
@@ -101,8 +104,10 @@ class TSearch {
   TOutcome Search(std::vector<TFoundStep>& steps) {
     if (*forward_.levels[0][0].text == *backward_.levels[0][0].text) return TOutcome::kFound;
     while (forward_.Depth() + backward_.Depth() < limits_.maxSteps) {
-      // The smaller frontier costs less to grow.
-      const bool growForward = !limits_.bothEnds || forward_.Frontier().size() <= backward_.Frontier().size();
+      // The cheaper frontier to grow: a term's predecessors, each checked
+      // forward, cost some three times its successors.
+      const bool growForward =
+          !limits_.bothEnds || forward_.Frontier().size() <= kPredecessorCost * backward_.Frontier().size();
       TEnd& end = growForward ? forward_ : backward_;
       const std::int32_t grownLevel = end.Depth();
       const bool last = forward_.Depth() + backward_.Depth() + 1 == limits_.maxSteps;
@@ -343,10 +348,10 @@ TSearchResult FindSteps(const TGrid& from, const TGrid& to, const TSearchLimits&
   TSearchResult result = TSearch(from, to, limits, observer).Run();
   const bool saysNoChain = result.outcome == TOutcome::kStepLimit || result.outcome == TOutcome::kExhausted;
   if (!limits.bothEnds || !saysNoChain) return result;
-  // The goal's end grows by inverse rules, and not every rule step is undone
-  // by one offered step (a bang box put round a region is never taken off
-  // again), so "no chain" from both ends proves nothing. Only the start's
-  // end alone may say so; it gets the time that is left.
+  // The goal's end does not take back every step (some rules drop what
+  // they took, so that what they were applied to has no bound; see
+  // ForEachPredecessor), so "no chain" from both ends proves nothing. Only
+  // the start's end alone may say so; it gets the time that is left.
   TSearchLimits fromTheStart = limits;
   fromTheStart.bothEnds = false;
   fromTheStart.seconds = limits.seconds - std::chrono::duration<double>(TClock::now() - started).count();

@@ -16,30 +16,19 @@ bool SameCells(TColumnView column, const TVec& cells) {
   return true;
 }
 
-// Every column of wires and markers that passes the same lines as the
-// identity column `lines`: its other lines as wires bundled every way, its
-// markers kept.
-std::vector<std::vector<CellWord>> IdentityBundlings(const TVec& lines) {
-  std::vector<std::vector<CellWord>> all{{}};
-  for (std::int32_t i = 0; i < lines.Count();) {
+// The column of single wires and markers that passes the same lines as the
+// identity column `lines`, as the rules build plain columns. The moved
+// columns may have held wider wire cells, but every way of bundling them is
+// a predecessor of its own, too many to grow: those are left to the
+// start's end.
+std::vector<CellWord> SingleWires(const TVec& lines) {
+  std::vector<CellWord> column;
+  for (std::int32_t i = 0; i < lines.Count(); ++i) {
     const CellWord cell = lines.Get(i);
-    if (CellKind(cell) == ckBlank && LeftArity(cell) == 1) {
-      for (std::vector<CellWord>& column : all) column.push_back(cell);
-      ++i;
-      continue;
-    }
-    // Wires, and bracket lines, which a column of wires passes as well.
-    std::int32_t run = 0;
-    while (i < lines.Count() && CellKind(lines.Get(i)) != ckBlank) run += LeftArity(lines.Get(i++));
-    std::vector<std::vector<CellWord>> longer;
-    for (const std::vector<CellWord>& column : all)
-      for (const std::vector<CellWord>& wires : WireBundlings(run)) {
-        longer.push_back(column);
-        longer.back().insert(longer.back().end(), wires.begin(), wires.end());
-      }
-    all = std::move(longer);
+    if (CellKind(cell) == ckBlank && LeftArity(cell) == 1) column.push_back(cell);
+    else column.insert(column.end(), static_cast<std::size_t>(LeftArity(cell)), MakeWire(1));
   }
-  return all;
+  return column;
 }
 
 std::vector<CellWord> CellsOf(TColumnView column) { return {column.Cells().begin(), column.Cells().end()}; }
@@ -75,16 +64,12 @@ void PutBack(const TGrid& y, const TSelection& selection, const TGrid& block, bo
   TVec lines;
   if (toFront) PushRightIdentity(lines, block.Column(tEnd - 1));
   else PushLeftIdentity(lines, block.Column(t0));
-  const std::vector<std::vector<CellWord>> bundlings = IdentityBundlings(lines);
-  ForEachBundlingChoice(bundlings.size(), static_cast<std::size_t>(moved), [&](const std::vector<std::size_t>& choice) {
-    std::vector<std::vector<CellWord>> columns;
-    if (!toFront)
-      for (const std::size_t c : choice) columns.push_back(bundlings[c]);
-    for (std::int32_t j = t0; j < tEnd; ++j) columns.push_back(CellsOf(block.Column(j)));
-    if (toFront)
-      for (const std::size_t c : choice) columns.push_back(bundlings[c]);
-    Propose(y, selection, columns, toFront ? kMoveIdentityToFrontRule : kMoveIdentityToBackRule, out);
-  });
+  const std::vector<CellWord> wires = SingleWires(lines);
+  std::vector<std::vector<CellWord>> columns;
+  if (!toFront) columns.assign(static_cast<std::size_t>(moved), wires);
+  for (std::int32_t j = t0; j < tEnd; ++j) columns.push_back(CellsOf(block.Column(j)));
+  if (toFront) columns.insert(columns.end(), static_cast<std::size_t>(moved), wires);
+  Propose(y, selection, columns, toFront ? kMoveIdentityToFrontRule : kMoveIdentityToBackRule, out);
 }
 
 }  // namespace

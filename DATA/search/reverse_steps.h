@@ -19,6 +19,9 @@ void ReverseRotations(const TGrid& y, const TRegion& region, TCandidates& out);
 // Rules 6 and 7 on the cells the region selects: the identity columns that
 // were moved put back, bundled every way.
 void ReverseMovedIdentity(const TGrid& y, const TRegion& region, TCandidates& out);
+// Rules 10, 11, 36 and 37, where y offers the merge or collapse that undoes
+// them (12, 13, 39, 38) and it gave z: z without the plain columns it left.
+void ReverseSplits(const TGrid& y, const TRuleStep& offered, const TGrid& z, TCandidates& out);
 // Rules 40, 44 and 52: a bang box of the shape the rule builds taken off.
 void ReverseNewBangs(const TGrid& y, TCandidates& out);
 

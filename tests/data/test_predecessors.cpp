@@ -4,6 +4,7 @@
 #include <atomic>
 #include <map>
 #include <random>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -41,7 +42,8 @@ std::set<std::string> Predecessors(const std::string& y) {
 bool TakenBackWhole(TRuleNumber rule) {
   switch (rule) {
     case kInsertIdentityBeforeRule: case kInsertIdentityAfterRule: case kEncloseInBangRule:
-    case kMoveIdentityToFrontRule: case kMoveIdentityToBackRule:
+    case kMoveIdentityToFrontRule: case kMoveIdentityToBackRule: case kSplitCrossBottomRule:
+    case kSplitCrossTopRule: case kExpandJoinRule: case kExpandForkRule:
     case kBraidLowerFirstRule: case kBraidUpperFirstRule: case kMoveForkUpRule: case kMoveForkDownRule:
     case kMoveJoinUpRule: case kMoveJoinDownRule: case kUpperForkJoinToJoinForkRule:
     case kLowerForkJoinToJoinForkRule: case kJoinForkToUpperPairRule: case kJoinForkToLowerPairRule:
@@ -64,16 +66,23 @@ TEST(Predecessors, TheReverseGeneratorsTakeBackWhatNoStepUndoes) {
   } cases[] = {
       {"<", "-.<", "rule 3 put a plain column in front"},
       {"<", "<.--", "rule 4 put a plain column behind"},
+      {"<.--", "<", "rule 5 took out a plain column"},
       {"-", "!-._--.)-", "rule 40 round a wire"},
       {"x.x", "!--._-x.)--.x", "rule 40 round the first cross"},
+      {"x12", "x-.-x", "rule 10"},
+      {"x21", "-x.x-", "rule 11"},
+      {"x13", "x--.-x-.--x", "rule 10 into three crosses"},
+      {">2", "-x-.>>", "rule 36"},
+      {"<2", "<<.-x-", "rule 37"},
       {"-", "!-._x.)-", "rule 44"},
       {"--", "!2--._2x22.)20--", "rule 44 on a bundle of two wires"},
       {"-2", "!2--._2x22.)20--", "rule 44 on one cell of two wires"},
       {"-", "!-._>._<.)-", "rule 52 on one column"},
       {"-.-.-.-.-", "!-._>._<.)-.-", "rule 52 on five columns"},
-      {"[f].-2", "--.[f]", "rule 6 on a column of one cell of two wires"},
-      {"[f].--.-2", "--.--.[f]", "rule 6 on two columns"},
-      {"-2.[f]", "[f].--", "rule 7"},
+      {"[f].--.--", "--.--.[f]", "rule 6 on two columns"},
+      {"x21.K22K.L12k'e'-l'e'.-L01:01a:", "x21.K22K.k--lk'e'-l'e'.L12L01:01a:",
+       "rule 6 past a bracket, whose lines no plain column passes"},
+      {"--.[f]", "[f].--", "rule 7"},
       {"[f][g]", "x22.[g][f].x22", "rule 20"},
       {"[f][g][h]", "x24.[g][h][f].x42", "rule 21"},
       {"[f][g][h]", "x42.[h][f][g].x24", "rule 22"},
@@ -103,12 +112,13 @@ TEST(Predecessors, EveryStepOfTheRulesTakenBackWholeIsFound) {
     std::map<TRuleNumber, std::int32_t> tried;
     ForEachSuccessor(x, scratch, never, [&](const TRuleStep& step, const TGrid& y) {
       if (!TakenBackWhole(step.rule) || y.ToText() == text || tried[step.rule]++ >= 1) return;
-      // Rules 6 and 7 build the columns they move afresh: what those
-      // columns' wires were written with is lost, and could be anything.
-      const bool moves = step.rule == kMoveIdentityToFrontRule || step.rule == kMoveIdentityToBackRule;
+      // A step that drops what a cell was written with could have been
+      // made from anything written there. Rules 6 and 7 build the columns
+      // they move afresh, of single wires, and only those are put back.
       const std::string after = y.ToText();
-      if (moves && std::count(text.begin(), text.end(), '\'') != std::count(after.begin(), after.end(), '\''))
-        return;
+      if (std::count(text.begin(), text.end(), '\'') != std::count(after.begin(), after.end(), '\'')) return;
+      const bool moves = step.rule == kMoveIdentityToFrontRule || step.rule == kMoveIdentityToBackRule;
+      if (moves && std::regex_search(text, std::regex("-[2-9]"))) return;
       ++checked;
       EXPECT_TRUE(Predecessors(y).count(text)) << "rule " << int{step.rule} << " at " << step.region.anchorEdge
                                                << "," << step.region.farEdge << "," << step.region.firstCell
