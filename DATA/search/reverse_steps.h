@@ -17,7 +17,7 @@ void ReverseInsertedColumns(const TGrid& y, TCandidates& out);
 // its left, rotated back at a cut, without the columns the crosses stood in.
 void ReverseRotations(const TGrid& y, const TRegion& region, TCandidates& out);
 // Rules 6 and 7 on the cells the region selects: the identity columns that
-// were moved put back, bundled every way.
+// were moved put back, of single wires.
 void ReverseMovedIdentity(const TGrid& y, const TRegion& region, TCandidates& out);
 // Rules 10, 11, 36 and 37, where y offers the merge or collapse that undoes
 // them (12, 13, 39, 38) and it gave z: z without the plain columns it left.
