@@ -1,5 +1,5 @@
-// Proof search: successor terms per second on one core, and whole searches
-// between terms a forward chain of rule steps apart.
+// Proof search: successor and predecessor terms per second on one core, and
+// whole searches between terms a forward chain of rule steps apart.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 
 #include "random_terms.h"
 #include "search_pairs.h"
+#include "predecessors.h"
 #include "proof_search.h"
 #include "successors.h"
 #include "text_table.h"
@@ -53,6 +54,28 @@ void BM_SuccessorTerms(benchmark::State& state) {
   state.SetLabel(term.ToText());
 }
 BENCHMARK(BM_SuccessorTerms)->Unit(benchmark::kMillisecond);
+
+// The same for the goal's end: every predecessor of the term, each checked
+// forward, written, hashed and deduped.
+void BM_PredecessorTerms(benchmark::State& state) {
+  const TGrid term = TenColumnTerm(11);
+  TGrid scratch("scratch");
+  const std::atomic<bool> never{false};
+  std::int64_t made = 0;
+  std::unordered_set<std::string> seen;
+  const TextReadScope reading(TheTextTable());
+  for (auto _ : state) {
+    seen.clear();
+    ForEachPredecessor(term, scratch, never, [&](const TRuleStep&, const TGrid& result) {
+      seen.insert(result.ToText());
+      ++made;
+    });
+    benchmark::DoNotOptimize(seen.size());
+  }
+  state.SetItemsProcessed(made);
+  state.counters["distinct"] = static_cast<double>(seen.size());
+}
+BENCHMARK(BM_PredecessorTerms)->Unit(benchmark::kMillisecond);
 
 // Pairs of terms of up to ten columns, four forward steps apart.
 std::vector<TSearchPair> FourStepPairs(std::int32_t count) {

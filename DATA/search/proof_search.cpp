@@ -1,6 +1,7 @@
 // Breadth first from both ends, a level at a time: the workers share out the
-// frontier's terms, offer every successor to this end's visited set and look
-// for it in the other end's, which no one changes meanwhile.
+// frontier's terms, offer every successor (on the goal's end, every
+// predecessor) to this end's visited set and look for it in the other end's,
+// which no one changes meanwhile.
 #include "proof_search.h"
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <tuple>
 
 #include "chain_proof.h"
+#include "predecessors.h"
 #include "proof_check.h"
 #include "rewrite_helpers.h"
 #include "text_table.h"
@@ -54,6 +56,9 @@ struct TMeeting {
   TRuleStep step;
   std::string text;
 };
+
+// What growing one term of the goal's end costs, in terms of the start's.
+constexpr std::size_t kPredecessorCost = 3;
 
 // Successor numbers take the low 24 bits, parent nodes the rest.
 constexpr int kSuccessorBits = 24;
@@ -99,8 +104,10 @@ class TSearch {
   TOutcome Search(std::vector<TFoundStep>& steps) {
     if (*forward_.levels[0][0].text == *backward_.levels[0][0].text) return TOutcome::kFound;
     while (forward_.Depth() + backward_.Depth() < limits_.maxSteps) {
-      // The smaller frontier costs less to grow.
-      const bool growForward = !limits_.bothEnds || forward_.Frontier().size() <= backward_.Frontier().size();
+      // The cheaper frontier to grow: a term's predecessors, each checked
+      // forward, cost some three times its successors.
+      const bool growForward =
+          !limits_.bothEnds || forward_.Frontier().size() <= kPredecessorCost * backward_.Frontier().size();
       TEnd& end = growForward ? forward_ : backward_;
       const std::int32_t grownLevel = end.Depth();
       const bool last = forward_.Depth() + backward_.Depth() + 1 == limits_.maxSteps;
@@ -139,6 +146,7 @@ class TSearch {
   // last level the steps allow is never grown, so its terms are only looked
   // up, not kept.
   std::vector<TMeeting> GrowLevel(TEnd& end, const TEnd& other, bool kept) {
+    const bool backwards = &end == &backward_;
     const std::vector<TNode>& frontier = end.Frontier();
     const std::int32_t level = end.Depth() + 1;
     frontierSize_ = static_cast<std::int64_t>(frontier.size());
@@ -152,7 +160,7 @@ class TSearch {
       TGrid scratch("search scratch");
       for (std::size_t i; !stopping_.load(std::memory_order_relaxed) && (i = next.fetch_add(1)) < frontier.size();) {
         std::uint32_t successor = 0;
-        ForEachSuccessor(*frontier[i].grid, scratch, stopping_, [&](const TRuleStep& step, const TGrid& result) {
+        auto offer = [&](const TRuleStep& step, const TGrid& result) {
           std::string text = result.ToText();
           const std::size_t hash = HashOf(text);
           const std::uint64_t order = OrderOf(i, successor++);
@@ -169,7 +177,11 @@ class TSearch {
             const std::lock_guard lock(meetingsLock);
             meetings.push_back({level + there->second.level, order, static_cast<std::int32_t>(i), step, std::move(text)});
           }
-        });
+        };
+        if (backwards)
+          ForEachPredecessor(*frontier[i].grid, scratch, stopping_, offer);
+        else
+          ForEachSuccessor(*frontier[i].grid, scratch, stopping_, offer);
       }
       const std::lock_guard lock(doneLock);
       if (--running == 0) doneSignal.notify_all();
@@ -336,10 +348,10 @@ TSearchResult FindSteps(const TGrid& from, const TGrid& to, const TSearchLimits&
   TSearchResult result = TSearch(from, to, limits, observer).Run();
   const bool saysNoChain = result.outcome == TOutcome::kStepLimit || result.outcome == TOutcome::kExhausted;
   if (!limits.bothEnds || !saysNoChain) return result;
-  // The goal's end grows by inverse rules, and not every rule step is undone
-  // by one offered step (a bang box put round a region is never taken off
-  // again), so "no chain" from both ends proves nothing. Only the start's
-  // end alone may say so; it gets the time that is left.
+  // The goal's end does not take back every step (some rules drop what
+  // they took, so that what they were applied to has no bound; see
+  // ForEachPredecessor), so "no chain" from both ends proves nothing. Only
+  // the start's end alone may say so; it gets the time that is left.
   TSearchLimits fromTheStart = limits;
   fromTheStart.bothEnds = false;
   fromTheStart.seconds = limits.seconds - std::chrono::duration<double>(TClock::now() - started).count();

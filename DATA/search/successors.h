@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "grid.h"
@@ -27,7 +29,8 @@ inline bool SearchTakesRule(TRuleNumber rule) { return rule >= kFirstCatalogueRu
 
 // Calls visit(step, result) for every offered rule on every distinct region
 // of the term, in a fixed order; result is scratch, rewritten each time.
-// Returns early once stop is set.
+// A visit that takes a third argument is also handed the region the rewrite
+// left. Returns early once stop is set.
 template <typename Visit>
 void ForEachSuccessor(const TGrid& term, TGrid& scratch, const std::atomic<bool>& stop, Visit visit) {
   for (const TRegion& region : DistinctCellRegions(term)) {
@@ -40,7 +43,10 @@ void ForEachSuccessor(const TGrid& term, TGrid& scratch, const std::atomic<bool>
       scratch.CopyFrom(term);
       TRegion left = region;
       scratch.ApplyRule(rule, left);
-      visit(TRuleStep{rule, region}, scratch);
+      if constexpr (std::is_invocable_v<Visit&, const TRuleStep&, const TGrid&, const TRegion&>)
+        visit(TRuleStep{rule, region}, std::as_const(scratch), std::as_const(left));
+      else
+        visit(TRuleStep{rule, region}, std::as_const(scratch));
     }
   }
 }

@@ -100,10 +100,9 @@ TEST(DistinctCellRegions, EverySelectionOnceAndNoneLeftOut) {
   }
 }
 
-// Growing from the start alone finds a shortest chain. The goal's end
-// grows backwards, and a rule step is not always undone by one other step,
-// so from both ends a chain may need a step more of room; it still reads
-// forwards and is no longer than the chain that built the goal.
+// Growing from the start alone finds a shortest chain, and so does growing
+// from both ends within the same steps: the goal's end grows by the terms
+// that step to it, not by steps that undo one.
 TEST(ProofSearch, FindsChainsBuiltByForwardStepsNoLonger) {
   for (std::uint32_t seed = 1; seed <= 12; ++seed) {
     const std::int32_t length = 1 + static_cast<std::int32_t>(seed % 3);
@@ -118,7 +117,6 @@ TEST(ProofSearch, FindsChainsBuiltByForwardStepsNoLonger) {
     EXPECT_LE(ahead.steps.size(), static_cast<std::size_t>(length));
     EXPECT_EQ(ChainFault(pair.from, pair.to, ahead), "") << Described(ahead);
     limits.bothEnds = true;
-    limits.maxSteps = length + 1;
     const TSearchResult both = Search(pair.from, pair.to, limits);
     ASSERT_EQ(both.outcome, TOutcome::kFound);
     EXPECT_LE(both.steps.size(), static_cast<std::size_t>(length)) << Described(both);
@@ -137,6 +135,21 @@ TEST(ProofSearch, AStepThatNoStepUndoesIsStillFound) {
   const TSearchResult result = Search(from, to, limits);
   ASSERT_EQ(result.outcome, TOutcome::kFound);
   EXPECT_EQ(result.steps.size(), 2u) << Described(result);
+  EXPECT_EQ(ChainFault(from, to, result), "") << Described(result);
+}
+
+// Every step of this chain is one that no offered step undoes (rules 52,
+// 40, 4 and 44): the goal's end must take them back itself, or the start's
+// end alone has to go through hundreds of thousands of terms.
+TEST(ProofSearch, MeetsInTheMiddleThroughStepsNoStepUndoes) {
+  TSearchLimits limits;
+  limits.maxSteps = 4;
+  limits.seconds = 30;
+  limits.threads = 4;
+  const std::string from = "x.--.>.<.x", to = "!--._-x.)--.!2--._2>2._2<2.)20--.>.<.x.!--._x-.)--";
+  const TSearchResult result = Search(from, to, limits);
+  ASSERT_EQ(result.outcome, TOutcome::kFound);
+  EXPECT_EQ(result.steps.size(), 4u) << Described(result);
   EXPECT_EQ(ChainFault(from, to, result), "") << Described(result);
 }
 
