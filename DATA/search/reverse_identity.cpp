@@ -9,10 +9,11 @@
 
 namespace {
 
-bool SameCells(TColumnView column, const TVec& cells) {
+bool SameCells(TColumnView column, const TCellColumn& cells) {
   if (column.Count() != cells.Count()) return false;
+  const std::span<const CellWord> values = cells.Values();
   for (std::int32_t i = 0; i < cells.Count(); ++i)
-    if (CellToText(column.Get(i)) != CellToText(cells.Get(i))) return false;
+    if (CellToText(column.Get(i)) != CellToText(values[static_cast<std::size_t>(i)])) return false;
   return true;
 }
 
@@ -21,10 +22,9 @@ bool SameCells(TColumnView column, const TVec& cells) {
 // columns may have held wider wire cells, but every way of bundling them is
 // a predecessor of its own, too many to grow: those are left to the
 // start's end.
-std::vector<CellWord> SingleWires(const TVec& lines) {
+std::vector<CellWord> SingleWires(const TCellColumn& lines) {
   std::vector<CellWord> column;
-  for (std::int32_t i = 0; i < lines.Count(); ++i) {
-    const CellWord cell = lines.Get(i);
+  for (const CellWord cell : lines.Values()) {
     if (CellKind(cell) == ckBlank && LeftArity(cell) == 1) column.push_back(cell);
     else column.insert(column.end(), static_cast<std::size_t>(LeftArity(cell)), MakeWire(1));
   }
@@ -55,13 +55,13 @@ void PutBack(const TGrid& y, const TSelection& selection, const TGrid& block, bo
              TCandidates& out) {
   const std::int32_t n = block.ColumnCount();
   const std::int32_t t0 = toFront ? moved : 0, tEnd = toFront ? n : n - moved;
-  TVec fresh;
+  TCellColumn fresh;
   if (toFront) PushLeftIdentity(fresh, block.Column(t0));
   else PushRightIdentity(fresh, block.Column(tEnd - 1));
   for (std::int32_t j = toFront ? 0 : tEnd; j < (toFront ? t0 : n); ++j)
     if (!SameCells(block.Column(j), fresh)) return;
   // The columns that were moved stood on T's other side.
-  TVec lines;
+  TCellColumn lines;
   if (toFront) PushRightIdentity(lines, block.Column(tEnd - 1));
   else PushLeftIdentity(lines, block.Column(t0));
   const std::vector<CellWord> wires = SingleWires(lines);
