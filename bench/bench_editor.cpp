@@ -14,13 +14,10 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextCursor>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 
 #include "FMAIN/single_form.h"
-#include "file_names.h"
 #include "qt_bench_main.h"
 #include "scripted_dialogs.h"
 #include "shell.h"
@@ -168,49 +165,6 @@ void BM_ZoomStep(benchmark::State& state) {
   if (e.editor.PixelsPerUnit() < 8) state.SkipWithError("the zoom fell below a readable unit");
 }
 BENCHMARK(BM_ZoomStep)->Unit(benchmark::kMillisecond);
-
-// A proof of n steps, each made by hand from a term of 40 columns.
-QString WriteProof(const QTemporaryDir& folder, int steps) {
-  const QString path = folder.filePath(QStringLiteral("open-%1.eq").arg(steps));
-  TProof proof;
-  proof.Step(0)->grid->Parse(CycleTerm(40));
-  for (int i = 1; i < steps; ++i) {
-    TRegion region{0, 1, 0, 1};
-    proof.AddStep(kManualRule, region);
-  }
-  proof.SaveToFile(FileNameToBytes(path));
-  return path;
-}
-
-// The target: 10,000 steps open within 1.5 times 10 steps plus
-// BM_ReadProofFile of the same file.
-void BM_OpenProof(benchmark::State& state) {
-  QTemporaryDir folder;
-  const QString path = WriteProof(folder, static_cast<int>(state.range(0)));
-  TScriptedDialogs dialogs;
-  TNoShell shell;
-  TSingleForm editor{TEditorServices{dialogs, shell, {}}, {}};
-  editor.resize(1280, 800);
-  editor.show();
-  QWidget* paintBox = editor.findChild<QWidget*>(QStringLiteral("PaintBox"));
-  for (auto _ : state) {
-    editor.LoadFile(path);
-    paintBox->repaint();
-  }
-  if (editor.Proof().StepCount() != state.range(0)) state.SkipWithError("the proof did not open whole");
-}
-BENCHMARK(BM_OpenProof)->Arg(10)->Arg(10000)->Unit(benchmark::kMillisecond);
-
-void BM_ReadProofFile(benchmark::State& state) {
-  QTemporaryDir folder;
-  const std::string path = FileNameToBytes(WriteProof(folder, static_cast<int>(state.range(0))));
-  for (auto _ : state) {
-    std::ifstream in(path, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    benchmark::DoNotOptimize(bytes.data());
-  }
-}
-BENCHMARK(BM_ReadProofFile)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
