@@ -15,13 +15,12 @@
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <algorithm>
-#include <condition_variable>
-#include <mutex>
 #include <string>
 
 #include "FMAIN/single_form.h"
 #include "FMAIN/step_list_model.h"
 #include "file_names.h"
+#include "marks_ready.h"
 #include "proof.h"
 #include "qt_bench_main.h"
 #include "scripted_dialogs.h"
@@ -119,23 +118,11 @@ BENCHMARK(BM_OpenProof)->Arg(10)->Arg(10000)->Unit(benchmark::kMillisecond)->Rep
 // Every mark of the proof, made on the marks' one worker thread.
 void BM_MarksAll(benchmark::State& state) {
   const auto proof = LongProof(static_cast<int>(state.range(0)), false);
-  std::mutex lock;
-  std::condition_variable told;
-  bool ready = false;
-  TStepMarks marks([&] {
-    const std::lock_guard guard(lock);
-    ready = true;
-    told.notify_one();
-  });
+  TMarksReady ready;
+  TStepMarks marks(ready.Call());
   for (auto _ : state) {
     marks.StepsChanged(*proof, 0);
-    while (!marks.Done()) {
-      std::unique_lock guard(lock);
-      told.wait(guard, [&] { return ready; });
-      ready = false;
-      guard.unlock();
-      marks.TakeResults();
-    }
+    if (!ready.TakeAll(marks)) state.SkipWithError("the worker fell silent");
   }
   for (int i = 1; i < marks.Count(); ++i)
     if (marks.Mark(i).kind != TStepMark::Kind::kDerives) state.SkipWithError("a step did not re-derive");

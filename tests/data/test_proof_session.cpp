@@ -3,14 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <chrono>
-#include <condition_variable>
 #include <functional>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "as_nobody.h"
+#include "marks_ready.h"
 #include "model_events.h"
 #include "proof_session.h"
 #include "temp_folder.h"
@@ -577,31 +575,14 @@ TEST_F(ProofSession, ItsStepMarksFollowItsCommands) {
   ASSERT_TRUE(session_.ApplyRule(kManualRule));
   ASSERT_TRUE(session_.EditTerm("x", "by hand"));
 
-  std::mutex lock;
-  std::condition_variable told;
-  bool ready = false;
-  session_.KeepStepMarks([&] {
-    const std::lock_guard guard(lock);
-    ready = true;
-    told.notify_one();
-  });
-  const auto takeAll = [&] {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!session_.Marks()->Done()) {
-      std::unique_lock guard(lock);
-      if (!told.wait_until(guard, deadline, [&] { return ready; })) return false;
-      ready = false;
-      guard.unlock();
-      session_.Marks()->TakeResults();
-    }
-    return true;
-  };
-  ASSERT_TRUE(takeAll());
+  TMarksReady ready;
+  session_.KeepStepMarks(ready.Call());
+  ASSERT_TRUE(ready.TakeAll(*session_.Marks()));
   EXPECT_EQ(MarkKinds(session_), (std::vector<Kind>{Kind::kStart, Kind::kDerives, Kind::kHandMade}));
   EXPECT_EQ(session_.Marks()->Mark(2).text, "by hand");
 
   ASSERT_TRUE(session_.Undo().done);
-  ASSERT_TRUE(takeAll());
+  ASSERT_TRUE(ready.TakeAll(*session_.Marks()));
   EXPECT_EQ(MarkKinds(session_), (std::vector<Kind>{Kind::kStart, Kind::kDerives}));
   session_.DropStepMarks();
   EXPECT_EQ(session_.Marks(), nullptr);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <string>
@@ -10,6 +9,7 @@
 #include "model_events.h"
 #include "proof.h"
 #include "proof_check.h"
+#include "marks_ready.h"
 #include "step_marks.h"
 
 namespace {
@@ -201,23 +201,10 @@ TEST(StepMarks, AnotherProofIsMarkedWhole) {
 // The marks' own worker thread, told back through the ready call.
 TEST(StepMarks, ItsWorkerThreadMarksALongProof) {
   const auto proof = LineProof(1000);
-  std::mutex lock;
-  std::condition_variable told;
-  bool ready = false;
-  TStepMarks marks([&] {
-    const std::lock_guard guard(lock);
-    ready = true;
-    told.notify_one();
-  });
+  TMarksReady ready;
+  TStepMarks marks(ready.Call());
   marks.StepsChanged(*proof, 0);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (!marks.Done()) {
-    std::unique_lock guard(lock);
-    ASSERT_TRUE(told.wait_until(guard, deadline, [&] { return ready; }));
-    ready = false;
-    guard.unlock();
-    marks.TakeResults();
-  }
+  ASSERT_TRUE(ready.TakeAll(marks));
   for (int i = 1; i < marks.Count(); ++i) ASSERT_EQ(marks.Mark(i).kind, Kind::kDerives) << i;
 }
 
@@ -236,22 +223,11 @@ TEST(StepMarks, TheWorkerNeverCallsTheOwnersModelEventHook) {
   ASSERT_FALSE(reporters.empty()) << "the region no longer makes the model report; pick another";
   reporters.clear();
 
-  std::condition_variable told;
-  bool ready = false;
+  TMarksReady ready;
   {
-    TStepMarks marks([&] {
-      const std::lock_guard guard(lock);
-      ready = true;
-      told.notify_one();
-    });
+    TStepMarks marks(ready.Call());
     marks.StepsChanged(*proof, 0);
-    while (!marks.Done()) {
-      std::unique_lock guard(lock);
-      ASSERT_TRUE(told.wait_for(guard, std::chrono::seconds(60), [&] { return ready; }));
-      ready = false;
-      guard.unlock();
-      marks.TakeResults();
-    }
+    ASSERT_TRUE(ready.TakeAll(marks));
     EXPECT_EQ(marks.Mark(2).kind, Kind::kFails);
   }
   SetModelEventHook(before);
@@ -263,14 +239,8 @@ TEST(StepMarks, TermsTypedWhileTheWorkerChecksLeaveEveryMarkRight) {
   auto proof = LineProof(3000);
   TRegion region{0, 1, 0, 1};
   proof->AddStep(1, region);
-  std::mutex lock;
-  std::condition_variable told;
-  bool ready = false;
-  TStepMarks marks([&] {
-    const std::lock_guard guard(lock);
-    ready = true;
-    told.notify_one();
-  });
+  TMarksReady ready;
+  TStepMarks marks(ready.Call());
   marks.StepsChanged(*proof, 0);
   const int last = proof->StepCount() - 1;
   for (int key = 0; key < 200; ++key) {
@@ -279,13 +249,7 @@ TEST(StepMarks, TermsTypedWhileTheWorkerChecksLeaveEveryMarkRight) {
     marks.StepsChanged(*proof, last);
     marks.TakeResults();
   }
-  while (!marks.Done()) {
-    std::unique_lock guard(lock);
-    ASSERT_TRUE(told.wait_for(guard, std::chrono::seconds(60), [&] { return ready; }));
-    ready = false;
-    guard.unlock();
-    marks.TakeResults();
-  }
+  ASSERT_TRUE(ready.TakeAll(marks));
   for (int i = 1; i < last; ++i) ASSERT_EQ(marks.Mark(i).kind, Kind::kDerives) << i;
   EXPECT_EQ(marks.Mark(last), (TStepMark{Kind::kHandMade, "typed 199"}));
 }
