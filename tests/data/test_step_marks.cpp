@@ -6,10 +6,10 @@
 #include <string>
 #include <thread>
 
+#include "marks_ready.h"
 #include "model_events.h"
 #include "proof.h"
 #include "proof_check.h"
-#include "marks_ready.h"
 #include "step_marks.h"
 
 namespace {

@@ -2,10 +2,16 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QSettings>
 #include <QTest>
 
+#include <optional>
+
+#include "cell_shading.h"
 #include "proof.h"
+#include "qt_canvas.h"
 
 namespace {
 // Settings, the desktop's data folder and the home folder of the tests lie
@@ -143,4 +149,28 @@ void EditorTest::ChooseRule(const QString& caption) {
 
 QString EditorTest::Term(int step) {
   return QString::fromStdString(editor_->Proof().Step(step)->grid->ToText());
+}
+
+QImage EditorTest::DrawnAfresh(const TSelection* changed) {
+  QImage box(PaintBox()->size(), QImage::Format_RGB32);
+  box.fill(Qt::white);
+  const std::optional<TRect> rect = editor_->DrawingRect();
+  if (!rect) return box;
+  QImage bitmap(rect->Width(), rect->Height(), QImage::Format_RGB32);
+  bitmap.setDotsPerMeterX(qRound(PaintBox()->logicalDpiX() / 0.0254));
+  bitmap.setDotsPerMeterY(qRound(PaintBox()->logicalDpiY() / 0.0254));
+  bitmap.fill(Qt::white);
+  TGrid copy("afresh");
+  copy.CopyFrom(*editor_->Proof().Step(editor_->CurrentIndex())->grid);
+  {
+    QPainter painter(&bitmap);
+    TQtCanvas canvas;
+    canvas.SetPainter(&painter);
+    copy.EnsureLayout(canvas);
+    DrawShaded(canvas, copy, {0, 0, rect->Width(), rect->Height()}, {editor_->CurrentSelection(), changed}, false);
+    canvas.SetPainter(nullptr);
+  }
+  QPainter painter(&box);
+  painter.drawImage(rect->left, rect->top, bitmap);
+  return box;
 }

@@ -95,6 +95,10 @@ class EditorTest : public ::testing::Test {
   // Chooses the rule menu's entry with this caption, after a right click.
   void ChooseRule(const QString& caption);
   QString Term(int step);
+  // The paint box as drawing the shown step whole at once would paint it,
+  // on a canvas and a copy of the term of its own: the selection, and the
+  // changed cells shaded where given.
+  QImage DrawnAfresh(const TSelection* changed = nullptr);
 
   TScriptedDialogs dialogs;
   TFakeShell shell;

@@ -9,11 +9,7 @@
 #include <set>
 #include <utility>
 
-#include <QPainter>
-
-#include "cell_shading.h"
 #include "editor_fixture.h"
-#include "qt_canvas.h"
 #include "settings.h"
 #include "step_changes.h"
 
@@ -57,33 +53,10 @@ class ChangeShadingTest : public EditorTest {
     return cells;
   }
 
-  // The shown picture drawn whole, shaded and selected, on a canvas and a
-  // copy of the term of its own.
-  QImage DrawnAfresh() {
-    TSingleForm& editor = Editor();
-    QImage box(PaintBox()->size(), QImage::Format_RGB32);
-    box.fill(Qt::white);
-    const std::optional<TRect> rect = editor.DrawingRect();
-    if (!rect) return box;
-    QImage bitmap(rect->Width(), rect->Height(), QImage::Format_RGB32);
-    bitmap.setDotsPerMeterX(qRound(PaintBox()->logicalDpiX() / 0.0254));
-    bitmap.setDotsPerMeterY(qRound(PaintBox()->logicalDpiY() / 0.0254));
-    bitmap.fill(Qt::white);
-    TGrid copy("afresh");
-    copy.CopyFrom(*editor.Proof().Step(editor.CurrentIndex())->grid);
-    const std::optional<TSelection> changed = ChangedCells(editor.Proof(), editor.CurrentIndex());
-    {
-      QPainter painter(&bitmap);
-      TQtCanvas canvas;
-      canvas.SetPainter(&painter);
-      copy.EnsureLayout(canvas);
-      DrawShaded(canvas, copy, {0, 0, rect->Width(), rect->Height()},
-                 {editor.CurrentSelection(), changed ? &*changed : nullptr}, false);
-      canvas.SetPainter(nullptr);
-    }
-    QPainter painter(&box);
-    painter.drawImage(rect->left, rect->top, bitmap);
-    return box;
+  // The shown picture drawn whole, shaded and selected.
+  QImage DrawnAfreshWithChanges() {
+    const std::optional<TSelection> changed = ChangedCells(Editor().Proof(), Editor().CurrentIndex());
+    return DrawnAfresh(changed ? &*changed : nullptr);
   }
 
   // Every pixel of this colour in the paint box.
@@ -220,7 +193,7 @@ TEST_F(ChangeShadingTest, EverySelectionOverTheShadingPaintsAsDrawingAfresh) {
   for (const auto& d : drags) {
     Drag(CellPoint(d.fromColumn, d.fromCell), CellPoint(d.toColumn, d.toCell));
     ASSERT_NE(Editor().CurrentSelection(), nullptr) << d.what;
-    const QImage painted = PaintBox()->grab().toImage().convertToFormat(QImage::Format_RGB32), afresh = DrawnAfresh();
+    const QImage painted = PaintBox()->grab().toImage().convertToFormat(QImage::Format_RGB32), afresh = DrawnAfreshWithChanges();
     ASSERT_EQ(painted.size(), afresh.size()) << d.what;
     int differing = 0;
     for (int y = 0; y < painted.height(); ++y)

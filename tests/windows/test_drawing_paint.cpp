@@ -1,11 +1,9 @@
 // The editor's drawing: a selection painted over the kept unselected
 // picture gives exactly the pixels of drawing everything afresh.
 #include <QImage>
-#include <QPainter>
 #include <QPixmap>
 
 #include "editor_fixture.h"
-#include "qt_canvas.h"
 
 namespace {
 
@@ -17,33 +15,6 @@ class DrawingPaintTest : public EditorTest {
   }
 
   QImage Painted() { return PaintBox()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-
-  // The whole picture drawn at once with the selection, on a canvas and a
-  // copy of the term of its own, as the paint box did before it kept any.
-  QImage DrawnAfresh() {
-    TSingleForm& editor = Editor();
-    QImage box(PaintBox()->size(), QImage::Format_RGB32);
-    box.fill(Qt::white);
-    const std::optional<TRect> rect = editor.DrawingRect();
-    if (!rect) return box;
-    QImage bitmap(rect->Width(), rect->Height(), QImage::Format_RGB32);
-    bitmap.setDotsPerMeterX(qRound(PaintBox()->logicalDpiX() / 0.0254));
-    bitmap.setDotsPerMeterY(qRound(PaintBox()->logicalDpiY() / 0.0254));
-    bitmap.fill(Qt::white);
-    TGrid copy("afresh");
-    copy.CopyFrom(*editor.Proof().Step(editor.CurrentIndex())->grid);
-    {
-      QPainter painter(&bitmap);
-      TQtCanvas canvas;
-      canvas.SetPainter(&painter);
-      copy.EnsureLayout(canvas);
-      copy.Draw(canvas, {0, 0, rect->Width(), rect->Height()}, editor.CurrentSelection(), false);
-      canvas.SetPainter(nullptr);
-    }
-    QPainter painter(&box);
-    painter.drawImage(rect->left, rect->top, bitmap);
-    return box;
-  }
 
   void ExpectSameAsAfresh(const char* what) {
     const QImage painted = Painted(), afresh = DrawnAfresh();
