@@ -62,15 +62,18 @@ inline bool MayAddColumns(TRuleNumber rule, std::int32_t added) {
 void ReverseCandidates(const TGrid& y, TCandidates& out);
 void ReverseCandidatesAt(const TGrid& y, const TRuleStep& offered, const TGrid& z, TCandidates& out);
 
+// ForEachPredecessor in parts, so that the parts of one term can be shared
+// out: for the offered steps of y (written as `text`) on one region, the
+// predecessors that an undoing step reaches, visited at once, and the
+// candidates of the reverse generators there, appended for later.
 template <typename Visit>
-void ForEachPredecessor(const TGrid& y, TGrid& scratch, const std::atomic<bool>& stop, Visit visit) {
-  const std::string text = y.ToText();
+void ForEachUndonePredecessorAt(const TGrid& y, const std::string& text, const TRegion& region, TGrid& scratch,
+                                TCandidates& candidates, Visit&& visit) {
   TGrid back("predecessor check");
-  TCandidates candidates;
   // The steps that an offered step of y undoes: the region the step left,
   // or failing that the one it was made on, is where the undoing step
   // starts.
-  ForEachSuccessor(y, scratch, stop, [&](const TRuleStep& made, const TGrid& z, const TRegion& left) {
+  ForEachSuccessorAt(y, region, scratch, [&](const TRuleStep& made, const TGrid& z, const TRegion& left) {
     ReverseCandidatesAt(y, made, z, candidates);
     // Offered on nearly every region, and cheap to settle: no step takes
     // off the box that rule 40 puts round a block, and only rule 5 takes
@@ -80,27 +83,44 @@ void ForEachPredecessor(const TGrid& y, TGrid& scratch, const std::atomic<bool>&
       if (const std::optional<TRuleStep> deletion = DeletionOfInsertedColumn(y, made, z)) visit(*deletion, z);
       return;
     }
-    for (const TRegion& region : UndoingRegions(y, made.region, left, z)) {
-      if (!RegionSelectsCells(z, region)) continue;
+    for (const TRegion& undoing : UndoingRegions(y, made.region, left, z)) {
+      if (!RegionSelectsCells(z, undoing)) continue;
       TVec rules;
-      ApplicableRules(z, rules, region);
+      ApplicableRules(z, rules, undoing);
       for (std::int32_t i = 0; i < rules.Count(); ++i) {
         const auto rule = static_cast<TRuleNumber>(rules.Get(i));
         if (!SearchTakesRule(rule) || !MayAddColumns(rule, y.ColumnCount() - z.ColumnCount())) continue;
         back.CopyFrom(z);
-        TRegion r = region;
+        TRegion r = undoing;
         back.ApplyRule(rule, r);
         if (back.ColumnCount() == y.ColumnCount() && back.ToText() == text) {
-          visit(TRuleStep{rule, region}, z);
+          visit(TRuleStep{rule, undoing}, z);
           return;
         }
       }
     }
   });
-  if (stop.load(std::memory_order_relaxed)) return;
-  ReverseCandidates(y, candidates);
+}
+
+// Visits the candidates that do step to the term written as `text`, in order.
+template <typename Visit>
+void ForEachCheckedCandidate(const TCandidates& candidates, const std::string& text, TGrid& scratch,
+                             const std::atomic<bool>& stop, Visit&& visit) {
   for (const TPredecessorCandidate& candidate : candidates) {
     if (stop.load(std::memory_order_relaxed)) return;
     if (StepsTo(candidate.term, candidate.step, text, scratch)) visit(candidate.step, candidate.term);
   }
+}
+
+template <typename Visit>
+void ForEachPredecessor(const TGrid& y, TGrid& scratch, const std::atomic<bool>& stop, Visit visit) {
+  const std::string text = y.ToText();
+  TCandidates candidates;
+  for (const TRegion& region : DistinctCellRegions(y)) {
+    if (stop.load(std::memory_order_relaxed)) return;
+    ForEachUndonePredecessorAt(y, text, region, scratch, candidates, visit);
+  }
+  if (stop.load(std::memory_order_relaxed)) return;
+  ReverseCandidates(y, candidates);
+  ForEachCheckedCandidate(candidates, text, scratch, stop, visit);
 }

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -20,6 +19,7 @@
 #include "rewrite_helpers.h"
 #include "text_table.h"
 #include "visited_set.h"
+#include "worker_pool.h"
 
 std::int32_t OuterLeftWires(const TGrid& grid) { return grid.ColumnCount() ? TotalLeftArity(grid, 0) : 0; }
 std::int32_t OuterRightWires(const TGrid& grid) {
@@ -51,8 +51,7 @@ struct TEnd {
 // frontier node it came from, and by which step.
 struct TMeeting {
   std::int32_t length;
-  std::uint64_t order;
-  std::int32_t parent;
+  TVisitOrder order;
   TRuleStep step;
   std::string text;
 };
@@ -60,11 +59,17 @@ struct TMeeting {
 // What growing one term of the goal's end costs, in terms of the start's.
 constexpr std::size_t kPredecessorCost = 3;
 
-// Successor numbers take the low 24 bits, parent nodes the rest.
-constexpr int kSuccessorBits = 24;
-constexpr std::uint64_t OrderOf(std::size_t parent, std::uint32_t successor) {
-  return (static_cast<std::uint64_t>(parent) << kSuccessorBits) | successor;
-}
+// On the goal's end, the parts whose candidates are checked: they follow
+// every part of undone steps, as they do on a single thread.
+constexpr std::uint32_t kCheckedCandidates = std::uint32_t{1} << 31;
+
+// A frontier smaller than this many terms per thread has its terms' work
+// shared out region by region, so that a level of a few terms spreads too.
+constexpr std::size_t kTermsPerThreadToSplit = 32;
+// Parts of the work a thread takes at a time.
+constexpr std::size_t kPartsPerBatch = 4;
+// How often the thread that runs the search looks at the limits.
+constexpr std::chrono::milliseconds kWatchEvery{50};
 
 std::size_t HashOf(const std::string& text) { return std::hash<std::string>{}(text); }
 
@@ -81,14 +86,15 @@ std::uint64_t VisitBytes(const std::string& text, const TGrid& grid) {
 
 class TSearch {
  public:
-  TSearch(const TGrid& from, const TGrid& to, const TSearchLimits& limits, TSearchObserver& observer)
+  TSearch(const TGrid& from, const TGrid& to, const TSearchLimits& limits, TSearchObserver& observer,
+          TWorkerPool& pool)
       : limits_(limits),
         observer_(observer),
         deadline_(TClock::now() +
                   std::chrono::duration_cast<TClock::duration>(std::chrono::duration<double>(limits.seconds))),
-        threads_(limits.threads > 0 ? limits.threads
-                                    : static_cast<std::int32_t>(std::max(1u, std::thread::hardware_concurrency()))),
+        pool_(pool),
         start_(from) {
+    for (std::int32_t t = 0; t < pool.Threads(); ++t) scratch_.push_back(std::make_unique<TGrid>("search scratch"));
     Seed(forward_, from);
     Seed(backward_, to);
   }
@@ -126,7 +132,7 @@ class TSearch {
   void Seed(TEnd& end, const TGrid& term) {
     const std::string text = term.ToText();
     bool added = false;
-    TVisitedSet::TEntry* entry = end.visited.Offer(text, HashOf(text), 0, 0, {}, term, added);
+    TVisitedSet::TEntry* entry = end.visited.Offer(text, HashOf(text), 0, {}, {}, term, added);
     entry->second.node = 0;
     end.levels.emplace_back();
     end.levels[0].push_back(TNode{&entry->first, -1, {}, std::move(entry->second.grid)});
@@ -146,59 +152,121 @@ class TSearch {
   // last level the steps allow is never grown, so its terms are only looked
   // up, not kept.
   std::vector<TMeeting> GrowLevel(TEnd& end, const TEnd& other, bool kept) {
-    const bool backwards = &end == &backward_;
+    TLevelWork work(end, other, kept, &end == &backward_, pool_.Threads());
     const std::vector<TNode>& frontier = end.Frontier();
-    const std::int32_t level = end.Depth() + 1;
     frontierSize_ = static_cast<std::int64_t>(frontier.size());
-    std::atomic<std::size_t> next{0};
-    std::vector<TMeeting> meetings;
-    std::mutex meetingsLock, doneLock;
-    std::condition_variable doneSignal;
-    std::int32_t running = threads_;
-
-    auto work = [&] {
-      TGrid scratch("search scratch");
-      for (std::size_t i; !stopping_.load(std::memory_order_relaxed) && (i = next.fetch_add(1)) < frontier.size();) {
-        std::uint32_t successor = 0;
-        auto offer = [&](const TRuleStep& step, const TGrid& result) {
-          std::string text = result.ToText();
-          const std::size_t hash = HashOf(text);
-          const std::uint64_t order = OrderOf(i, successor++);
-          if (kept) {
-            bool added = false;
-            if (!end.visited.Offer(text, hash, level, order, step, result, added)) return;
-            if (added) {
-              statesSeen_.fetch_add(1, std::memory_order_relaxed);
-              if (memoryUsed_.fetch_add(VisitBytes(text, result), std::memory_order_relaxed) > limits_.memoryBytes)
-                Stop(TOutcome::kMemoryLimit);
-            }
-          }
-          if (const TVisitedSet::TEntry* there = other.visited.Find(text, hash)) {
-            const std::lock_guard lock(meetingsLock);
-            meetings.push_back({level + there->second.level, order, static_cast<std::int32_t>(i), step, std::move(text)});
-          }
-        };
-        if (backwards)
-          ForEachPredecessor(*frontier[i].grid, scratch, stopping_, offer);
-        else
-          ForEachSuccessor(*frontier[i].grid, scratch, stopping_, offer);
-      }
-      const std::lock_guard lock(doneLock);
-      if (--running == 0) doneSignal.notify_all();
-    };
-    {
-      std::vector<std::jthread> workers;
-      for (std::int32_t t = 0; t < threads_; ++t) workers.emplace_back(work);
-      std::unique_lock lock(doneLock);
-      while (!doneSignal.wait_for(lock, std::chrono::milliseconds(50), [&] { return running == 0; })) {
-        lock.unlock();
-        Watch();
-        lock.lock();
-      }
-    }
+    if (frontier.size() < kTermsPerThreadToSplit * static_cast<std::size_t>(pool_.Threads()))
+      GrowRegionByRegion(work);
+    else
+      GrowTermByTerm(work);
     Watch();
-    if (!stopWhy_ && kept) FinishLevel(end, level);
-    return meetings;
+    if (!stopWhy_ && kept) FinishLevel(work);
+    return std::move(work.meetings);
+  }
+
+  // What the workers growing one level share.
+  struct TLevelWork {
+    TLevelWork(TEnd& grown, const TEnd& looked, bool keep, bool fromTheGoal, std::int32_t workers)
+        : end(grown), other(looked), level(grown.Depth() + 1), kept(keep), backwards(fromTheGoal),
+          addedBy(static_cast<std::size_t>(workers)) {}
+    TEnd& end;
+    const TEnd& other;
+    std::int32_t level;
+    bool kept;
+    bool backwards;
+    std::mutex meetingsLock;
+    std::vector<TMeeting> meetings;
+    std::vector<std::vector<TVisitedSet::TEntry*>> addedBy;  // per worker, the terms it first reached
+  };
+
+  // Hands every part of the work out in batches of `batch` parts, each
+  // part to one worker.
+  void ShareOut(std::size_t parts, std::size_t batch, const std::function<void(std::int32_t, std::size_t)>& part) {
+    std::atomic<std::size_t> next{0};
+    pool_.Run(
+        [&](std::int32_t worker) {
+          while (!stopping_.load(std::memory_order_relaxed)) {
+            const std::size_t first = next.fetch_add(batch, std::memory_order_relaxed);
+            if (first >= parts) return;
+            for (std::size_t p = first; p < std::min(parts, first + batch); ++p) part(worker, p);
+          }
+        },
+        [this] { Watch(); }, kWatchEvery);
+  }
+
+  void GrowTermByTerm(TLevelWork& work) {
+    const std::vector<TNode>& frontier = work.end.Frontier();
+    ShareOut(frontier.size(), 1, [&](std::int32_t worker, std::size_t i) {
+      const std::vector<TRegion> regions = DistinctCellRegions(*frontier[i].grid);
+      for (std::size_t p = 0; p < PartsOf(work, regions) && !stopping_.load(std::memory_order_relaxed); ++p)
+        GrowPart(work, worker, i, regions, p);
+    });
+  }
+
+  void GrowRegionByRegion(TLevelWork& work) {
+    const std::vector<TNode>& frontier = work.end.Frontier();
+    std::vector<std::vector<TRegion>> regions(frontier.size());
+    ShareOut(frontier.size(), 1,
+             [&](std::int32_t, std::size_t i) { regions[i] = DistinctCellRegions(*frontier[i].grid); });
+    if (stopping_.load()) return;
+    std::vector<std::size_t> firstPart{0};
+    for (const std::vector<TRegion>& ofTerm : regions) firstPart.push_back(firstPart.back() + PartsOf(work, ofTerm));
+    ShareOut(firstPart.back(), kPartsPerBatch, [&](std::int32_t worker, std::size_t p) {
+      const auto term = static_cast<std::size_t>(std::upper_bound(firstPart.begin(), firstPart.end(), p) -
+                                                 firstPart.begin() - 1);
+      GrowPart(work, worker, term, regions[term], p - firstPart[term]);
+    });
+  }
+
+  // A term's work: one part per region, and on the goal's end one more for
+  // the candidates made from the whole term.
+  static std::size_t PartsOf(const TLevelWork& work, const std::vector<TRegion>& regions) {
+    return regions.size() + (work.backwards ? 1 : 0);
+  }
+
+  // Offers what part `p` of the frontier term's work reaches.
+  void GrowPart(TLevelWork& work, std::int32_t worker, std::size_t term, const std::vector<TRegion>& regions,
+                std::size_t p) {
+    TGrid& scratch = *scratch_[static_cast<std::size_t>(worker)];
+    const TNode& node = work.end.Frontier()[term];
+    TVisitOrder order{static_cast<std::uint32_t>(term), static_cast<std::uint32_t>(p), 0};
+    std::int64_t added = 0;
+    std::uint64_t bytes = 0;
+    auto offer = [&](const TRuleStep& step, const TGrid& result) {
+      std::string text = result.ToText();
+      const std::size_t hash = HashOf(text);
+      const TVisitOrder at = order;
+      ++order.successor;
+      if (work.kept) {
+        bool isNew = false;
+        TVisitedSet::TEntry* entry = work.end.visited.Offer(text, hash, work.level, at, step, result, isNew);
+        if (!entry) return;
+        if (isNew) {
+          work.addedBy[static_cast<std::size_t>(worker)].push_back(entry);
+          ++added;
+          bytes += VisitBytes(text, result);
+        }
+      }
+      if (const TVisitedSet::TEntry* there = work.other.visited.Find(text, hash)) {
+        const std::lock_guard lock(work.meetingsLock);
+        work.meetings.push_back({work.level + there->second.level, at, step, std::move(text)});
+      }
+    };
+    if (!work.backwards) {
+      ForEachSuccessorAt(*node.grid, regions[p], scratch, offer);
+    } else {
+      TCandidates candidates;
+      if (p < regions.size())
+        ForEachUndonePredecessorAt(*node.grid, *node.text, regions[p], scratch, candidates, offer);
+      else
+        ReverseCandidates(*node.grid, candidates);
+      order = {order.parent, kCheckedCandidates | order.part, 0};
+      ForEachCheckedCandidate(candidates, *node.text, scratch, stopping_, offer);
+    }
+    if (added == 0) return;
+    statesSeen_.fetch_add(added, std::memory_order_relaxed);
+    if (memoryUsed_.fetch_add(bytes, std::memory_order_relaxed) + bytes > limits_.memoryBytes)
+      Stop(TOutcome::kMemoryLimit);
   }
 
   // Limits and cancelling, from the thread that runs the search.
@@ -216,12 +284,22 @@ class TSearch {
 
   // The new level's nodes in order of their parents and successors, their
   // grids moved out of the visited set; the grown level's grids dropped.
-  void FinishLevel(TEnd& end, std::int32_t level) {
-    std::vector<TVisitedSet::TEntry*> found;
-    for (std::size_t s = 0; s < TVisitedSet::kShards; ++s)
-      for (auto& entry : end.visited.Shard(s).visits)
-        if (entry.second.level == level) found.push_back(&entry);
-    std::sort(found.begin(), found.end(), [](auto* a, auto* b) { return a->second.order < b->second.order; });
+  void FinishLevel(TLevelWork& work) {
+    TEnd& end = work.end;
+    const std::size_t parents = end.Frontier().size();
+    // Bucketed by parent, then each parent's few sorted.
+    std::vector<std::size_t> firstOf(parents + 1, 0);
+    for (const auto& added : work.addedBy)
+      for (const TVisitedSet::TEntry* entry : added) ++firstOf[entry->second.order.parent + 1];
+    for (std::size_t p = 0; p < parents; ++p) firstOf[p + 1] += firstOf[p];
+    std::vector<TVisitedSet::TEntry*> found(firstOf.back());
+    std::vector<std::size_t> filled(firstOf.begin(), firstOf.end() - 1);
+    for (const auto& added : work.addedBy)
+      for (TVisitedSet::TEntry* entry : added) found[filled[entry->second.order.parent]++] = entry;
+    for (std::size_t p = 0; p < parents; ++p)
+      std::sort(found.begin() + static_cast<std::ptrdiff_t>(firstOf[p]),
+                found.begin() + static_cast<std::ptrdiff_t>(firstOf[p + 1]),
+                [](auto* a, auto* b) { return a->second.order < b->second.order; });
     for (TNode& node : end.levels.back()) {
       if (node.grid) memoryUsed_ -= std::min(memoryUsed_.load(), GridBytes(*node.grid));
       node.grid.reset();
@@ -231,7 +309,7 @@ class TSearch {
     for (TVisitedSet::TEntry* entry : found) {
       TVisit& visit = entry->second;
       visit.node = static_cast<std::int32_t>(nodes.size());
-      nodes.push_back(TNode{&entry->first, static_cast<std::int32_t>(visit.order >> kSuccessorBits), visit.step,
+      nodes.push_back(TNode{&entry->first, static_cast<std::int32_t>(visit.order.parent), visit.step,
                             std::move(visit.grid)});
     }
     end.levels.push_back(std::move(nodes));
@@ -273,13 +351,14 @@ class TSearch {
       std::vector<TFoundStep> chain;
       std::vector<const std::string*> rest;
       if (grewForward) {
-        chain = ForwardPart(parentLevel, meeting.parent);
+        chain = ForwardPart(parentLevel, static_cast<std::int32_t>(meeting.order.parent));
         chain.push_back({meeting.step, meeting.text});
         rest = BackwardPart(there.level, there.node);
       } else {
         chain = ForwardPart(there.level, there.node);
-        rest.push_back(backward_.levels[static_cast<std::size_t>(parentLevel)][static_cast<std::size_t>(meeting.parent)].text);
-        for (const std::string* text : BackwardPart(parentLevel, meeting.parent)) rest.push_back(text);
+        const auto parent = static_cast<std::int32_t>(meeting.order.parent);
+        rest.push_back(backward_.levels[static_cast<std::size_t>(parentLevel)][static_cast<std::size_t>(parent)].text);
+        for (const std::string* text : BackwardPart(parentLevel, parent)) rest.push_back(text);
       }
       if (Completes(chain, rest) && Rederives(chain)) return chain;
     }
@@ -324,7 +403,8 @@ class TSearch {
   const TSearchLimits& limits_;
   TSearchObserver& observer_;
   const TClock::time_point deadline_;
-  const std::int32_t threads_;
+  TWorkerPool& pool_;
+  std::vector<std::unique_ptr<TGrid>> scratch_;  // one per worker
   const TGrid start_;
   TEnd forward_, backward_;
   std::atomic<std::int64_t> statesSeen_{0};
@@ -345,7 +425,9 @@ TSearchResult FindSteps(const TGrid& from, const TGrid& to, const TSearchLimits&
   }
   const TextReadScope noInterning(TheTextTable());
   const TClock::time_point started = TClock::now();
-  TSearchResult result = TSearch(from, to, limits, observer).Run();
+  TWorkerPool pool(limits.threads > 0 ? limits.threads
+                                      : static_cast<std::int32_t>(std::max(1u, std::thread::hardware_concurrency())));
+  TSearchResult result = TSearch(from, to, limits, observer, pool).Run();
   const bool saysNoChain = result.outcome == TOutcome::kStepLimit || result.outcome == TOutcome::kExhausted;
   if (!limits.bothEnds || !saysNoChain) return result;
   // The goal's end does not take back every step (some rules drop what
@@ -359,5 +441,5 @@ TSearchResult FindSteps(const TGrid& from, const TGrid& to, const TSearchLimits&
     result.outcome = TOutcome::kTimeLimit;
     return result;
   }
-  return TSearch(from, to, fromTheStart, observer).Run();
+  return TSearch(from, to, fromTheStart, observer, pool).Run();
 }

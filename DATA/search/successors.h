@@ -27,26 +27,32 @@ std::vector<TRegion> DistinctCellRegions(const TGrid& grid);
 // not "Manual" and not the menu's separator.
 inline bool SearchTakesRule(TRuleNumber rule) { return rule >= kFirstCatalogueRule && rule <= kLastCatalogueRule; }
 
-// Calls visit(step, result) for every offered rule on every distinct region
-// of the term, in a fixed order; result is scratch, rewritten each time.
-// A visit that takes a third argument is also handed the region the rewrite
-// left. Returns early once stop is set.
+// Calls visit(step, result) for every offered rule on the region, in a fixed
+// order; result is scratch, rewritten each time. A visit that takes a third
+// argument is also handed the region the rewrite left.
+template <typename Visit>
+void ForEachSuccessorAt(const TGrid& term, const TRegion& region, TGrid& scratch, Visit&& visit) {
+  TVec rules;
+  ApplicableRules(term, rules, region);
+  for (std::int32_t i = 0; i < rules.Count(); ++i) {
+    const auto rule = static_cast<TRuleNumber>(rules.Get(i));
+    if (!SearchTakesRule(rule)) continue;
+    scratch.CopyFrom(term);
+    TRegion left = region;
+    scratch.ApplyRule(rule, left);
+    if constexpr (std::is_invocable_v<Visit&, const TRuleStep&, const TGrid&, const TRegion&>)
+      visit(TRuleStep{rule, region}, std::as_const(scratch), std::as_const(left));
+    else
+      visit(TRuleStep{rule, region}, std::as_const(scratch));
+  }
+}
+
+// The same on every distinct region of the term, region by region. Returns
+// early once stop is set.
 template <typename Visit>
 void ForEachSuccessor(const TGrid& term, TGrid& scratch, const std::atomic<bool>& stop, Visit visit) {
   for (const TRegion& region : DistinctCellRegions(term)) {
     if (stop.load(std::memory_order_relaxed)) return;
-    TVec rules;
-    ApplicableRules(term, rules, region);
-    for (std::int32_t i = 0; i < rules.Count(); ++i) {
-      const auto rule = static_cast<TRuleNumber>(rules.Get(i));
-      if (!SearchTakesRule(rule)) continue;
-      scratch.CopyFrom(term);
-      TRegion left = region;
-      scratch.ApplyRule(rule, left);
-      if constexpr (std::is_invocable_v<Visit&, const TRuleStep&, const TGrid&, const TRegion&>)
-        visit(TRuleStep{rule, region}, std::as_const(scratch), std::as_const(left));
-      else
-        visit(TRuleStep{rule, region}, std::as_const(scratch));
-    }
+    ForEachSuccessorAt(term, region, scratch, visit);
   }
 }

@@ -1,7 +1,7 @@
 #include "visited_set.h"
 
 TVisitedSet::TEntry* TVisitedSet::Offer(const std::string& text, std::size_t hash, std::int32_t level,
-                                        std::uint64_t order, const TRuleStep& step, const TGrid& grid, bool& added) {
+                                        const TVisitOrder& order, const TRuleStep& step, const TGrid& grid, bool& added) {
   TShard& shard = shards_[ShardIndex(hash)];
   const std::lock_guard lock(shard.lock);
   auto [where, inserted] = shard.visits.try_emplace(text);
