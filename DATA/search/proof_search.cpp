@@ -14,6 +14,7 @@
 #include <tuple>
 
 #include "chain_proof.h"
+#include "process_memory.h"
 #include "predecessors.h"
 #include "proof_check.h"
 #include "rewrite_helpers.h"
@@ -87,8 +88,9 @@ std::uint64_t VisitBytes(const std::string& text, const TGrid& grid) {
 class TSearch {
  public:
   TSearch(const TGrid& from, const TGrid& to, const TSearchLimits& limits, TSearchObserver& observer,
-          TWorkerPool& pool)
+          TWorkerPool& pool, std::uint64_t heapBound)
       : limits_(limits),
+        heapBound_(heapBound),
         observer_(observer),
         deadline_(TClock::now() +
                   std::chrono::duration_cast<TClock::duration>(std::chrono::duration<double>(limits.seconds))),
@@ -265,14 +267,21 @@ class TSearch {
     }
     if (added == 0) return;
     statesSeen_.fetch_add(added, std::memory_order_relaxed);
-    if (memoryUsed_.fetch_add(bytes, std::memory_order_relaxed) + bytes > limits_.memoryBytes)
-      Stop(TOutcome::kMemoryLimit);
+    const std::uint64_t before = memoryUsed_.fetch_add(bytes, std::memory_order_relaxed);
+    if (before + bytes > limits_.memoryBytes) Stop(TOutcome::kMemoryLimit);
+    // A fast level outgrows a small bound between two watches: the heap is
+    // looked at again each time the estimate has grown by a step.
+    const std::uint64_t step = std::max<std::uint64_t>(limits_.memoryBytes / 64, 1 << 20);
+    if (before / step != (before + bytes) / step && HeapBytesInUse() > heapBound_) Stop(TOutcome::kMemoryLimit);
   }
 
   // Limits and cancelling, from the thread that runs the search.
   void Watch() {
     if (observer_.Cancelled()) Stop(TOutcome::kCancelled);
     if (TClock::now() >= deadline_) Stop(TOutcome::kTimeLimit);
+    // The estimate misses the allocator's own share and the levels' lists;
+    // the heap itself has the last word.
+    if (HeapBytesInUse() > heapBound_) Stop(TOutcome::kMemoryLimit);
     observer_.Progress(Progress());
   }
 
@@ -401,6 +410,7 @@ class TSearch {
   }
 
   const TSearchLimits& limits_;
+  const std::uint64_t heapBound_;
   TSearchObserver& observer_;
   const TClock::time_point deadline_;
   TWorkerPool& pool_;
@@ -427,7 +437,13 @@ TSearchResult FindSteps(const TGrid& from, const TGrid& to, const TSearchLimits&
   const TClock::time_point started = TClock::now();
   TWorkerPool pool(limits.threads > 0 ? limits.threads
                                       : static_cast<std::int32_t>(std::max(1u, std::thread::hardware_concurrency())));
-  TSearchResult result = TSearch(from, to, limits, observer, pool).Run();
+  // The bound is the whole process's: what it holds besides its heap (code,
+  // libraries, stacks) comes off first, and a sixteenth is left for what
+  // the workers add before they see the stop.
+  const std::uint64_t resident = ResidentBytes(), heap = HeapBytesInUse();
+  const std::uint64_t kept = (resident > heap ? resident - heap : 0) + limits.memoryBytes / 16;
+  const std::uint64_t heapBound = limits.memoryBytes > kept ? limits.memoryBytes - kept : 0;
+  TSearchResult result = TSearch(from, to, limits, observer, pool, heapBound).Run();
   const bool saysNoChain = result.outcome == TOutcome::kStepLimit || result.outcome == TOutcome::kExhausted;
   if (!limits.bothEnds || !saysNoChain) return result;
   // The goal's end does not take back every step (some rules drop what
@@ -441,5 +457,5 @@ TSearchResult FindSteps(const TGrid& from, const TGrid& to, const TSearchLimits&
     result.outcome = TOutcome::kTimeLimit;
     return result;
   }
-  return TSearch(from, to, fromTheStart, observer, pool).Run();
+  return TSearch(from, to, fromTheStart, observer, pool, heapBound).Run();
 }
