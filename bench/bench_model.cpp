@@ -120,6 +120,15 @@ void FillProof(TProof& proof) {
   }
 }
 
+// The file of FillProof's proof, saved where ProofPath says.
+std::string SavedProofPath() {
+  const std::string path = ProofPath();
+  TProof proof;
+  FillProof(proof);
+  proof.SaveToFile(path);
+  return path;
+}
+
 void BM_SaveProof(benchmark::State& state) {
   CreateTextTable();
   TProof proof;
@@ -134,12 +143,7 @@ BENCHMARK(BM_SaveProof)->Unit(benchmark::kMillisecond);
 
 void BM_LoadProof(benchmark::State& state) {
   CreateTextTable();
-  const std::string path = ProofPath();
-  {
-    TProof proof;
-    FillProof(proof);
-    proof.SaveToFile(path);
-  }
+  const std::string path = SavedProofPath();
   for (auto _ : state) {
     TProof proof;
     benchmark::DoNotOptimize(proof.LoadFromFile(path));
@@ -153,12 +157,7 @@ BENCHMARK(BM_LoadProof)->Unit(benchmark::kMillisecond);
 // does: each term is read when its step is first handed out.
 void BM_LoadProofEveryStep(benchmark::State& state) {
   CreateTextTable();
-  const std::string path = ProofPath();
-  {
-    TProof proof;
-    FillProof(proof);
-    proof.SaveToFile(path);
-  }
+  const std::string path = SavedProofPath();
   for (auto _ : state) {
     TProof proof;
     proof.LoadFromFile(path);

@@ -33,8 +33,10 @@ TGrid TenColumnTerm(std::uint32_t seed) {
   return term;
 }
 
-// Generate, write, hash and dedupe every successor of a ten-column term.
-void BM_SuccessorTerms(benchmark::State& state) {
+// Every neighbour of a ten-column term that `forEach` hands out, each
+// written, hashed and deduped.
+template <typename ForEach>
+void MeasureNeighbours(benchmark::State& state, ForEach forEach) {
   const TGrid term = TenColumnTerm(11);
   TGrid scratch("scratch");
   const std::atomic<bool> never{false};
@@ -43,7 +45,7 @@ void BM_SuccessorTerms(benchmark::State& state) {
   const TextReadScope reading(TheTextTable());
   for (auto _ : state) {
     seen.clear();
-    ForEachSuccessor(term, scratch, never, [&](const TRuleStep&, const TGrid& result) {
+    forEach(term, scratch, never, [&](const TRuleStep&, const TGrid& result) {
       seen.insert(result.ToText());
       ++made;
     });
@@ -53,27 +55,16 @@ void BM_SuccessorTerms(benchmark::State& state) {
   state.counters["distinct"] = static_cast<double>(seen.size());
   state.SetLabel(term.ToText());
 }
+
+// Generate, write, hash and dedupe every successor.
+void BM_SuccessorTerms(benchmark::State& state) {
+  MeasureNeighbours(state, [](auto&&... arguments) { ForEachSuccessor(arguments...); });
+}
 BENCHMARK(BM_SuccessorTerms)->Unit(benchmark::kMillisecond);
 
-// The same for the goal's end: every predecessor of the term, each checked
-// forward, written, hashed and deduped.
+// The same for the goal's end: every predecessor, each checked forward.
 void BM_PredecessorTerms(benchmark::State& state) {
-  const TGrid term = TenColumnTerm(11);
-  TGrid scratch("scratch");
-  const std::atomic<bool> never{false};
-  std::int64_t made = 0;
-  std::unordered_set<std::string> seen;
-  const TextReadScope reading(TheTextTable());
-  for (auto _ : state) {
-    seen.clear();
-    ForEachPredecessor(term, scratch, never, [&](const TRuleStep&, const TGrid& result) {
-      seen.insert(result.ToText());
-      ++made;
-    });
-    benchmark::DoNotOptimize(seen.size());
-  }
-  state.SetItemsProcessed(made);
-  state.counters["distinct"] = static_cast<double>(seen.size());
+  MeasureNeighbours(state, [](auto&&... arguments) { ForEachPredecessor(arguments...); });
 }
 BENCHMARK(BM_PredecessorTerms)->Unit(benchmark::kMillisecond);
 
