@@ -60,6 +60,9 @@ void TSingleForm::EditFindStepsClick() {
     dialogs_.Ask(this, {caption, AritiesText(start, goal), TButtons::kOk, TMessageIcon::kWarning});
     return;
   }
+  // The step list may draw or mark steps not read yet while the search
+  // runs; reading them then would wait for the whole search.
+  session_.Proof().ReadEveryTerm();
   const TSearchResult result = SearchWithProgress(this, start, goal, findStepsLimits_);
   if (result.outcome == TSearchResult::Outcome::kCancelled) return;
   if (result.outcome != TSearchResult::Outcome::kFound) {

@@ -21,6 +21,10 @@ TStep* TProof::Step(std::int32_t i) { return ParsedStep(i); }
 
 const TStep* TProof::Step(std::int32_t i) const { return ParsedStep(i); }
 
+void TProof::ReadEveryTerm() const {
+  for (std::int32_t i = 0; i < StepCount(); ++i) ParsedStep(i);
+}
+
 void TProof::PushStep(std::unique_ptr<TStep> step) { steps_.push_back(std::move(step)); }
 
 std::unique_ptr<TStep> TProof::PopStep() {

@@ -62,6 +62,10 @@ class TProof {
   bool LoadFromFile(const std::string& path);
   bool LoadFromFile(const std::string& path, TLoadReport& report);
 
+  // Reads every term still waiting, so that nothing interns a text later
+  // (a proof search holds the text table for reading while it runs).
+  void ReadEveryTerm() const;
+
   // The file format itself, for callers that hold the bytes.
   std::string ToFileText() const;
   bool ReadFileText(std::string_view bytes, TLoadReport& report);

@@ -105,6 +105,19 @@ TEST_F(PendingTerms, ALoadedProofReadsATermOnlyWhenItsStepIsHandedOut) {
   EXPECT_EQ(last->grid->ToText(), "-");
 }
 
+TEST_F(PendingTerms, ReadingEveryTermLeavesNothingToIntern) {
+  const std::vector<std::string> terms = {"[first]", "[second].:third:", ":fourth:"};
+  TProof proof;
+  TLoadReport report;
+  ASSERT_TRUE(proof.ReadFileText(FileOf(terms), report));
+  const std::uint32_t before = TheTextTable().EntryCount();
+  proof.ReadEveryTerm();
+  EXPECT_EQ(TheTextTable().EntryCount(), before + 4) << "every step's labels";
+  for (std::int32_t i = 0; i < proof.StepCount(); ++i)
+    EXPECT_EQ(proof.Step(i)->grid->ToText(), terms[static_cast<std::size_t>(i)]);
+  EXPECT_EQ(TheTextTable().EntryCount(), before + 4) << "handing the steps out interns nothing more";
+}
+
 TEST_F(PendingTerms, SavingAnUntouchedProofWritesWhatReadingAtOnceWrites) {
   const std::vector<std::string> asWritten = {"<-.-[t].>-", ":12ab:.[f]213", "[a]'x'.:b:'y'.w"};
   const struct {
