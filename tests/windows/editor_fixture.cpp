@@ -174,3 +174,14 @@ QImage EditorTest::DrawnAfresh(const TSelection* changed) {
   painter.drawImage(rect->left, rect->top, bitmap);
   return box;
 }
+
+QImage EditorTest::Painted() { return PaintBox()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+void EditorTest::ExpectPaintedAsAfresh(const char* what, const TSelection* changed) {
+  const QImage painted = Painted(), afresh = DrawnAfresh(changed);
+  ASSERT_EQ(painted.size(), afresh.size()) << what;
+  int differing = 0;
+  for (int y = 0; y < painted.height(); ++y)
+    for (int x = 0; x < painted.width(); ++x) differing += painted.pixel(x, y) != afresh.pixel(x, y);
+  EXPECT_EQ(differing, 0) << what << ": pixels that differ from drawing afresh";
+}

@@ -99,6 +99,10 @@ class EditorTest : public ::testing::Test {
   // on a canvas and a copy of the term of its own: the selection, and the
   // changed cells shaded where given.
   QImage DrawnAfresh(const TSelection* changed = nullptr);
+  // The paint box as it shows now.
+  QImage Painted();
+  // Every pixel the paint box shows is the one DrawnAfresh gives.
+  void ExpectPaintedAsAfresh(const char* what, const TSelection* changed = nullptr);
 
   TScriptedDialogs dialogs;
   TFakeShell shell;

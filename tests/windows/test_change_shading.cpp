@@ -39,7 +39,7 @@ class ChangeShadingTest : public EditorTest {
 
   // The cells of the shown picture with pixels of this colour in them.
   TCells CellsIn(QRgb colour) {
-    const QImage painted = PaintBox()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage painted = Painted();
     const std::optional<TRect> rect = Editor().DrawingRect();
     const TGrid& grid = *Editor().Proof().Step(Editor().CurrentIndex())->grid;
     TCells cells;
@@ -53,15 +53,9 @@ class ChangeShadingTest : public EditorTest {
     return cells;
   }
 
-  // The shown picture drawn whole, shaded and selected.
-  QImage DrawnAfreshWithChanges() {
-    const std::optional<TSelection> changed = ChangedCells(Editor().Proof(), Editor().CurrentIndex());
-    return DrawnAfresh(changed ? &*changed : nullptr);
-  }
-
   // Every pixel of this colour in the paint box.
   int PixelsOf(QRgb colour) {
-    const QImage painted = PaintBox()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage painted = Painted();
     int count = 0;
     for (int y = 0; y < painted.height(); ++y)
       for (int x = 0; x < painted.width(); ++x) count += painted.pixel(x, y) == colour;
@@ -193,11 +187,7 @@ TEST_F(ChangeShadingTest, EverySelectionOverTheShadingPaintsAsDrawingAfresh) {
   for (const auto& d : drags) {
     Drag(CellPoint(d.fromColumn, d.fromCell), CellPoint(d.toColumn, d.toCell));
     ASSERT_NE(Editor().CurrentSelection(), nullptr) << d.what;
-    const QImage painted = PaintBox()->grab().toImage().convertToFormat(QImage::Format_RGB32), afresh = DrawnAfreshWithChanges();
-    ASSERT_EQ(painted.size(), afresh.size()) << d.what;
-    int differing = 0;
-    for (int y = 0; y < painted.height(); ++y)
-      for (int x = 0; x < painted.width(); ++x) differing += painted.pixel(x, y) != afresh.pixel(x, y);
-    EXPECT_EQ(differing, 0) << d.what << ": pixels that differ from drawing afresh";
+    const std::optional<TSelection> changed = ChangedCells(Editor().Proof(), Editor().CurrentIndex());
+    ExpectPaintedAsAfresh(d.what, changed ? &*changed : nullptr);
   }
 }
