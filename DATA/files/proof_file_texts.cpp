@@ -4,22 +4,10 @@
 #include <cstdint>
 #include <cstring>
 
+#include "notation_reading.h"
 #include "text_table.h"
 
 namespace {
-
-bool IsLineEnd(char c) { return c == '\0' || c == '\r' || c == '\n'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool IsPlainGlyph(char c) {
-  switch (c) {
-    case 'w': case 'n': case '-': case '>': case '<': case 'x': case '!': case ')': case '_':
-    case 'K': case 'L': case 'k': case 'l':
-      return true;
-    default:
-      return false;
-  }
-}
 
 // The high bit of each byte of the word that is `byte`: each byte of the
 // word xor the pattern is zero exactly where it matches.
@@ -109,47 +97,16 @@ class TTextKeySet {
   std::vector<TSlot> slots_;
 };
 
-// Bytes up to the delimiter or a line end; a closing delimiter is consumed.
-std::string_view Until(std::string_view line, std::size_t& pos, char delimiter, bool& closed) {
-  const std::size_t start = pos;
-  while (pos < line.size() && !IsLineEnd(line[pos]) && line[pos] != delimiter) ++pos;
-  closed = pos < line.size() && line[pos] == delimiter;
-  const std::string_view taken = line.substr(start, pos - start);
-  if (closed) ++pos;
-  return taken;
-}
-
-void SkipCounts(std::string_view line, std::size_t& pos) {
-  for (int i = 0; i < 3 && pos < line.size() && IsDigit(line[pos]); ++i) ++pos;
-}
-
-// The texts of a term line's cells, read the way Parse reads them.
+// The texts of a term line's cells, read as Parse reads them.
 bool AddTexts(std::string_view line, TTextKeySet& texts) {
-  std::size_t pos = 0;
-  while (pos < line.size() && !IsLineEnd(line[pos])) {
-    const char glyph = line[pos++];
-    SkipCounts(line, pos);
-    if (glyph == '.' || (IsPlainGlyph(glyph) && (pos >= line.size() || line[pos] != '\''))) continue;
-    TTextKey key;
-    bool closed = false;
-    if (glyph == ':') {
-      key = {{}, Until(line, pos, ':', closed), true};
-    } else if (glyph == '[') {
-      key = {{}, Until(line, pos, ']', closed), true};
-      if (key.label.empty()) key.label = "_";
-      if (closed) SkipCounts(line, pos);
-    } else if (!IsPlainGlyph(glyph)) {
-      key = {{}, "?", true};
-    }
-    if (pos < line.size() && line[pos] == '\'') {
-      ++pos;
-      key.annotation = Until(line, pos, '\'', closed);
-    } else if (!key.labelled) {
-      continue;
-    }
-    if (!texts.Add(key)) return false;
-  }
-  return true;
+  bool fit = true;
+  notation_reading::ReadTermLine(
+      line, [] {},
+      [&](const notation_reading::TReadCell& cell, const std::string_view* annotation) {
+        if (!fit || (!annotation && !cell.labelled)) return;
+        fit = texts.Add({annotation ? *annotation : std::string_view(), cell.label, cell.labelled});
+      });
+  return fit;
 }
 
 }  // namespace
