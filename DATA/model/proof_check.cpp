@@ -13,8 +13,10 @@ std::string RegionText(const TRegion& r) {
 
 std::string RuleText(TRuleNumber rule) { return "rule " + std::to_string(rule) + " \"" + RuleName(rule) + "\""; }
 
-// Why a rule step does not follow from the step before it; empty when it does.
-std::string RederivationProblem(const TStep& previous, std::int32_t previousIndex, const TStep& step) {
+}  // namespace
+
+std::string RederivationProblem(const TStep& previous, std::int32_t previousIndex, const TStep& step,
+                                TRegion* regionLeft) {
   const TRuleNumber rule = step.rule;
   if (rule == kNoRule) return "no rule made this step, and only the first step may start the proof";
   if (rule == kSeparatorRule || rule == kSurroundRule || rule == kUnsurroundRule) return RuleText(rule) + " is never offered";
@@ -33,10 +35,9 @@ std::string RederivationProblem(const TStep& previous, std::int32_t previousInde
   result.ApplyRule(rule, left);
   const std::string derived = result.ToText(), stored = step.grid->ToText();
   if (derived != stored) return RuleText(rule) + " gives " + derived + ", not " + stored;
+  if (regionLeft) *regionLeft = left;
   return {};
 }
-
-}  // namespace
 
 void TProofChecker::Add(const TStep* previous, const TStep& step) {
   const std::int32_t i = firstStep_ + check_.stepCount++;

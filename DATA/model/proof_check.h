@@ -22,6 +22,12 @@ struct TProofCheck {
   bool Holds() const { return failures.empty(); }
 };
 
+// Why a rule step does not follow from the step before it, as a check
+// reports it; empty when it does, and then `regionLeft` (when given) is
+// the region the rule left in the step's term.
+std::string RederivationProblem(const TStep& previous, std::int32_t previousIndex, const TStep& step,
+                                TRegion* regionLeft = nullptr);
+
 // Re-derives every rule step from the previous step's term and stored
 // region: the region must select cells, the rule must be offered there, and
 // applying it must give exactly the step's term. Step 0 with no rule is the

@@ -6,6 +6,7 @@
 #include <functional>
 #include <span>
 
+#include "proof_check.h"
 #include "rule_applicability.h"
 
 namespace {
@@ -50,15 +51,9 @@ CellSpan ChangedSpan(const TGrid& before, const TGrid& after, std::int32_t c, bo
 // The region the step's rule leaves when it re-derives the step from the
 // step before, traced in the step's term; none otherwise.
 std::optional<TSelection> TracedRegionLeft(const TStep& previous, const TStep& step) {
-  if (step.rule < kFirstCatalogueRule || step.rule > kLastCatalogueRule) return std::nullopt;
-  const TGrid& source = *previous.grid;
-  if (!RegionSelectsCells(source, previous.region) || !RuleIsOffered(source, step.rule, previous.region))
+  TRegion left;
+  if (!RederivationProblem(previous, step.number - 1, step, &left).empty() || !RegionSelectsCells(*step.grid, left))
     return std::nullopt;
-  TGrid derived("re-derived step");
-  derived.CopyFrom(source);
-  TRegion left = previous.region;
-  derived.ApplyRule(step.rule, left);
-  if (derived.ToText() != step.grid->ToText() || !RegionSelectsCells(*step.grid, left)) return std::nullopt;
   return step.grid->TraceSelection(left);
 }
 
