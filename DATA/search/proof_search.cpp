@@ -336,20 +336,20 @@ class TSearch {
     return steps;
   }
 
-  // The terms from a node of the goal's end to the goal, nearest first.
-  std::vector<const std::string*> BackwardPart(std::int32_t level, std::int32_t node) const {
-    std::vector<const std::string*> texts;
+  // The steps from a node of the goal's end to the goal: each node there
+  // keeps the step, checked forward, that takes it to its parent.
+  std::vector<TFoundStep> BackwardPart(std::int32_t level, std::int32_t node) const {
+    std::vector<TFoundStep> steps;
     for (; level > 0; --level) {
-      node = backward_.levels[static_cast<std::size_t>(level)][static_cast<std::size_t>(node)].parent;
-      texts.push_back(backward_.levels[static_cast<std::size_t>(level - 1)][static_cast<std::size_t>(node)].text);
+      const TNode& n = backward_.levels[static_cast<std::size_t>(level)][static_cast<std::size_t>(node)];
+      node = n.parent;
+      steps.push_back({n.step, *backward_.levels[static_cast<std::size_t>(level - 1)][static_cast<std::size_t>(node)].text});
     }
-    return texts;
+    return steps;
   }
 
   // The first chain through the meetings, shortest first and then in the
   // order of their parents and successors, whose every step re-derives.
-  // The goal's end went backwards, so each of its steps must be found again
-  // forwards.
   std::optional<std::vector<TFoundStep>> AcceptedChain(std::vector<TMeeting>& meetings, bool grewForward,
                                                        std::int32_t parentLevel) {
     std::sort(meetings.begin(), meetings.end(), [](const TMeeting& a, const TMeeting& b) {
@@ -358,45 +358,20 @@ class TSearch {
     for (const TMeeting& meeting : meetings) {
       const TVisit& there = (grewForward ? backward_ : forward_).visited.Find(meeting.text, HashOf(meeting.text))->second;
       std::vector<TFoundStep> chain;
-      std::vector<const std::string*> rest;
       if (grewForward) {
         chain = ForwardPart(parentLevel, static_cast<std::int32_t>(meeting.order.parent));
         chain.push_back({meeting.step, meeting.text});
-        rest = BackwardPart(there.level, there.node);
+        for (TFoundStep& step : BackwardPart(there.level, there.node)) chain.push_back(std::move(step));
       } else {
+        // The meeting term steps to the goal's frontier node it came from.
         chain = ForwardPart(there.level, there.node);
         const auto parent = static_cast<std::int32_t>(meeting.order.parent);
-        rest.push_back(backward_.levels[static_cast<std::size_t>(parentLevel)][static_cast<std::size_t>(parent)].text);
-        for (const std::string* text : BackwardPart(parentLevel, parent)) rest.push_back(text);
+        chain.push_back({meeting.step, *backward_.levels[static_cast<std::size_t>(parentLevel)][static_cast<std::size_t>(parent)].text});
+        for (TFoundStep& step : BackwardPart(parentLevel, parent)) chain.push_back(std::move(step));
       }
-      if (Completes(chain, rest) && Rederives(chain)) return chain;
+      if (Rederives(chain)) return chain;
     }
     return std::nullopt;
-  }
-
-  // Replays the chain and appends, for each term in turn, the first offered
-  // step that reaches it; false when one cannot be reached.
-  bool Completes(std::vector<TFoundStep>& chain, const std::vector<const std::string*>& terms) const {
-    TGrid current = start_;
-    for (const TFoundStep& found : chain) {
-      TRegion region = found.step.region;
-      current.ApplyRule(found.step.rule, region);
-    }
-    for (const std::string* text : terms) {
-      TGrid scratch("search scratch");
-      std::optional<TRuleStep> step;
-      std::atomic<bool> done{false};
-      ForEachSuccessor(current, scratch, done, [&](const TRuleStep& s, const TGrid& result) {
-        if (step || result.ToText() != *text) return;
-        step = s;
-        done = true;
-      });
-      if (!step) return false;
-      TRegion region = step->region;
-      current.ApplyRule(step->rule, region);
-      chain.push_back({*step, *text});
-    }
-    return true;
   }
 
   // The chain made into a proof checks as `check` checks it, and ends on the goal.
