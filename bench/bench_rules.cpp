@@ -73,9 +73,8 @@ void BM_ApplyEveryOfferedRuleToEveryCell(benchmark::State& state) {
           const auto rule = static_cast<std::int32_t>(rules.Get(k));
           if (rule == kSeparatorRule) continue;
           TGrid step("bench step");
-          step.CopyFrom(grid);
           TRegion region = cell;
-          step.ApplyRule(rule, region);
+          step.CopyWithRule(grid, rule, region);
           ++applied;
         }
       }
@@ -84,8 +83,8 @@ void BM_ApplyEveryOfferedRuleToEveryCell(benchmark::State& state) {
 }
 BENCHMARK(BM_ApplyEveryOfferedRuleToEveryCell)->Unit(benchmark::kMillisecond);
 
-// One rule step as a proof search makes it: copy the term, apply one offered
-// rule ("r0.  T = !-T") to a one-cell region, here the first cross at the
+// One rule step as a proof search makes it: copy the term with one offered
+// rule ("r0.  T = !-T") applied to a one-cell region, here the first cross at the
 // top of a column from the middle on. The argument is the term's column count.
 void BM_ApplyOneCellRule(benchmark::State& state) {
   const TextTableScope table;
@@ -99,9 +98,9 @@ void BM_ApplyOneCellRule(benchmark::State& state) {
     return;
   }
   for (auto _ : state) {
-    TGrid step(grid);
+    TGrid step("bench step");
     TRegion region = cell;
-    step.ApplyRule(kEncloseInBangRule, region);
+    step.CopyWithRule(grid, kEncloseInBangRule, region);
     benchmark::DoNotOptimize(step.ColumnCount());
   }
 }

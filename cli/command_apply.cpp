@@ -29,9 +29,8 @@ int RunApply(const CommandContext& context) {
   if (!RuleIsOffered(source, *rule, *region))
     return Fail("rule " + std::to_string(*rule) + " \"" + RuleName(*rule) + "\" is not offered for this region");
   TGrid result("applied rule");
-  result.CopyFrom(source);
   TRegion left = *region;
-  result.ApplyRule(*rule, left);
+  result.CopyWithRule(source, *rule, left);
   std::cout << result.ToText() << "\n"
             << left.anchorEdge << "," << left.farEdge << "," << left.firstCell << "," << left.endCell << "\n";
   return 0;

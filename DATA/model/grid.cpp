@@ -82,6 +82,28 @@ void TGrid::CopyFrom(const TGrid& source) {
   columnEnds_ = source.columnEnds_;
 }
 
+void TGrid::TakeLeadingColumns(const TGrid& source, std::int32_t columns) {
+  const auto ends = static_cast<std::size_t>(std::clamp(columns, 0, source.ColumnCount()));
+  const auto cells = static_cast<std::size_t>(ends == 0 ? 0 : source.columnEnds_[ends - 1]);
+  if (!cells_.empty()) TheTextTable().NoteCellsDropped();
+  cells_.clear();
+  columnEnds_.clear();
+  cells_.reserve(source.cells_.size() + source.cells_.size() / 8 + 16);
+  columnEnds_.reserve(source.columnEnds_.size() + 4);
+  cells_.assign(source.cells_.begin(), source.cells_.begin() + static_cast<std::ptrdiff_t>(cells));
+  columnEnds_.assign(source.columnEnds_.begin(), source.columnEnds_.begin() + static_cast<std::ptrdiff_t>(ends));
+}
+
+void TGrid::AppendColumnsFrom(const TGrid& source, std::int32_t first) {
+  first = std::clamp(first, 0, source.ColumnCount());
+  const std::int32_t from = source.ColumnStart(first);
+  const std::int32_t shift = static_cast<std::int32_t>(cells_.size()) - from;
+  cells_.insert(cells_.end(), source.cells_.begin() + from, source.cells_.end());
+  const std::size_t at = columnEnds_.size();
+  columnEnds_.insert(columnEnds_.end(), source.columnEnds_.begin() + first, source.columnEnds_.end());
+  for (std::size_t i = at; i < columnEnds_.size(); ++i) columnEnds_[i] += shift;
+}
+
 void TGrid::AppendColumn(std::span<const CellWord> cells) {
   cells_.insert(cells_.end(), cells.begin(), cells.end());
   columnEnds_.push_back(static_cast<std::int32_t>(cells_.size()));

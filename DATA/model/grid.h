@@ -93,12 +93,17 @@ class TGrid {
   std::unique_ptr<TSelection> SelectionOf(const TRegion& region) const;
   // The same selection as a value, for callers that trace often.
   std::optional<TSelection> TraceSelection(const TRegion& region) const;
+  // The same into spans held in place; false where there is no selection.
+  bool TraceSelection(const TRegion& region, TInlineSelection& spans) const;
   std::unique_ptr<TGrid> ExtractSelection(const TSelection* selection) const;
   bool RegionContains(const TRegion& inner, const TRegion& outer) const;
 
   // Applies a rule to the region in place and hands back the region the
   // rewrite left; a rule without a rewrite changes nothing.
   void ApplyRule(TRuleNumber rule, TRegion& region);
+  // CopyFrom and ApplyRule in one: the source's cells with the rule applied
+  // at the region, copied once.
+  void CopyWithRule(const TGrid& source, TRuleNumber rule, TRegion& region);
 
   // Layout, measures, painting and hit-testing on a canvas (layout*.cpp,
   // grid_paint.cpp, hit_test.cpp). The layout is cached for the canvas it
@@ -135,8 +140,15 @@ class TGrid {
   bool OwnCells(std::span<const CellWord> cells) const {
     return !cells.empty() && cells.data() >= cells_.data() && cells.data() < cells_.data() + cells_.size();
   }
-  bool TraceAcross(const TRegion& region, std::int32_t& top, std::int32_t& bottom,
-                   TSelection* spans) const;
+  template <typename SpanList>
+  bool TraceAcross(const TRegion& region, std::int32_t& top, std::int32_t& bottom, SpanList* spans) const;
+  template <typename SpanList>
+  bool TraceSpans(const TRegion& region, SpanList& spans) const;
+  // The source's first `columns` columns, with room for all of its cells.
+  void TakeLeadingColumns(const TGrid& source, std::int32_t columns);
+  // The source's columns from `first` on, after this grid's.
+  void AppendColumnsFrom(const TGrid& source, std::int32_t first);
+  void RewriteFrom(const TGrid& source, TRuleNumber rule, TRegion& region);
 
   std::vector<CellWord> cells_;
   // One past the last cell of each column, in cells_.

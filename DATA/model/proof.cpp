@@ -40,13 +40,12 @@ void TProof::AddStep(TRuleNumber rule, TRegion& region) {
   if (!source) return;
   source->region = region;
   auto step = std::make_unique<TStep>("Adding step to proof");
-  step->grid->CopyFrom(*source->grid);
   step->number = source->number + 1;
   step->key = true;
   source->key = RuleKeepsSourceShown(rule);
   step->rule = rule;
   step->comment = RuleName(rule);
-  step->grid->ApplyRule(rule, region);
+  step->grid->CopyWithRule(*source->grid, rule, region);
   step->region = region;
   steps_.push_back(std::move(step));
 }

@@ -30,9 +30,8 @@ std::string RederivationProblem(const TStep& previous, std::int32_t previousInde
   if (!RuleIsOffered(source, rule, region))
     return RuleText(rule) + " does not apply to the region " + RegionText(region) + " of the step before";
   TGrid result("re-derived step");
-  result.CopyFrom(source);
   TRegion left = region;
-  result.ApplyRule(rule, left);
+  result.CopyWithRule(source, rule, left);
   const std::string derived = result.ToText(), stored = step.grid->ToText();
   if (derived != stored) return RuleText(rule) + " gives " + derived + ", not " + stored;
   if (regionLeft) *regionLeft = left;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "inline_vector.h"
 #include "tvec.h"
 
 // The columns between two column edges and a run of cells of the anchor
@@ -38,4 +39,21 @@ class TSelection : public TVec {
 
   std::int32_t LastColumn() const { return firstColumn + Count() - 1; }
   CellSpan SpanOf(std::int32_t column) const { return Get(column - firstColumn); }
+};
+
+// The same held in place, for rewrites, which trace on every step: a
+// selection of a few columns allocates nothing.
+class TInlineSelection {
+ public:
+  std::int32_t firstColumn = -1;
+
+  std::int32_t Count() const { return static_cast<std::int32_t>(spans_.Size()); }
+  CellSpan Get(std::int32_t k) const { return k >= 0 && k < Count() ? spans_[static_cast<std::size_t>(k)] : 0; }
+  std::span<const CellSpan> Values() const { return spans_.Values(); }
+  std::int32_t LastColumn() const { return firstColumn + Count() - 1; }
+  void Push(CellSpan span) { spans_.Push(span); }
+  void Insert(std::int32_t k, CellSpan span) { spans_.Insert(static_cast<std::size_t>(k), span); }
+
+ private:
+  TInlineVector<CellSpan, 8> spans_;
 };

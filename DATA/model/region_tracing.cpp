@@ -67,8 +67,8 @@ TGrid::WireCell TGrid::CellAtRightWire(std::int32_t column, std::int32_t positio
 // Walks the region's upper edge (top) and lower edge (bottom) from the
 // anchor column to the far end, appending each column's span to spans when
 // given. False at the first edge that would cut through a cell.
-bool TGrid::TraceAcross(const TRegion& r, std::int32_t& top, std::int32_t& bottom,
-                        TSelection* spans) const {
+template <typename SpanList>
+bool TGrid::TraceAcross(const TRegion& r, std::int32_t& top, std::int32_t& bottom, SpanList* spans) const {
   top = r.firstCell;
   bottom = r.endCell;
   if (r.Rightwards()) {
@@ -111,13 +111,23 @@ bool FitsGrid(const TRegion& r, std::int32_t columnCount) {
 
 }  // namespace
 
-std::optional<TSelection> TGrid::TraceSelection(const TRegion& r) const {
-  if (r.IsNone() || !FitsGrid(r, ColumnCount())) return std::nullopt;
-  std::optional<TSelection> spans(std::in_place);
-  spans->firstColumn = r.Rightwards() ? r.anchorEdge : r.farEdge;
+template <typename SpanList>
+bool TGrid::TraceSpans(const TRegion& r, SpanList& spans) const {
+  if (r.IsNone() || !FitsGrid(r, ColumnCount())) return false;
+  spans.firstColumn = r.Rightwards() ? r.anchorEdge : r.farEdge;
   std::int32_t top, bottom;
-  if (!TraceAcross(r, top, bottom, &*spans)) return std::nullopt;
+  return TraceAcross(r, top, bottom, &spans);
+}
+
+std::optional<TSelection> TGrid::TraceSelection(const TRegion& r) const {
+  std::optional<TSelection> spans(std::in_place);
+  if (!TraceSpans(r, *spans)) return std::nullopt;
   return spans;
+}
+
+bool TGrid::TraceSelection(const TRegion& r, TInlineSelection& spans) const {
+  spans = TInlineSelection();
+  return TraceSpans(r, spans);
 }
 
 std::unique_ptr<TSelection> TGrid::SelectionOf(const TRegion& r) const {
@@ -152,7 +162,7 @@ bool TGrid::PointsFromRegion(const TRegion& r, TCellPoint& anchor, TCellPoint& v
   if (!FitsGrid(r, ColumnCount())) return false;
   const std::int32_t anchorColumn = r.Rightwards() ? r.anchorEdge : r.anchorEdge - 1;
   std::int32_t top, bottom;
-  if (!TraceAcross(r, top, bottom, nullptr)) return false;
+  if (!TraceAcross(r, top, bottom, static_cast<TSelection*>(nullptr))) return false;
   anchor = {anchorColumn, r.firstCell};
   vertical = {anchorColumn, r.endCell - 1};
   horizontal = {r.Rightwards() ? r.farEdge - 1 : r.farEdge, bottom - 1};

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "grid.h"
+#include "inline_vector.h"
 #include "region.h"
 
 // The selected block of a grid read in place: one column per span of a
@@ -15,18 +16,18 @@
 class TBlockView {
  public:
   TBlockView() = default;
-  TBlockView(const TGrid& grid, const TSelection& spans) { Select(grid, spans); }
+  TBlockView(const TGrid& grid, const TSelection& spans) { Select(grid, spans.firstColumn, spans.Values()); }
   // The columns point into the view's own cells, which a copy would not move.
   TBlockView(const TBlockView&) = delete;
   TBlockView& operator=(const TBlockView&) = delete;
 
-  // Reads the spans of the grid, keeping the buffers of the last selection;
-  // the first leaves room for the identity columns a rewrite adds on either
-  // side, so that selecting the wider block again allocates nothing.
-  void Select(const TGrid& grid, const TSelection& spans);
+  // Reads the spans of the grid, one per column from firstColumn on. Blocks
+  // of a few columns allocate nothing.
+  void Select(const TGrid& grid, std::int32_t firstColumn, std::span<const CellSpan> spans);
+  void Select(const TGrid& grid, const TSelection& spans) { Select(grid, spans.firstColumn, spans.Values()); }
   void Clear();
 
-  std::int32_t ColumnCount() const { return static_cast<std::int32_t>(columns_.size()); }
+  std::int32_t ColumnCount() const { return static_cast<std::int32_t>(columns_.Size()); }
   bool HasColumn(std::int32_t i) const { return i >= 0 && i < ColumnCount(); }
   TColumnView Column(std::int32_t i) const {
     return HasColumn(i) ? TColumnView(columns_[static_cast<std::size_t>(i)]) : TColumnView();
@@ -46,6 +47,6 @@ class TBlockView {
   TGrid::WireCell CellAtRightWire(std::int32_t column, std::int32_t position) const;
 
  private:
-  std::vector<std::span<const CellWord>> columns_;
+  TInlineVector<std::span<const CellWord>, 8> columns_;
   std::vector<CellWord> padded_;
 };

@@ -2,21 +2,6 @@
 
 #include <algorithm>
 
-void TCellColumn::Push(CellWord cell) {
-  if (count_ < kHeldInPlace) {
-    inPlace_[static_cast<std::size_t>(count_++)] = cell;
-    return;
-  }
-  if (count_ == kHeldInPlace) spilled_.assign(inPlace_.begin(), inPlace_.end());
-  spilled_.push_back(cell);
-  ++count_;
-}
-
-std::span<const CellWord> TCellColumn::Values() const {
-  if (count_ > kHeldInPlace) return spilled_;
-  return std::span<const CellWord>(inPlace_).first(static_cast<std::size_t>(count_));
-}
-
 TCellColumn& TReplacementColumns::Add() {
   ++count_;
   if (count_ <= kHeldInPlace) return first_[static_cast<std::size_t>(count_ - 1)];

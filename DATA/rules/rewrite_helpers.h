@@ -12,22 +12,19 @@
 
 #include "cell_word.h"
 #include "column_view.h"
+#include "inline_vector.h"
 #include "tvec.h"
 
 // One column of a replacement, built top to bottom. Columns are short, so
 // the first cells are held in place.
 class TCellColumn {
  public:
-  void Push(CellWord cell);
-  std::int32_t Count() const { return count_; }
-  std::span<const CellWord> Values() const;
+  void Push(CellWord cell) { cells_.Push(cell); }
+  std::int32_t Count() const { return static_cast<std::int32_t>(cells_.Size()); }
+  std::span<const CellWord> Values() const { return cells_.Values(); }
 
  private:
-  static constexpr std::int32_t kHeldInPlace = 16;
-  std::array<CellWord, kHeldInPlace> inPlace_{};
-  // Every cell, once there are more than fit in place.
-  std::vector<CellWord> spilled_;
-  std::int32_t count_ = 0;
+  TInlineVector<CellWord, 16> cells_;
 };
 
 // The columns of a replacement, left to right. Columns stay where they are

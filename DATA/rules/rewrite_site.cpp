@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -43,14 +42,14 @@ bool InsertIdentityColumn(TGrid& grid, std::int32_t leftOf, std::int32_t rightOf
 TRewriteSite::TRewriteSite(TGrid& grid, const TRegion& region) : grid_(grid), region_(region) { Retrace(); }
 
 void TRewriteSite::Retrace() {
-  selection_ = grid_.TraceSelection(region_);
-  blockStale_ = selection_.has_value();
-  if (!selection_) block_.Clear();
+  traced_ = grid_.TraceSelection(region_, selection_);
+  blockStale_ = traced_;
+  if (!traced_) block_.Clear();
 }
 
 const TBlockView& TRewriteSite::Block() const {
   if (blockStale_) {
-    block_.Select(grid_, *selection_);
+    block_.Select(grid_, selection_.firstColumn, selection_.Values());
     blockStale_ = false;
   }
   return block_;
@@ -62,7 +61,7 @@ const TBlockView& TRewriteSite::Block() const {
 // walk from its new anchor may leave out cells without wires on the edge
 // it starts from (a nu at the top of a column, an omega on its left).
 void TRewriteSite::SelectBeside(bool inFront) {
-  TSelection& spans = *selection_;
+  TInlineSelection& spans = selection_;
   if (inFront) {
     const std::int32_t next = spans.firstColumn + 1;  // the first old column, moved right
     const CellSpan old = spans.Get(0);
@@ -78,9 +77,9 @@ void TRewriteSite::SelectBeside(bool inFront) {
 // A span may reach past the column's end; only cells that are there are
 // removed. A span without a replacement column loses its cells.
 void TRewriteSite::Splice(const TReplacement& replacement) {
-  if (!selection_) return;
-  const std::int32_t first = selection_->firstColumn;
-  const std::int32_t spans = selection_->Count();
+  if (!traced_) return;
+  const std::int32_t first = selection_.firstColumn;
+  const std::int32_t spans = selection_.Count();
   const auto& columns = replacement.columns;
   std::array<TGrid::CellReplacement, 8> held;
   std::vector<TGrid::CellReplacement> many;
@@ -90,7 +89,7 @@ void TRewriteSite::Splice(const TReplacement& replacement) {
     replaced = many;
   }
   for (std::int32_t k = 0; k < spans; ++k) {
-    const CellSpan span = selection_->Get(k);
+    const CellSpan span = selection_.Get(k);
     replaced[static_cast<std::size_t>(k)] = {SpanFirst(span), SpanEnd(span), columns.Column(k).Values()};
   }
   grid_.ReplaceCellsOfColumns(first, replaced);
@@ -106,8 +105,8 @@ void TRewriteSite::Splice(const TReplacement& replacement) {
 }
 
 void TRewriteSite::InsertIdentityBefore() {
-  if (!selection_) return;
-  const std::int32_t a = selection_->firstColumn;
+  if (!traced_) return;
+  const std::int32_t a = selection_.firstColumn;
   if (!InsertIdentityColumn(grid_, a, a - 1, true)) return;
   if (region_.farEdge < region_.anchorEdge) {
     ++region_.anchorEdge;
@@ -116,30 +115,30 @@ void TRewriteSite::InsertIdentityBefore() {
     const TRegion old = region_;
     region_.anchorEdge = old.farEdge + 1;
     region_.farEdge = old.anchorEdge;
-    if (selection_->Count() > 0) {
-      const CellSpan last = selection_->Get(selection_->Count() - 1);
+    if (selection_.Count() > 0) {
+      const CellSpan last = selection_.Get(selection_.Count() - 1);
       region_.firstCell = SpanFirst(last);
       region_.endCell = SpanEnd(last);
     }
   }
   grid_.layoutCanvas = nullptr;
-  if (selection_->Count() > 0)
+  if (selection_.Count() > 0)
     SelectBeside(true);
   else
     Retrace();
 }
 
 void TRewriteSite::InsertIdentityAfter() {
-  if (!selection_) return;
-  const std::int32_t a = selection_->firstColumn + selection_->Count();
+  if (!traced_) return;
+  const std::int32_t a = selection_.firstColumn + selection_.Count();
   if (!InsertIdentityColumn(grid_, a, a - 1, false)) return;
   if (region_.farEdge < region_.anchorEdge) {
     // The old first column becomes the anchor of a rightwards region.
     const TRegion old = region_;
     region_.anchorEdge = old.farEdge;
     region_.farEdge = old.anchorEdge + 1;
-    if (selection_->Count() > 0) {
-      const CellSpan firstSpan = selection_->Get(0);
+    if (selection_.Count() > 0) {
+      const CellSpan firstSpan = selection_.Get(0);
       region_.firstCell = SpanFirst(firstSpan);
       region_.endCell = SpanEnd(firstSpan);
     }
@@ -147,7 +146,7 @@ void TRewriteSite::InsertIdentityAfter() {
     ++region_.farEdge;
   }
   grid_.layoutCanvas = nullptr;
-  if (selection_->Count() > 0)
+  if (selection_.Count() > 0)
     SelectBeside(false);
   else
     Retrace();
@@ -155,7 +154,7 @@ void TRewriteSite::InsertIdentityAfter() {
 
 void TRewriteSite::DeleteSelectedColumns() {
   if (HasBlock())
-    for (std::int32_t i = 0; i < selection_->Count(); ++i) grid_.DeleteColumn(selection_->firstColumn);
+    for (std::int32_t i = 0; i < selection_.Count(); ++i) grid_.DeleteColumn(selection_.firstColumn);
   region_.anchorEdge = -1;
   grid_.layoutCanvas = nullptr;
   Retrace();

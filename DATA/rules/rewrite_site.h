@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "block_view.h"
 #include "grid.h"
 #include "rewrite_helpers.h"
@@ -17,12 +15,12 @@ class TRewriteSite {
   TGrid& Grid() { return grid_; }
   // The region as the rewrite has left it so far.
   const TRegion& Region() const { return region_; }
-  const TSelection* Selection() const { return selection_ ? &*selection_ : nullptr; }
+  const TInlineSelection* Selection() const { return traced_ ? &selection_ : nullptr; }
   // The selected cells, one column per selected column; empty without a
   // traced selection. Read it before the splice, which changes the cells
   // it shows.
   const TBlockView& Block() const;
-  bool HasBlock() const { return selection_.has_value(); }
+  bool HasBlock() const { return traced_; }
 
   // Puts the replacement's columns in place of the selected spans, drops
   // columns left empty, and moves the region onto the result.
@@ -40,7 +38,8 @@ class TRewriteSite {
 
   TGrid& grid_;
   TRegion region_;
-  std::optional<TSelection> selection_;
+  bool traced_ = false;
+  TInlineSelection selection_;
   // Read from the grid when first asked for after a change: a rewrite that
   // widens the block and splices does not read it again.
   mutable TBlockView block_;

@@ -8,9 +8,8 @@
 
 bool StepsTo(const TGrid& x, const TRuleStep& step, const std::string& to, TGrid& scratch) {
   if (!RegionSelectsCells(x, step.region) || !RuleIsOffered(x, step.rule, step.region)) return false;
-  scratch.CopyFrom(x);
   TRegion region = step.region;
-  scratch.ApplyRule(step.rule, region);
+  scratch.CopyWithRule(x, step.rule, region);
   return scratch.ToText() == to;
 }
 

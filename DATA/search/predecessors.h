@@ -90,9 +90,8 @@ void ForEachUndonePredecessorAt(const TGrid& y, const std::string& text, const T
       for (std::int32_t i = 0; i < rules.Count(); ++i) {
         const auto rule = static_cast<TRuleNumber>(rules.Get(i));
         if (!SearchTakesRule(rule) || !MayAddColumns(rule, y.ColumnCount() - z.ColumnCount())) continue;
-        back.CopyFrom(z);
         TRegion r = undoing;
-        back.ApplyRule(rule, r);
+        back.CopyWithRule(z, rule, r);
         if (back.ColumnCount() == y.ColumnCount() && back.ToText() == text) {
           visit(TRuleStep{rule, undoing}, z);
           return;

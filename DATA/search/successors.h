@@ -37,9 +37,8 @@ void ForEachSuccessorAt(const TGrid& term, const TRegion& region, TGrid& scratch
   for (std::int32_t i = 0; i < rules.Count(); ++i) {
     const auto rule = static_cast<TRuleNumber>(rules.Get(i));
     if (!SearchTakesRule(rule)) continue;
-    scratch.CopyFrom(term);
     TRegion left = region;
-    scratch.ApplyRule(rule, left);
+    scratch.CopyWithRule(term, rule, left);
     if constexpr (std::is_invocable_v<Visit&, const TRuleStep&, const TGrid&, const TRegion&>)
       visit(TRuleStep{rule, region}, std::as_const(scratch), std::as_const(left));
     else

@@ -1,0 +1,107 @@
+// A rule step copies the columns behind the region only after the rewrite.
+// On seeded random terms, for every region and every rule offered there,
+// the copy and the step in place give exactly the cells and the region that
+// the rewrite gives on a whole copy of the term.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "grid.h"
+#include "random_terms.h"
+#include "rewrite_checks.h"
+#include "rewrite_site.h"
+#include "rule_applicability.h"
+#include "rule_family.h"
+
+namespace {
+
+struct TRewritten {
+  std::vector<std::vector<CellWord>> columns;
+  TRegion region;
+  bool operator==(const TRewritten&) const = default;
+};
+
+TRewritten Contents(const TGrid& grid, const TRegion& region) {
+  TRewritten r{{}, region};
+  for (std::int32_t c = 0; c < grid.ColumnCount(); ++c) {
+    const auto cells = grid.Column(c).Cells();
+    r.columns.emplace_back(cells.begin(), cells.end());
+  }
+  return r;
+}
+
+// The rewrite on a copy of the whole term, through the site directly.
+TRewritten OnWholeCopy(const TGrid& term, const TRuleHome& home, TRegion region) {
+  TGrid whole(term);
+  TRewriteSite site(whole, region);
+  home.rewrite(site);
+  return Contents(whole, site.Region());
+}
+
+// The copy goes into a grid that holds the last step's result.
+void ExpectSameAsWholeCopy(const TGrid& term, TGrid& copy, std::set<TRuleNumber>& rulesSeen) {
+  const std::string text = term.ToText();
+  for (const TRegion& region : AllRegions(term)) {
+    TVec rules;
+    ApplicableRules(term, rules, region);
+    for (std::int32_t i = 0; i < rules.Count(); ++i) {
+      const auto rule = static_cast<TRuleNumber>(rules.Get(i));
+      const TRuleHome* home = RuleHome(rule);
+      if (!home) continue;
+      const TRewritten expected = OnWholeCopy(term, *home, region);
+      TRegion left = region;
+      copy.CopyWithRule(term, rule, left);
+      ASSERT_EQ(Contents(copy, left), expected) << text << " rule " << int{rule} << " at " << RegionNumbers(region);
+      TGrid inPlace(term);
+      left = region;
+      inPlace.ApplyRule(rule, left);
+      ASSERT_EQ(Contents(inPlace, left), expected) << text << " rule " << int{rule} << " in place at "
+                                                   << RegionNumbers(region);
+      rulesSeen.insert(rule);
+    }
+  }
+}
+
+}  // namespace
+
+TEST(CopyWithRule, GivesWhatTheRewriteGivesOnTheWholeTerm) {
+  std::mt19937 random(20261224);
+  std::set<TRuleNumber> rulesSeen;
+  TGrid term("term"), copy("copy");
+  for (std::int32_t i = 0; i < 150; ++i) {
+    MakeRandomTerm(term, random, {.maxColumns = 6});
+    ExpectSameAsWholeCopy(term, copy, rulesSeen);
+  }
+  // Rule sites put the rules' own shapes mid-term, with columns behind them.
+  for (std::int32_t site = 0; site < RuleSiteCount(); ++site) {
+    MakeRandomRuleSite(term, random, site, {.maxColumns = 3});
+    ExpectSameAsWholeCopy(term, copy, rulesSeen);
+  }
+  // Every rule with a rewrite took part.
+  for (TRuleNumber rule = kFirstCatalogueRule; rule <= kLastCatalogueRule; ++rule) {
+    if (RuleHome(rule)) EXPECT_TRUE(rulesSeen.count(rule)) << int{rule};
+  }
+}
+
+// A rule without a rewrite copies the term as it is, and a region beyond
+// the term's columns rewrites nothing.
+TEST(CopyWithRule, CopiesWhatNoRewriteChanges) {
+  TGrid term("term");
+  term.Parse("-x.x-.<.>");
+  struct Case {
+    TRuleNumber rule;
+    TRegion region;
+  };
+  for (const Case& c : {Case{kManualRule, {0, 1, 0, 1}}, Case{kSeparatorRule, {0, 1, 0, 1}},
+                        Case{kEncloseInBangRule, {3, 9, 0, 1}}, Case{kEncloseInBangRule, {}}}) {
+    TGrid copy("copy");
+    copy.Parse("x");
+    TRegion left = c.region;
+    copy.CopyWithRule(term, c.rule, left);
+    EXPECT_EQ(copy.ToText(), "-x.x-.<.>") << int{c.rule};
+    EXPECT_EQ(left, c.region) << int{c.rule};
+  }
+}
