@@ -1,7 +1,6 @@
 #include "grid.h"
 
 #include <algorithm>
-#include <array>
 
 #include "text_table.h"
 
@@ -9,25 +8,11 @@
 // only texts that no grid uses.
 TGrid::TGrid(std::string gridName) : name(std::move(gridName)), textUser_(*this) {}
 
-namespace {
-
-// A copy is most often made to be rewritten, and most rewrites add a few
-// columns: room for them saves moving every cell again to grow.
-template <typename T>
-std::vector<T> CopyWithRoom(const std::vector<T>& from, std::size_t room) {
-  std::vector<T> copy;
-  copy.reserve(from.size() + from.size() / 8 + room);
-  copy.assign(from.begin(), from.end());
-  return copy;
-}
-
-}  // namespace
-
 TGrid::TGrid(const TGrid& other)
     : name(other.name),
       layoutCanvas(other.layoutCanvas),
-      cells_(CopyWithRoom(other.cells_, 16)),
-      columnEnds_(CopyWithRoom(other.columnEnds_, 4)),
+      cells_(other.cells_),
+      columnEnds_(other.columnEnds_),
       layoutRows_(other.layoutRows_),
       textUser_(*this) {}
 
@@ -104,25 +89,16 @@ void TGrid::AppendColumnsFrom(const TGrid& source, std::int32_t first) {
   for (std::size_t i = at; i < columnEnds_.size(); ++i) columnEnds_[i] += shift;
 }
 
+std::span<CellWord> TGrid::AppendColumnCells(std::int32_t count) {
+  const std::size_t start = cells_.size();
+  cells_.resize(start + static_cast<std::size_t>(std::max(count, 0)));
+  columnEnds_.push_back(static_cast<std::int32_t>(cells_.size()));
+  return std::span<CellWord>(cells_).subspan(start);
+}
+
 void TGrid::AppendColumn(std::span<const CellWord> cells) {
   cells_.insert(cells_.end(), cells.begin(), cells.end());
   columnEnds_.push_back(static_cast<std::int32_t>(cells_.size()));
-}
-
-void TGrid::InsertColumn(std::int32_t i, std::span<const CellWord> cells) {
-  if (OwnCells(cells)) return InsertColumn(i, std::vector<CellWord>(cells.begin(), cells.end()));
-  const std::span<CellWord> added = InsertColumnCells(i, static_cast<std::int32_t>(cells.size()));
-  std::copy(cells.begin(), cells.end(), added.begin());
-}
-
-std::span<CellWord> TGrid::InsertColumnCells(std::int32_t i, std::int32_t count) {
-  i = std::clamp(i, 0, ColumnCount());
-  count = std::max(count, 0);
-  const std::int32_t start = ColumnStart(i);
-  cells_.insert(cells_.begin() + start, static_cast<std::size_t>(count), CellWord{0});
-  columnEnds_.insert(columnEnds_.begin() + i, start);
-  for (auto end = columnEnds_.begin() + i; end != columnEnds_.end(); ++end) *end += count;
-  return std::span<CellWord>(cells_).subspan(static_cast<std::size_t>(start), static_cast<std::size_t>(count));
 }
 
 void TGrid::DeleteColumn(std::int32_t i) {
@@ -152,61 +128,6 @@ void TGrid::ReplaceCells(std::int32_t column, std::int32_t first, std::int32_t e
     cells_.erase(at, at + static_cast<std::ptrdiff_t>(removed - overwritten));
   const std::int32_t delta = static_cast<std::int32_t>(cells.size()) - (end - first);
   for (auto e = columnEnds_.begin() + column; e != columnEnds_.end(); ++e) *e += delta;
-}
-
-void TGrid::ReplaceCellsOfColumns(std::int32_t firstColumn, std::span<const CellReplacement> replacements) {
-  if (firstColumn < 0) return;
-  const std::int32_t columns =
-      std::min(static_cast<std::int32_t>(replacements.size()), ColumnCount() - firstColumn);
-  if (columns <= 0) return;
-  const std::int32_t start = ColumnStart(firstColumn);
-  const std::int32_t end = columnEnds_[static_cast<std::size_t>(firstColumn + columns - 1)];
-  std::int32_t newCount = 0;
-  bool dropped = false;
-  for (std::int32_t k = 0; k < columns; ++k) {
-    const CellReplacement& r = replacements[static_cast<std::size_t>(k)];
-    const std::int32_t count = Column(firstColumn + k).Count();
-    const std::int32_t first = std::clamp(r.first, 0, count), last = std::clamp(r.end, first, count);
-    dropped = dropped || last > first;
-    newCount += count - (last - first) + static_cast<std::int32_t>(r.cells.size());
-  }
-  if (dropped) TheTextTable().NoteCellsDropped();
-  // The new cells of these columns are put together first, on the stack
-  // unless there are many; the replacements may be cells of this grid.
-  std::array<CellWord, 512> held;
-  std::vector<CellWord> many;
-  std::span<CellWord> built(held.data(), static_cast<std::size_t>(newCount));
-  if (static_cast<std::size_t>(newCount) > held.size()) {
-    many.resize(static_cast<std::size_t>(newCount));
-    built = many;
-  }
-  auto out = built.begin();
-  // Column ends are rewritten as the columns are put together, so each
-  // column's old cells run from the old end of the one before.
-  std::int32_t oldStart = start, newEnd = start;
-  for (std::int32_t k = 0; k < columns; ++k) {
-    const CellReplacement& r = replacements[static_cast<std::size_t>(k)];
-    std::int32_t& columnEnd = columnEnds_[static_cast<std::size_t>(firstColumn + k)];
-    const auto cells = std::span<const CellWord>(cells_).subspan(static_cast<std::size_t>(oldStart),
-                                                                 static_cast<std::size_t>(columnEnd - oldStart));
-    const auto count = static_cast<std::int32_t>(cells.size());
-    const std::int32_t first = std::clamp(r.first, 0, count), last = std::clamp(r.end, first, count);
-    out = std::copy_n(cells.begin(), first, out);
-    out = std::copy(r.cells.begin(), r.cells.end(), out);
-    out = std::copy(cells.begin() + last, cells.end(), out);
-    newEnd += count - (last - first) + static_cast<std::int32_t>(r.cells.size());
-    oldStart = columnEnd;
-    columnEnd = newEnd;
-  }
-  const std::size_t removed = static_cast<std::size_t>(end - start);
-  const std::size_t overwritten = std::min(removed, built.size());
-  const auto at = std::copy_n(built.begin(), overwritten, cells_.begin() + start);
-  if (built.size() > removed)
-    cells_.insert(at, built.begin() + static_cast<std::ptrdiff_t>(overwritten), built.end());
-  else
-    cells_.erase(at, at + static_cast<std::ptrdiff_t>(removed - overwritten));
-  const std::int32_t delta = newCount - (end - start);
-  for (auto e = columnEnds_.begin() + firstColumn + columns; e != columnEnds_.end(); ++e) *e += delta;
 }
 
 void TGrid::PushCell(std::int32_t column, CellWord cell) {

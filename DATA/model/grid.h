@@ -48,24 +48,18 @@ class TGrid {
   }
   CellWord Cell(std::int32_t column, std::int32_t index) const { return Column(column).Get(index); }
   void AppendColumn(std::span<const CellWord> cells = {});
-  // i is clamped to the columns there are.
-  void InsertColumn(std::int32_t i, std::span<const CellWord> cells);
-  // The same with count cells for the caller to write, valid until the
-  // grid changes.
-  std::span<CellWord> InsertColumnCells(std::int32_t i, std::int32_t count);
   void DeleteColumn(std::int32_t i);
   // Cells first to end - 1 of a column (clipped to it) give way to cells.
   void ReplaceCells(std::int32_t column, std::int32_t first, std::int32_t end, std::span<const CellWord> cells);
   void PushCell(std::int32_t column, CellWord cell);
-  // The same for consecutive columns from firstColumn on, one replacement
-  // each, moving the cells behind them once. Columns that are not there
-  // are left out.
-  struct CellReplacement {
-    std::int32_t first = 0;
-    std::int32_t end = 0;
-    std::span<const CellWord> cells;
-  };
-  void ReplaceCellsOfColumns(std::int32_t firstColumn, std::span<const CellReplacement> replacements);
+  // For a term written from another's columns: the other's first `columns`
+  // columns in place of this grid's, with room for all of its cells; then
+  // its columns from `first` on, after this grid's.
+  void TakeLeadingColumns(const TGrid& source, std::int32_t columns);
+  void AppendColumnsFrom(const TGrid& source, std::int32_t first);
+  // A last column of count cells for the caller to write, valid until the
+  // grid changes.
+  std::span<CellWord> AppendColumnCells(std::int32_t count);
   // Every cell, column after column, with those of a column still being
   // read; the text table keeps their texts.
   std::span<const CellWord> AllCells() const { return cells_; }
@@ -144,10 +138,6 @@ class TGrid {
   bool TraceAcross(const TRegion& region, std::int32_t& top, std::int32_t& bottom, SpanList* spans) const;
   template <typename SpanList>
   bool TraceSpans(const TRegion& region, SpanList& spans) const;
-  // The source's first `columns` columns, with room for all of its cells.
-  void TakeLeadingColumns(const TGrid& source, std::int32_t columns);
-  // The source's columns from `first` on, after this grid's.
-  void AppendColumnsFrom(const TGrid& source, std::int32_t first);
   void RewriteFrom(const TGrid& source, TRuleNumber rule, TRegion& region);
 
   std::vector<CellWord> cells_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <type_traits>
 #include <vector>
@@ -26,6 +27,11 @@ class TInlineVector {
   bool Empty() const { return size_ == 0; }
   std::span<const T> Values() const { return {Data(), size_}; }
   const T& operator[](std::size_t i) const { return Data()[i]; }
+  // Whether the values lie in this vector's own storage.
+  bool Holds(std::span<const T> values) const {
+    const std::less<const T*> before;
+    return !values.empty() && !before(values.data(), Data()) && before(values.data(), Data() + size_);
+  }
   T& operator[](std::size_t i) { return Data()[i]; }
 
   void Push(const T& value) {

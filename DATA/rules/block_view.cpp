@@ -12,20 +12,26 @@ bool WithinColumn(CellSpan span, TColumnView column) {
 
 }  // namespace
 
-void TBlockView::Select(const TGrid& grid, std::int32_t firstColumn, std::span<const CellSpan> spans) {
+void TBlockView::Select(const TGrid& grid, const TSelection& spans) {
+  TInlineVector<TColumnView, 8> columns;
+  for (std::int32_t i = 0; i < spans.Count(); ++i) columns.Push(grid.Column(spans.firstColumn + i));
+  Select(columns.Values(), spans.Values());
+}
+
+void TBlockView::Select(std::span<const TColumnView> columns, std::span<const CellSpan> spans) {
   Clear();
   // The padded cells go in first, all at once, so that the columns taken
   // from them stay where they are.
   std::size_t paddedCells = 0;
   for (std::size_t i = 0; i < spans.size(); ++i) {
     const CellSpan span = spans[i];
-    if (!WithinColumn(span, grid.Column(firstColumn + static_cast<std::int32_t>(i))))
+    if (!WithinColumn(span, columns[i]))
       paddedCells += static_cast<std::size_t>(std::max(SpanEnd(span) - SpanFirst(span), 0));
   }
   if (paddedCells) padded_.reserve(paddedCells);
   for (std::size_t i = 0; i < spans.size(); ++i) {
     const CellSpan span = spans[i];
-    const TColumnView column = grid.Column(firstColumn + static_cast<std::int32_t>(i));
+    const TColumnView column = columns[i];
     const std::int32_t first = SpanFirst(span), end = SpanEnd(span);
     if (WithinColumn(span, column)) {
       columns_.Push(column.Cells().subspan(static_cast<std::size_t>(first), static_cast<std::size_t>(end - first)));

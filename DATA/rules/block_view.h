@@ -16,15 +16,15 @@
 class TBlockView {
  public:
   TBlockView() = default;
-  TBlockView(const TGrid& grid, const TSelection& spans) { Select(grid, spans.firstColumn, spans.Values()); }
+  TBlockView(const TGrid& grid, const TSelection& spans) { Select(grid, spans); }
   // The columns point into the view's own cells, which a copy would not move.
   TBlockView(const TBlockView&) = delete;
   TBlockView& operator=(const TBlockView&) = delete;
 
-  // Reads the spans of the grid, one per column from firstColumn on. Blocks
-  // of a few columns allocate nothing.
-  void Select(const TGrid& grid, std::int32_t firstColumn, std::span<const CellSpan> spans);
-  void Select(const TGrid& grid, const TSelection& spans) { Select(grid, spans.firstColumn, spans.Values()); }
+  // Reads one span of each column. Blocks of a few columns allocate nothing.
+  void Select(std::span<const TColumnView> columns, std::span<const CellSpan> spans);
+  // The same for the grid's columns from the selection's first on.
+  void Select(const TGrid& grid, const TSelection& spans);
   void Clear();
 
   std::int32_t ColumnCount() const { return static_cast<std::int32_t>(columns_.Size()); }

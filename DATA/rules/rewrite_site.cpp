@@ -3,56 +3,89 @@
 #include "rewrite_site.h"
 
 #include <algorithm>
-#include <array>
-#include <span>
-#include <vector>
+#include <cassert>
 
 #include "rewrite_helpers.h"
-#include "text_table.h"
 
-namespace {
+TRewriteSite::TRewriteSite(const TGrid& source, TGrid& result, const TRegion& region)
+    : source_(source), result_(result), region_(region) {
+  assert(&source != &result);
+  Trace();
+}
+
+TRewriteSite::TRewriteSite(TGrid& grid, const TRegion& region)
+    : held_(std::in_place, grid), source_(*held_), result_(grid), region_(region) {
+  Trace();
+}
+
+// The block starts as the selected columns of the source.
+void TRewriteSite::Trace() {
+  traced_ = source_.TraceSelection(region_, selection_);
+  if (!traced_) return;
+  blockFirst_ = selection_.firstColumn;
+  blockEnd_ = blockFirst_ + selection_.Count();
+  for (std::int32_t c = blockFirst_; c < blockEnd_; ++c) block_.Push({source_.Column(c).Cells()});
+  blockStale_ = true;
+}
+
+std::int32_t TRewriteSite::ColumnCount() const {
+  return source_.ColumnCount() - (blockEnd_ - blockFirst_) + static_cast<std::int32_t>(block_.Size());
+}
+
+TColumnView TRewriteSite::BlockColumn(const TBlockColumn& column) const {
+  if (column.ownStart < 0) return TColumnView(column.sourceCells);
+  return TColumnView(ownCells_.Values().subspan(static_cast<std::size_t>(column.ownStart),
+                                                static_cast<std::size_t>(column.ownCount)));
+}
+
+TColumnView TRewriteSite::Column(std::int32_t i) const {
+  const auto blockColumns = static_cast<std::int32_t>(block_.Size());
+  if (i < blockFirst_) return source_.Column(i);
+  if (i < blockFirst_ + blockColumns) return BlockColumn(block_[static_cast<std::size_t>(i - blockFirst_)]);
+  return source_.Column(i - blockColumns + (blockEnd_ - blockFirst_));
+}
+
+const TBlockView& TRewriteSite::Block() const {
+  if (!traced_) {
+    blockView_.Clear();
+    blockStale_ = false;
+  } else if (blockStale_) {
+    TColumnViews columns;
+    for (std::size_t k = 0; k < block_.Size(); ++k) columns.Push(BlockColumn(block_[k]));
+    blockView_.Select(columns.Values(), selection_.Values());
+    blockStale_ = false;
+  }
+  return blockView_;
+}
 
 // An identity column stands for the wires of one side of a column. Beside
-// an empty selection at the outer edge of the grid only the other
+// an empty selection at the outer edge of the term only the other
 // neighbour has wires to copy; beside nothing at all there is no column.
-// The column is inserted at leftOf, and its cells are written in place.
-bool InsertIdentityColumn(TGrid& grid, std::int32_t leftOf, std::int32_t rightOf, bool preferLeftSide) {
-  const bool useLeftSide = grid.HasColumn(leftOf) && (preferLeftSide || !grid.HasColumn(rightOf));
-  if (!useLeftSide && !grid.HasColumn(rightOf)) return false;
-  const std::int32_t from = useLeftSide ? leftOf : rightOf;
-  // One cell per wire.
-  std::int32_t count = 0;
-  for (const CellWord cell : grid.Column(from).Cells()) count += useLeftSide ? LeftArity(cell) : RightArity(cell);
-  const std::span<CellWord> identity = grid.InsertColumnCells(leftOf, count);
-  // The inserted column moved the one it copies when that lay at or behind it.
-  const TColumnView source = grid.Column(from >= leftOf ? from + 1 : from);
-  auto out = identity.begin();
-  const auto write = [&out](CellWord cell, std::int32_t count) { out = std::fill_n(out, count, cell); };
-  for (const CellWord cell : source.Cells()) {
+// The column goes into the block at leftOf, which is one of its ends.
+bool TRewriteSite::InsertIdentityColumn(std::int32_t leftOf, std::int32_t rightOf, bool preferLeftSide) {
+  const auto has = [this](std::int32_t i) { return i >= 0 && i < ColumnCount(); };
+  const bool useLeftSide = has(leftOf) && (preferLeftSide || !has(rightOf));
+  if (!useLeftSide && !has(rightOf)) return false;
+  // A column of the site's own is read from a copy: writing may move them.
+  TColumnView from = Column(useLeftSide ? leftOf : rightOf);
+  TInlineVector<CellWord, 32> copied;
+  if (ownCells_.Holds(from.Cells())) {
+    copied.Assign(from.Cells());
+    from = TColumnView(copied.Values());
+  }
+  const auto start = static_cast<std::int32_t>(ownCells_.Size());
+  const auto write = [this](CellWord cell, std::int32_t count) {
+    for (std::int32_t i = 0; i < count; ++i) ownCells_.Push(cell);
+  };
+  for (const CellWord cell : from.Cells()) {
     if (useLeftSide)
       ForEachLeftIdentityRun(cell, write);
     else
       ForEachRightIdentityRun(cell, write);
   }
+  const TBlockColumn identity{{}, start, static_cast<std::int32_t>(ownCells_.Size()) - start};
+  block_.Insert(static_cast<std::size_t>(leftOf - blockFirst_), identity);
   return true;
-}
-
-}  // namespace
-
-TRewriteSite::TRewriteSite(TGrid& grid, const TRegion& region) : grid_(grid), region_(region) { Retrace(); }
-
-void TRewriteSite::Retrace() {
-  traced_ = grid_.TraceSelection(region_, selection_);
-  blockStale_ = traced_;
-  if (!traced_) block_.Clear();
-}
-
-const TBlockView& TRewriteSite::Block() const {
-  if (blockStale_) {
-    block_.Select(grid_, selection_.firstColumn, selection_.Values());
-    blockStale_ = false;
-  }
-  return block_;
 }
 
 // The selection after an identity column was inserted beside it: the cells
@@ -63,51 +96,23 @@ const TBlockView& TRewriteSite::Block() const {
 void TRewriteSite::SelectBeside(bool inFront) {
   TInlineSelection& spans = selection_;
   if (inFront) {
-    const std::int32_t next = spans.firstColumn + 1;  // the first old column, moved right
+    const TColumnView next = Column(spans.firstColumn + 1);  // the first old column, moved right
     const CellSpan old = spans.Get(0);
-    spans.Insert(0, MakeSpan(grid_.LeftWireOffset(next, SpanFirst(old)), grid_.LeftWireOffset(next, SpanEnd(old))));
+    spans.Insert(0, MakeSpan(LeftWireOffset(next, SpanFirst(old)), LeftWireOffset(next, SpanEnd(old))));
   } else {
-    const std::int32_t last = spans.LastColumn();
+    const TColumnView last = Column(spans.LastColumn());
     const CellSpan old = spans.Get(spans.Count() - 1);
-    spans.Push(MakeSpan(grid_.RightWireOffset(last, SpanFirst(old)), grid_.RightWireOffset(last, SpanEnd(old))));
+    spans.Push(MakeSpan(RightWireOffset(last, SpanFirst(old)), RightWireOffset(last, SpanEnd(old))));
   }
-  blockStale_ = true;
 }
 
-// A span may reach past the column's end; only cells that are there are
-// removed. A span without a replacement column loses its cells.
-void TRewriteSite::Splice(const TReplacement& replacement) {
-  if (!traced_) return;
-  const std::int32_t first = selection_.firstColumn;
-  const std::int32_t spans = selection_.Count();
-  const auto& columns = replacement.columns;
-  std::array<TGrid::CellReplacement, 8> held;
-  std::vector<TGrid::CellReplacement> many;
-  std::span<TGrid::CellReplacement> replaced(held.data(), static_cast<std::size_t>(spans));
-  if (replaced.size() > held.size()) {
-    many.resize(replaced.size());
-    replaced = many;
-  }
-  for (std::int32_t k = 0; k < spans; ++k) {
-    const CellSpan span = selection_.Get(k);
-    replaced[static_cast<std::size_t>(k)] = {SpanFirst(span), SpanEnd(span), columns.Column(k).Values()};
-  }
-  grid_.ReplaceCellsOfColumns(first, replaced);
-  for (std::int32_t c = first + spans - 1; c >= first; --c) {
-    if (grid_.HasColumn(c) && grid_.Column(c).Count() == 0) {
-      grid_.DeleteColumn(c);
-      --region_.farEdge;
-    }
-  }
-  region_.endCell = region_.firstCell + columns.Column(0).Count();
-  if (region_.firstCell >= region_.endCell || region_.anchorEdge >= region_.farEdge) region_.anchorEdge = -1;
-  grid_.layoutCanvas = nullptr;
-}
-
+// Beside an empty selection the region now takes in the new column alone,
+// as tracing it gives.
 void TRewriteSite::InsertIdentityBefore() {
-  if (!traced_) return;
+  if (!traced_ || written_) return;
   const std::int32_t a = selection_.firstColumn;
-  if (!InsertIdentityColumn(grid_, a, a - 1, true)) return;
+  if (!InsertIdentityColumn(a, a - 1, true)) return;
+  const bool wasEmpty = selection_.Count() == 0;
   if (region_.farEdge < region_.anchorEdge) {
     ++region_.anchorEdge;
   } else {
@@ -115,29 +120,30 @@ void TRewriteSite::InsertIdentityBefore() {
     const TRegion old = region_;
     region_.anchorEdge = old.farEdge + 1;
     region_.farEdge = old.anchorEdge;
-    if (selection_.Count() > 0) {
+    if (!wasEmpty) {
       const CellSpan last = selection_.Get(selection_.Count() - 1);
       region_.firstCell = SpanFirst(last);
       region_.endCell = SpanEnd(last);
     }
   }
-  grid_.layoutCanvas = nullptr;
-  if (selection_.Count() > 0)
-    SelectBeside(true);
+  if (wasEmpty)
+    selection_.Push(MakeSpan(region_.firstCell, region_.endCell));
   else
-    Retrace();
+    SelectBeside(true);
+  blockStale_ = true;
 }
 
 void TRewriteSite::InsertIdentityAfter() {
-  if (!traced_) return;
+  if (!traced_ || written_) return;
   const std::int32_t a = selection_.firstColumn + selection_.Count();
-  if (!InsertIdentityColumn(grid_, a, a - 1, false)) return;
+  if (!InsertIdentityColumn(a, a - 1, false)) return;
+  const bool wasEmpty = selection_.Count() == 0;
   if (region_.farEdge < region_.anchorEdge) {
     // The old first column becomes the anchor of a rightwards region.
     const TRegion old = region_;
     region_.anchorEdge = old.farEdge;
     region_.farEdge = old.anchorEdge + 1;
-    if (selection_.Count() > 0) {
+    if (!wasEmpty) {
       const CellSpan firstSpan = selection_.Get(0);
       region_.firstCell = SpanFirst(firstSpan);
       region_.endCell = SpanEnd(firstSpan);
@@ -145,17 +151,61 @@ void TRewriteSite::InsertIdentityAfter() {
   } else {
     ++region_.farEdge;
   }
-  grid_.layoutCanvas = nullptr;
-  if (selection_.Count() > 0)
-    SelectBeside(false);
+  if (wasEmpty)
+    selection_.Push(MakeSpan(region_.firstCell, region_.endCell));
   else
-    Retrace();
+    SelectBeside(false);
+  blockStale_ = true;
+}
+
+// A span may reach past the column's end; only cells that are there are
+// removed. A span without a replacement column loses its cells.
+void TRewriteSite::Splice(const TReplacement& replacement) {
+  if (written_) return;
+  if (!traced_) return Finish();
+  Write(&replacement);
+  region_.endCell = region_.firstCell + replacement.columns.Column(0).Count();
+  if (region_.firstCell >= region_.endCell || region_.anchorEdge >= region_.farEdge) region_.anchorEdge = -1;
 }
 
 void TRewriteSite::DeleteSelectedColumns() {
-  if (HasBlock())
-    for (std::int32_t i = 0; i < selection_.Count(); ++i) grid_.DeleteColumn(selection_.firstColumn);
+  if (written_) return;
+  block_.Clear();
   region_.anchorEdge = -1;
-  grid_.layoutCanvas = nullptr;
-  Retrace();
+  Finish();
+  traced_ = false;
+}
+
+void TRewriteSite::Finish() {
+  if (!written_) Write(nullptr);
+}
+
+void TRewriteSite::Write(const TReplacement* replacement) {
+  written_ = true;
+  blockStale_ = true;
+  result_.TakeLeadingColumns(source_, blockFirst_);
+  for (std::size_t k = 0; k < block_.Size(); ++k) {
+    const std::span<const CellWord> cells = BlockColumn(block_[k]).Cells();
+    std::span<const CellWord> head = cells, put, tail;
+    if (replacement) {
+      const CellSpan span = selection_.Get(static_cast<std::int32_t>(k));
+      const auto count = static_cast<std::int32_t>(cells.size());
+      const std::int32_t first = std::clamp(SpanFirst(span), 0, count);
+      const std::int32_t last = std::clamp(SpanEnd(span), first, count);
+      head = cells.first(static_cast<std::size_t>(first));
+      put = replacement->columns.Column(static_cast<std::int32_t>(k)).Values();
+      tail = cells.subspan(static_cast<std::size_t>(last));
+    }
+    const std::size_t size = head.size() + put.size() + tail.size();
+    // A column the splice leaves empty is dropped.
+    if (size == 0 && replacement) {
+      --region_.farEdge;
+      continue;
+    }
+    const std::span<CellWord> out = result_.AppendColumnCells(static_cast<std::int32_t>(size));
+    std::copy(tail.begin(), tail.end(),
+              std::copy(put.begin(), put.end(), std::copy(head.begin(), head.end(), out.begin())));
+  }
+  result_.AppendColumnsFrom(source_, blockEnd_);
+  result_.layoutCanvas = nullptr;
 }

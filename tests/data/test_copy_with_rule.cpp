@@ -1,9 +1,10 @@
-// A rule step copies the columns behind the region only after the rewrite.
-// On seeded random terms, for every region and every rule offered there,
-// the copy and the step in place give exactly the cells and the region that
-// the rewrite gives on a whole copy of the term.
+// A rule step writes its result once: into another grid (CopyWithRule), in
+// place (ApplyRule, whose cells are set aside first) or through a site that
+// rewrites a grid in place. On seeded random terms, for every region and
+// every rule offered there, all three give exactly the same cells and region.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 #include <set>
 #include <string>
@@ -19,13 +20,16 @@
 namespace {
 
 struct TRewritten {
+  std::string text;
   std::vector<std::vector<CellWord>> columns;
   TRegion region;
   bool operator==(const TRewritten&) const = default;
 };
 
+void PrintTo(const TRewritten& r, std::ostream* out) { *out << r.text << " region " << RegionNumbers(r.region); }
+
 TRewritten Contents(const TGrid& grid, const TRegion& region) {
-  TRewritten r{{}, region};
+  TRewritten r{grid.ToText(), {}, region};
   for (std::int32_t c = 0; c < grid.ColumnCount(); ++c) {
     const auto cells = grid.Column(c).Cells();
     r.columns.emplace_back(cells.begin(), cells.end());
@@ -33,11 +37,12 @@ TRewritten Contents(const TGrid& grid, const TRegion& region) {
   return r;
 }
 
-// The rewrite on a copy of the whole term, through the site directly.
+// The rewrite through a site on a copy of the term.
 TRewritten OnWholeCopy(const TGrid& term, const TRuleHome& home, TRegion region) {
   TGrid whole(term);
   TRewriteSite site(whole, region);
   home.rewrite(site);
+  site.Finish();
   return Contents(whole, site.Region());
 }
 
@@ -67,7 +72,7 @@ void ExpectSameAsWholeCopy(const TGrid& term, TGrid& copy, std::set<TRuleNumber>
 
 }  // namespace
 
-TEST(CopyWithRule, GivesWhatTheRewriteGivesOnTheWholeTerm) {
+TEST(CopyWithRule, EveryWayOfWritingAStepAgrees) {
   std::mt19937 random(20261224);
   std::set<TRuleNumber> rulesSeen;
   TGrid term("term"), copy("copy");
@@ -82,7 +87,8 @@ TEST(CopyWithRule, GivesWhatTheRewriteGivesOnTheWholeTerm) {
   }
   // Every rule with a rewrite took part.
   for (TRuleNumber rule = kFirstCatalogueRule; rule <= kLastCatalogueRule; ++rule) {
-    if (RuleHome(rule)) EXPECT_TRUE(rulesSeen.count(rule)) << int{rule};
+    if (!RuleHome(rule)) continue;
+    EXPECT_TRUE(rulesSeen.count(rule)) << int{rule};
   }
 }
 
