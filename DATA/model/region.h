@@ -53,6 +53,10 @@ class TInlineSelection {
   std::int32_t LastColumn() const { return firstColumn + Count() - 1; }
   void Push(CellSpan span) { spans_.Push(span); }
   void Insert(std::int32_t k, CellSpan span) { spans_.Insert(static_cast<std::size_t>(k), span); }
+  void Clear() {
+    firstColumn = -1;
+    spans_.Clear();
+  }
 
  private:
   TInlineVector<CellSpan, 8> spans_;

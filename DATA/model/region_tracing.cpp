@@ -126,7 +126,7 @@ std::optional<TSelection> TGrid::TraceSelection(const TRegion& r) const {
 }
 
 bool TGrid::TraceSelection(const TRegion& r, TInlineSelection& spans) const {
-  spans = TInlineSelection();
+  spans.Clear();
   return TraceSpans(r, spans);
 }
 
