@@ -211,3 +211,21 @@ TEST(ColumnOperations, TheSelectionKeepsTheBlockAndTakesInTheNewColumn) {
     EXPECT_EQ(BlockText(site.Block()), c.block) << c.term;
   }
 }
+
+// Beside an empty selection the second identity column copies the first,
+// which the site holds itself; both are wider than the site holds in place.
+TEST(ColumnOperations, AnIdentityColumnCanCopyTheOneInsertedBeforeIt) {
+  TGrid grid("test");
+  grid.Parse("-7-7-7-7-7-7-7-7-7-7.-7-7-7-7-7-7-7-7-7-7");
+  TRewriteSite site(grid, {1, 1, 0, 0});
+  site.InsertIdentityAfter();   // the right side of the first column: 70 wires
+  site.InsertIdentityBefore();  // the left side of the column just inserted
+  site.Finish();
+  EXPECT_EQ(site.Region(), (TRegion{3, 1, 0, 0}));
+  ASSERT_EQ(grid.ColumnCount(), 4);
+  for (const std::int32_t c : {1, 2}) {
+    ASSERT_EQ(grid.Column(c).Count(), 70) << c;
+    for (const CellWord cell : grid.Column(c).Cells()) EXPECT_EQ(cell, MakeWire(1)) << c;
+  }
+  EXPECT_EQ(grid.Column(3).Count(), 10);
+}
