@@ -5,10 +5,9 @@
 #include <QPageSize>
 #include <QPdfWriter>
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
 
+#include "file_extension.h"
 #include "file_replace.h"
 #include "grid.h"
 #include "picture_painting.h"
@@ -91,11 +90,7 @@ bool PictureBytes(const TPictureRequest& request, TPictureFormat format, QByteAr
 }  // namespace
 
 TPictureFormat PictureFormatOf(const std::string& path) {
-  const auto dot = path.rfind('.');
-  if (dot == std::string::npos) return TPictureFormat::kUnknown;
-  std::string extension = path.substr(dot + 1);
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string extension = LowerCaseExtension(path);
   if (extension == "png") return TPictureFormat::kPng;
   if (extension == "svg") return TPictureFormat::kSvg;
   if (extension == "pdf") return TPictureFormat::kPdf;

@@ -6,11 +6,11 @@
 #include <QPdfWriter>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 
+#include "file_extension.h"
 #include "paper_canvas.h"
 #include "paper_drawing.h"
 #include "picture_painting.h"
@@ -136,11 +136,7 @@ bool SvgBytes(const TProofChain& chain, std::int32_t stroke, QByteArray& bytes) 
 }  // namespace
 
 TExportFormat ExportFormatOf(const std::string& path) {
-  const auto dot = path.rfind('.');
-  if (dot == std::string::npos) return TExportFormat::kUnknown;
-  std::string extension = path.substr(dot + 1);
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string extension = LowerCaseExtension(path);
   if (extension == "tex") return TExportFormat::kTex;
   if (extension == "pdf") return TExportFormat::kPdf;
   if (extension == "svg") return TExportFormat::kSvg;

@@ -24,7 +24,6 @@ class TInlineVector {
   }
 
   std::size_t Size() const { return size_; }
-  bool Empty() const { return size_ == 0; }
   std::span<const T> Values() const { return {Data(), size_}; }
   const T& operator[](std::size_t i) const { return Data()[i]; }
   // Whether the values lie in this vector's own storage.

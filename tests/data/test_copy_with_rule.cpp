@@ -38,7 +38,7 @@ TRewritten Contents(const TGrid& grid, const TRegion& region) {
 }
 
 // The rewrite through a site on a copy of the term.
-TRewritten OnWholeCopy(const TGrid& term, const TRuleHome& home, TRegion region) {
+TRewritten ThroughASite(const TGrid& term, const TRuleHome& home, TRegion region) {
   TGrid whole(term);
   TRewriteSite site(whole, region);
   home.rewrite(site);
@@ -47,7 +47,7 @@ TRewritten OnWholeCopy(const TGrid& term, const TRuleHome& home, TRegion region)
 }
 
 // The copy goes into a grid that holds the last step's result.
-void ExpectSameAsWholeCopy(const TGrid& term, TGrid& copy, std::set<TRuleNumber>& rulesSeen) {
+void ExpectEveryWayAgrees(const TGrid& term, TGrid& copy, std::set<TRuleNumber>& rulesSeen) {
   const std::string text = term.ToText();
   for (const TRegion& region : AllRegions(term)) {
     TVec rules;
@@ -56,7 +56,7 @@ void ExpectSameAsWholeCopy(const TGrid& term, TGrid& copy, std::set<TRuleNumber>
       const auto rule = static_cast<TRuleNumber>(rules.Get(i));
       const TRuleHome* home = RuleHome(rule);
       if (!home) continue;
-      const TRewritten expected = OnWholeCopy(term, *home, region);
+      const TRewritten expected = ThroughASite(term, *home, region);
       TRegion left = region;
       copy.CopyWithRule(term, rule, left);
       ASSERT_EQ(Contents(copy, left), expected) << text << " rule " << int{rule} << " at " << RegionNumbers(region);
@@ -78,12 +78,12 @@ TEST(CopyWithRule, EveryWayOfWritingAStepAgrees) {
   TGrid term("term"), copy("copy");
   for (std::int32_t i = 0; i < 150; ++i) {
     MakeRandomTerm(term, random, {.maxColumns = 6});
-    ExpectSameAsWholeCopy(term, copy, rulesSeen);
+    ExpectEveryWayAgrees(term, copy, rulesSeen);
   }
   // Rule sites put the rules' own shapes mid-term, with columns behind them.
   for (std::int32_t site = 0; site < RuleSiteCount(); ++site) {
     MakeRandomRuleSite(term, random, site, {.maxColumns = 3});
-    ExpectSameAsWholeCopy(term, copy, rulesSeen);
+    ExpectEveryWayAgrees(term, copy, rulesSeen);
   }
   // Every rule with a rewrite took part.
   for (TRuleNumber rule = kFirstCatalogueRule; rule <= kLastCatalogueRule; ++rule) {
