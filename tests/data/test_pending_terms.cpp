@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fresh_text_table.h"
 #include "proof.h"
 #include "temp_folder.h"
 #include "text_table.h"
@@ -48,17 +49,9 @@ std::unique_ptr<TProof> ReadAtOnce(const std::string& bytes, TLoadReport& report
   return proof;
 }
 
-class PendingTerms : public ::testing::Test, protected TTempFolder {
+class PendingTerms : public ::testing::Test, protected TTempFolder, private TFreshTextTable {
  protected:
   PendingTerms() : TTempFolder("vantik-pending-terms") {}
-  void SetUp() override {
-    FreeTextTable();
-    CreateTextTable();
-  }
-  void TearDown() override {
-    FreeTextTable();
-    CreateTextTable();
-  }
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "fresh_text_table.h"
 #include "proof.h"
 #include "temp_folder.h"
 #include "text_table.h"
@@ -285,17 +286,8 @@ TEST_F(ProofFile, SavingWhereNoFileCanBeMadeFails) {
 
 namespace {
 
-// A fresh text table, so that the texts of other tests do not count.
-class ProofFileTexts : public ProofFile {
+class ProofFileTexts : public ProofFile, private TFreshTextTable {
  protected:
-  void SetUp() override {
-    FreeTextTable();
-    CreateTextTable();
-  }
-  void TearDown() override {
-    FreeTextTable();
-    CreateTextTable();
-  }
   // A proof of one step whose term has that many atoms, each labelled apart.
   static std::string AtomsFile(int count) {
     std::string term;

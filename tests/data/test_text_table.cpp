@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "fresh_text_table.h"
 #include "grid.h"
 #include "model_events.h"
 #include "text_table.h"
@@ -53,20 +54,16 @@ TEST(TextTable, LinesOfACellText) {
 
 namespace {
 
-// A fresh table for the tests that fill it, so that nothing else is reclaimed.
-class FullTextTable : public ::testing::Test {
+// The tests that fill a table fill one of their own.
+class FullTextTable : public ::testing::Test, private TFreshTextTable {
  protected:
   void SetUp() override {
-    FreeTextTable();
-    CreateTextTable();
     previous_ = SetModelEventHook([this](ModelEvent e) {
       if (e == ModelEvent::kTextTableFull) ++fullReports_;
     });
   }
   void TearDown() override {
     SetModelEventHook(previous_);
-    FreeTextTable();
-    CreateTextTable();
   }
   // A one-column term of atoms labelled first, first + 1, ...
   static std::string Atoms(int first, int count) {
