@@ -29,9 +29,8 @@ void TSingleForm::SetSelection(const TSelectionPoints& points, bool record) {
 }
 
 void TSingleForm::ClearSelection() {
-  TSelectionPoints none = session_.SelectionPoints();
-  none.anchor.column = -1;
-  SetSelection(none, true);
+  if (!CurrentStep()) return;
+  ShowSelection(session_.ClearSelection());
 }
 
 std::optional<TCellPoint> TSingleForm::HitTest(const TRect& rect, int x, int y) {

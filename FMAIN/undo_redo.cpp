@@ -15,8 +15,10 @@ void TSingleForm::EditUndoClick() {
 void TSingleForm::EditRedoClick() {
   const TStepEdit edit = session_.Redo();
   if (!edit.done) return;
-  if (edit.deletedFrom >= 0) FocusAfterDeletion(edit);
-  UpdateUndoMenu();
+  if (edit.deletedFrom >= 0)
+    FocusAfterDeletion(edit);
+  else
+    UpdateUndoMenu();
 }
 
 // With only step 0 left, its term is there to be typed over.
