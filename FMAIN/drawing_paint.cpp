@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "column_reach.h"
 #include "paint_box.h"
 #include "painter_target.h"
 #include "single_form.h"
@@ -15,7 +16,6 @@ constexpr TColor kBackground = kWhite;
 // antialiasing); a highlight is repainted with this much to spare, and
 // every column reaching that far is drawn again beneath it.
 constexpr int kHighlightMargin = 2;
-constexpr int kNeighbourReach = 4;
 // A changed cell's shading cut by a strip's edge is blended a shade
 // differently in the pixels next to the cut: the strip is then drawn this
 // much wider and only its middle is copied. A selection's strip never cuts
@@ -40,14 +40,9 @@ THighlightBand BandOf(const std::vector<TColumnSpan>& spans, const TSelection& s
   const TColumnSpan& to = spans[static_cast<std::size_t>(std::max(last, first))];
   band.left = std::clamp(from.x - kHighlightMargin, 0, width);
   band.right = std::clamp(to.x + to.width + kHighlightMargin, band.left, width);
-  band.firstColumn = columns;
-  band.endColumn = 0;
-  for (std::int32_t j = 0; j < columns; ++j) {
-    const TColumnSpan& span = spans[static_cast<std::size_t>(j)];
-    if (span.x + span.width + kNeighbourReach < band.left || span.x - kNeighbourReach > band.right) continue;
-    band.firstColumn = std::min(band.firstColumn, j);
-    band.endColumn = j + 1;
-  }
+  const TColumnRange drawn = ColumnsReaching(spans, columns, band.left, band.right);
+  band.firstColumn = drawn.first;
+  band.endColumn = drawn.end;
   return band;
 }
 

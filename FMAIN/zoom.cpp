@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "column_reach.h"
 #include "paint_box.h"
 #include "painter_target.h"
 #include "selection_bounds.h"
@@ -13,9 +14,6 @@
 namespace {
 // Room around a scrolled drawing, so that its ends clear the scroll bars.
 constexpr int kPanMargin = 8;
-// A column's strokes reach a little past its span; such columns are drawn
-// when they lie just outside the view.
-constexpr int kColumnReach = 4;
 
 QAction* AddZoomEntry(QMenu* menu, const QString& caption, const char* name, QList<QKeySequence> keys) {
   QAction* action = menu->addAction(caption);
@@ -98,16 +96,10 @@ std::optional<TRect> TSingleForm::ZoomedDrawingRect(int termWidth, int termHeigh
 void TSingleForm::PaintZoomed(QPainter& painter, const TRect& rect) {
   TGrid& grid = *CurrentGrid();
   const std::vector<TColumnSpan>& spans = grid.Spans(PaintCanvas(), rect);
-  const std::int32_t columns = grid.ColumnCount();
-  std::int32_t first = 0;
-  while (first < columns && spans[static_cast<std::size_t>(first)].x + spans[static_cast<std::size_t>(first)].width +
-                                    kColumnReach < 0)
-    ++first;
-  std::int32_t end = first;
-  while (end < columns && spans[static_cast<std::size_t>(end)].x - kColumnReach <= PaintBox->width()) ++end;
-  if (end <= first) return;
+  const TColumnRange inView = ColumnsReaching(spans, grid.ColumnCount(), 0, PaintBox->width());
+  if (inView.end <= inView.first) return;
   const TPainterTarget target(*paintCanvas_, painter);
-  DrawShadedColumns(PaintCanvas(), grid, rect, Shading(), first, end);
+  DrawShadedColumns(PaintCanvas(), grid, rect, Shading(), inView.first, inView.end);
 }
 
 // A selection moved by the keys, or about to get the rule menu, is
