@@ -24,6 +24,7 @@ inline constexpr TColor kChangedBackground{255, 230, 153};
 void DrawShaded(TCanvas& canvas, const TGrid& grid, const TRect& rect, const TCellShading& shading, bool showSpacing,
                 TWireMapping mapping = TWireMapping::kWholeUnitsPerPixel);
 
-// TGrid::DrawColumns with the changed cells shaded as well.
+// Only the columns first to end - 1, without the gap lists: what changes
+// in a picture when only their highlight or shading does.
 void DrawShadedColumns(TCanvas& canvas, const TGrid& grid, const TRect& rect, const TCellShading& shading,
                        std::int32_t first, std::int32_t end);

@@ -113,11 +113,6 @@ void TGrid::Draw(TCanvas& canvas, const TRect& rect, const TSelection* selection
   DrawShaded(canvas, *this, rect, {selection, nullptr}, showSpacing, mapping);
 }
 
-void TGrid::DrawColumns(TCanvas& canvas, const TRect& rect, const TSelection* selection, std::int32_t first,
-                        std::int32_t end) const {
-  DrawShadedColumns(canvas, *this, rect, {selection, nullptr}, first, end);
-}
-
 const std::vector<TColumnSpan>& TGrid::Spans(TCanvas& canvas, const TRect& rect) const {
   return spanCache_.Spans(canvas, *this, rect);
 }

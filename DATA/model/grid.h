@@ -113,10 +113,6 @@ class TGrid {
   // background.
   void Draw(TCanvas& canvas, const TRect& rect, const TSelection* selection, bool showSpacing,
             TWireMapping mapping = TWireMapping::kWholeUnitsPerPixel) const;
-  // Draw's columns from first to end - 1 only, without the gap lists: what
-  // changes in a picture when only their highlight does.
-  void DrawColumns(TCanvas& canvas, const TRect& rect, const TSelection* selection, std::int32_t first,
-                   std::int32_t end) const;
   // Where Draw and HitTest put each column in rect (see ColumnSpans), kept
   // with the layout.
   const std::vector<TColumnSpan>& Spans(TCanvas& canvas, const TRect& rect) const;

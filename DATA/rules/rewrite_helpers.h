@@ -33,7 +33,6 @@ class TCellColumn {
 class TReplacementColumns {
  public:
   TCellColumn& Add();
-  std::int32_t Count() const { return count_; }
   // An empty column past the last one.
   const TCellColumn& Column(std::int32_t k) const;
 
