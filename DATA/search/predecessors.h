@@ -65,11 +65,11 @@ void ReverseCandidatesAt(const TGrid& y, const TRuleStep& offered, const TGrid& 
 // ForEachPredecessor in parts, so that the parts of one term can be shared
 // out: for the offered steps of y (written as `text`) on one region, the
 // predecessors that an undoing step reaches, visited at once, and the
-// candidates of the reverse generators there, appended for later.
+// candidates of the reverse generators there, appended for later. The
+// undoing steps are written into `back`, another grid than scratch.
 template <typename Visit>
 void ForEachUndonePredecessorAt(const TGrid& y, const std::string& text, const TRegion& region, TGrid& scratch,
-                                TCandidates& candidates, Visit&& visit) {
-  TGrid back("predecessor check");
+                                TGrid& back, TCandidates& candidates, Visit&& visit) {
   // The steps that an offered step of y undoes: the region the step left,
   // or failing that the one it was made on, is where the undoing step
   // starts.
@@ -84,7 +84,6 @@ void ForEachUndonePredecessorAt(const TGrid& y, const std::string& text, const T
       return;
     }
     for (const TRegion& undoing : UndoingRegions(y, made.region, left, z)) {
-      if (!RegionSelectsCells(z, undoing)) continue;
       TVec rules;
       ApplicableRules(z, rules, undoing);
       for (std::int32_t i = 0; i < rules.Count(); ++i) {
@@ -115,9 +114,10 @@ template <typename Visit>
 void ForEachPredecessor(const TGrid& y, TGrid& scratch, const std::atomic<bool>& stop, Visit visit) {
   const std::string text = y.ToText();
   TCandidates candidates;
+  TGrid back("predecessor check");
   for (const TRegion& region : DistinctCellRegions(y)) {
     if (stop.load(std::memory_order_relaxed)) return;
-    ForEachUndonePredecessorAt(y, text, region, scratch, candidates, visit);
+    ForEachUndonePredecessorAt(y, text, region, scratch, back, candidates, visit);
   }
   if (stop.load(std::memory_order_relaxed)) return;
   ReverseCandidates(y, candidates);

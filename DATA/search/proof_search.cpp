@@ -96,7 +96,7 @@ class TSearch {
                   std::chrono::duration_cast<TClock::duration>(std::chrono::duration<double>(limits.seconds))),
         pool_(pool),
         start_(from) {
-    for (std::int32_t t = 0; t < pool.Threads(); ++t) scratch_.push_back(std::make_unique<TGrid>("search scratch"));
+    for (std::int32_t t = 0; t < pool.Threads(); ++t) scratch_.push_back(std::make_unique<TWorkerGrids>());
     Seed(forward_, from);
     Seed(backward_, to);
   }
@@ -229,7 +229,8 @@ class TSearch {
   // Offers what part `p` of the frontier term's work reaches.
   void GrowPart(TLevelWork& work, std::int32_t worker, std::size_t term, const std::vector<TRegion>& regions,
                 std::size_t p) {
-    TGrid& scratch = *scratch_[static_cast<std::size_t>(worker)];
+    TWorkerGrids& grids = *scratch_[static_cast<std::size_t>(worker)];
+    TGrid& scratch = grids.step;
     const TNode& node = work.end.Frontier()[term];
     TVisitOrder order{static_cast<std::uint32_t>(term), static_cast<std::uint32_t>(p), 0};
     std::int64_t added = 0;
@@ -259,7 +260,7 @@ class TSearch {
     } else {
       TCandidates candidates;
       if (p < regions.size())
-        ForEachUndonePredecessorAt(*node.grid, *node.text, regions[p], scratch, candidates, offer);
+        ForEachUndonePredecessorAt(*node.grid, *node.text, regions[p], scratch, grids.check, candidates, offer);
       else
         ReverseCandidates(*node.grid, candidates);
       order = {order.parent, kCheckedCandidates | order.part, 0};
@@ -389,7 +390,12 @@ class TSearch {
   TSearchObserver& observer_;
   const TClock::time_point deadline_;
   TWorkerPool& pool_;
-  std::vector<std::unique_ptr<TGrid>> scratch_;  // one per worker
+  // Grids a worker writes steps into, kept from term to term.
+  struct TWorkerGrids {
+    TGrid step{"search scratch"};
+    TGrid check{"predecessor check"};
+  };
+  std::vector<std::unique_ptr<TWorkerGrids>> scratch_;  // one per worker
   const TGrid start_;
   TEnd forward_, backward_;
   std::atomic<std::int64_t> statesSeen_{0};

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "rewrite_helpers.h"
 #include "rule_number.h"
 
 namespace {
@@ -44,12 +45,10 @@ void ReverseRotations(const TGrid& y, const TRegion& region, TCandidates& out) {
     if (!below) continue;
     TGrid x(y);
     for (std::int32_t j = 1; j <= n - 2; ++j) {
-      const TColumnView column = block->Column(j);
-      const std::int32_t s = (*below)[static_cast<std::size_t>(j - 1)];
-      std::vector<CellWord> rotated(column.Cells().begin() + s, column.Cells().end());
-      rotated.insert(rotated.end(), column.Cells().begin(), column.Cells().begin() + s);
+      TCellColumn rotated;
+      PushRotated(rotated, *block, j, (*below)[static_cast<std::size_t>(j - 1)]);
       const CellSpan span = selection->Get(j);
-      x.ReplaceCells(a + j, SpanFirst(span), SpanEnd(span), rotated);
+      x.ReplaceCells(a + j, SpanFirst(span), SpanEnd(span), rotated.Values());
     }
     x.DeleteColumn(a + n - 1);
     x.DeleteColumn(a);
