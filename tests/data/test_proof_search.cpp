@@ -28,6 +28,20 @@ TSearchResult Search(const std::string& from, const std::string& to, const TSear
   return FindSteps(start, goal, limits, quiet);
 }
 
+// Whether a search went back to the start alone after both ends met
+// nowhere: the depth it reports then goes down.
+class TStartOverWatch : public TSearchObserver {
+ public:
+  void Progress(const TSearchProgress& progress) override {
+    if (progress.depth < depth_) startedOver = true;
+    depth_ = progress.depth;
+  }
+  bool startedOver = false;
+
+ private:
+  std::int32_t depth_ = 0;
+};
+
 // What is wrong with a found chain as a proof, or "" when it checks clean.
 std::string ChainFault(const std::string& from, const std::string& to, const TSearchResult& result) {
   TGrid start("start");
@@ -117,8 +131,13 @@ TEST(ProofSearch, FindsChainsBuiltByForwardStepsNoLonger) {
     EXPECT_LE(ahead.steps.size(), static_cast<std::size_t>(length));
     EXPECT_EQ(ChainFault(pair.from, pair.to, ahead), "") << Described(ahead);
     limits.bothEnds = true;
-    const TSearchResult both = Search(pair.from, pair.to, limits);
+    TGrid start("start"), goal("goal");
+    start.Parse(pair.from);
+    goal.Parse(pair.to);
+    TStartOverWatch watch;
+    const TSearchResult both = FindSteps(start, goal, limits, watch);
     ASSERT_EQ(both.outcome, TOutcome::kFound);
+    EXPECT_FALSE(watch.startedOver) << "the ends did not meet";
     EXPECT_LE(both.steps.size(), static_cast<std::size_t>(length)) << Described(both);
     EXPECT_EQ(ChainFault(pair.from, pair.to, both), "") << Described(both);
   }
