@@ -19,15 +19,23 @@ constexpr TRuleNumber kColIdCol = 3;  // "A1.  col = id.col"
 constexpr TRegion kFirstWire{0, 1, 0, 1};
 constexpr TRegion kBothColumns{0, 2, 0, 1};
 
-// The file text of a proof of n steps over "-.-": step 0 made by no rule,
-// then steps made by hand, each with its number as the comment and the
-// given region stored.
-std::string ProofText(int n, const TRegion& region = kFirstWire) {
-  std::string text = std::to_string(n) + "\r\n";
-  for (int i = 0; i < n; ++i)
-    text += "1,(0,1)," + std::to_string(region.anchorEdge) + "," + std::to_string(region.farEdge) + "," +
+// The file text of a proof over "-.-", a step for each region stored: step
+// 0 made by no rule, then steps made by hand, each with its number as the
+// comment.
+std::string ProofText(const std::vector<TRegion>& regions) {
+  std::string text = std::to_string(regions.size()) + "\r\n";
+  for (std::size_t i = 0; i < regions.size(); ++i) {
+    const TRegion& r = regions[i];
+    text += "1,(" + std::to_string(r.firstCell) + "," + std::to_string(r.endCell) + ")," +
+            std::to_string(r.anchorEdge) + "," + std::to_string(r.farEdge) + "," +
             std::to_string(i == 0 ? 0 : kManualRule) + "\r\nstep " + std::to_string(i) + "\r\n-.-\r\n";
+  }
   return text;
+}
+
+// n steps, each with the same region.
+std::string ProofText(int n, const TRegion& region = kFirstWire) {
+  return ProofText(std::vector<TRegion>(static_cast<std::size_t>(n), region));
 }
 
 // What a step is, as far as what is derived from it goes.
@@ -184,9 +192,15 @@ TEST_F(ProofSession, GoingToAStepShowsItsStoredRegionAndOnlyMovesToStepsThereAre
 }
 
 TEST_F(ProofSession, AStoredRegionThatDoesNotFitShowsAsNoSelectionQuietly) {
+  const TRegion offTheTerm{9, 7, 0, 1};
   int events = 0;
   const ModelEventHook previous = SetModelEventHook([&](ModelEvent) { ++events; });
-  Load("p.eq", ProofText(2, TRegion{7, 9, 3, 5}));
+  TGrid term("term");
+  term.Parse("-.-");
+  term.SelectionOf(offTheTerm);
+  ASSERT_GT(events, 0) << "the region no longer makes the model report; pick another";
+  events = 0;
+  Load("p.eq", ProofText(2, offTheTerm));
   SetModelEventHook(previous);
   EXPECT_EQ(session_.Selection(), nullptr);
   EXPECT_EQ(events, 0);
@@ -272,14 +286,9 @@ TEST_F(ProofSession, ARuleAppliedAfterAnUndoKeepsTheRedoWhichFollowsTheNewStep) 
 }
 
 TEST_F(ProofSession, DeleteRemovesFromTheShownStepAndOneUndoPutsThemBackWithTheirRegions) {
-  std::string text = "5\r\n";
   std::vector<TRegion> regions;
-  for (int i = 0; i < 5; ++i) {
-    regions.push_back(i % 2 == 0 ? kBothColumns : TRegion{2, 0, 0, 1});
-    text += "1,(0,1)," + std::to_string(regions.back().anchorEdge) + "," + std::to_string(regions.back().farEdge) +
-            "," + (i == 0 ? "0" : "1") + "\r\nstep " + std::to_string(i) + "\r\n-.-\r\n";
-  }
-  Load("p.eq", text);
+  for (int i = 0; i < 5; ++i) regions.push_back(i % 2 == 0 ? kBothColumns : TRegion{2, 0, 0, 1});
+  Load("p.eq", ProofText(regions));
   const std::vector<TStepState> loaded = StatesOf(session_.Proof());
   ASSERT_TRUE(session_.GoToStep(2));
   EXPECT_EQ(session_.FirstStepToDelete(), 2);
