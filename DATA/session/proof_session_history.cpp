@@ -11,10 +11,6 @@ std::unique_ptr<TStep> PopTop(std::vector<std::unique_ptr<TStep>>& list) {
   list.pop_back();
   return top;
 }
-
-void PushStepCopy(std::vector<std::unique_ptr<TStep>>& list, const TStep& step) {
-  list.push_back(step.Clone(step.name));
-}
 }  // namespace
 
 // The step before the entry gets back the region the entry was made from.
@@ -35,7 +31,7 @@ TStepEdit TProofSession::Undo() {
       std::unique_ptr<TStep> removed = proof_->PopStep();
       removed->region = proof_->LastStep()->region;
       removed->undoCount = chain;
-      PushStepCopy(redoList_, *removed);
+      redoList_.push_back(std::move(removed));
     }
     TellStepsChanged(proof_->StepCount());
   } else {
@@ -94,7 +90,7 @@ TStepEdit TProofSession::DeleteSteps(std::int32_t first, std::int32_t last) {
     std::unique_ptr<TStep> removed = proof_->PopStep();
     removed->undoCount = n;
     removed->region = proof_->LastStep()->region;
-    PushStepCopy(undoList_, *removed);
+    undoList_.push_back(std::move(removed));
   }
   TellStepsChanged(first);
   ShowLastStep();
