@@ -154,8 +154,13 @@ bool ReadText(std::string_view bytes, const std::shared_ptr<const std::string>& 
               const TStepSink& take) {
   report = TLoadReport{};
   report.byteCount = bytes.size();
-  const std::uint64_t refusedBefore = TheTextTable().RefusedCount();
   ReadSteps(bytes, kept, report, take);
+  return report.problem == TLoadReport::Problem::kNone;
+}
+
+// Labels the text table refused while terms were read since refusedBefore
+// make a load that was otherwise whole say so.
+bool ReportDroppedTexts(TLoadReport& report, std::uint64_t refusedBefore) {
   if (report.problem == TLoadReport::Problem::kNone && TheTextTable().RefusedCount() != refusedBefore)
     report.problem = TLoadReport::Problem::kTextsDropped;
   return report.problem == TLoadReport::Problem::kNone;
@@ -172,7 +177,9 @@ bool ReadFile(const std::string& path, TLoadReport& report, const std::function<
 }  // namespace
 
 bool ReadProofText(std::string_view bytes, TLoadReport& report, const TStepSink& take) {
-  return ReadText(bytes, nullptr, report, take);
+  const std::uint64_t refusedBefore = TheTextTable().RefusedCount();
+  ReadText(bytes, nullptr, report, take);
+  return ReportDroppedTexts(report, refusedBefore);
 }
 
 bool ReadProofFile(const std::string& path, TLoadReport& report, const TStepSink& take) {
@@ -197,9 +204,7 @@ bool TProof::ReadOwnSteps(std::string bytes, TLoadReport& report) {
   if (TermTextsSurelyFit(terms)) return read;
   const std::uint64_t refusedBefore = TheTextTable().RefusedCount();
   for (const auto& step : steps_) step->ParsePendingTerm();
-  if (report.problem != TLoadReport::Problem::kNone || TheTextTable().RefusedCount() == refusedBefore) return read;
-  report.problem = TLoadReport::Problem::kTextsDropped;
-  return false;
+  return ReportDroppedTexts(report, refusedBefore);
 }
 
 bool TProof::LoadFromFile(const std::string& path) {
