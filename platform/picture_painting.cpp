@@ -20,10 +20,8 @@ bool PaintPicture(QPaintDevice& device, TQtCanvas& canvas, const TPictureDrawing
   return painter.end();
 }
 
-namespace {
-
-// Opens an SVG generator on the bytes and hands it to paint.
-bool WriteSvg(const TSvgPicture& picture, QByteArray& svg, const std::function<bool(QSvgGenerator&)>& paint) {
+bool PaintSvgDocument(const TSvgPicture& picture, const std::function<void(QPainter& painter)>& paint,
+                      QByteArray& svg) {
   QBuffer buffer(&svg);
   if (!buffer.open(QIODevice::WriteOnly)) return false;
   QSvgGenerator generator;
@@ -33,23 +31,20 @@ bool WriteSvg(const TSvgPicture& picture, QByteArray& svg, const std::function<b
   generator.setResolution(picture.dotsPerInch);
   if (picture.title) generator.setTitle(*picture.title);
   if (picture.description) generator.setDescription(*picture.description);
-  return paint(generator);
-}
-
-}  // namespace
-
-bool PaintSvgDocument(const TSvgPicture& picture, const std::function<void(QPainter& painter)>& paint,
-                      QByteArray& svg) {
-  return WriteSvg(picture, svg, [&](QSvgGenerator& generator) {
-    QPainter painter;
-    if (!painter.begin(&generator)) return false;
-    paint(painter);
-    return painter.end();
-  });
+  QPainter painter;
+  if (!painter.begin(&generator)) return false;
+  paint(painter);
+  return painter.end();
 }
 
 bool PaintSvg(const TSvgPicture& picture, TQtCanvas& canvas, const TPictureDrawing& draw, QByteArray& svg) {
-  return WriteSvg(picture, svg, [&](QSvgGenerator& generator) { return PaintPicture(generator, canvas, draw); });
+  return PaintSvgDocument(
+      picture,
+      [&](QPainter& painter) {
+        const TPainterTarget target(canvas, painter);
+        draw(canvas);
+      },
+      svg);
 }
 
 namespace {
