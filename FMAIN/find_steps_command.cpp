@@ -56,7 +56,7 @@ void TSingleForm::EditFindStepsClick() {
   TGrid start("find steps start");
   start.CopyFrom(*session_.Proof().Step(session_.Proof().StepCount() - 1)->grid);
   const QString caption = QStringLiteral("Find Steps");
-  if (OuterLeftWires(start) != OuterLeftWires(goal) || OuterRightWires(start) != OuterRightWires(goal)) {
+  if (!SameOuterWires(start, goal)) {
     dialogs_.Ask(this, {caption, AritiesText(start, goal), TButtons::kOk, TMessageIcon::kWarning});
     return;
   }

@@ -110,7 +110,7 @@ int RunSearch(const CommandContext& context) {
   to.Parse(args.to);
   for (const auto& [grid, text] : {std::pair{&from, &args.from}, std::pair{&to, &args.to}})
     if (grid->ToText() != *text) return Fail("the term " + *text + " reads back as " + grid->ToText(), 2);
-  if (OuterLeftWires(from) != OuterLeftWires(to) || OuterRightWires(from) != OuterRightWires(to))
+  if (!SameOuterWires(from, to))
     return Fail("the terms' outer arities differ (" + std::to_string(OuterLeftWires(from)) + " to " +
                     std::to_string(OuterRightWires(from)) + " wires, and " + std::to_string(OuterLeftWires(to)) +
                     " to " + std::to_string(OuterRightWires(to)) + "): no rule changes them",

@@ -27,6 +27,10 @@ std::int32_t OuterRightWires(const TGrid& grid) {
   return grid.ColumnCount() ? TotalRightArity(grid, grid.ColumnCount() - 1) : 0;
 }
 
+bool SameOuterWires(const TGrid& a, const TGrid& b) {
+  return OuterLeftWires(a) == OuterLeftWires(b) && OuterRightWires(a) == OuterRightWires(b);
+}
+
 namespace {
 
 using TClock = std::chrono::steady_clock;
@@ -409,7 +413,7 @@ class TSearch {
 }  // namespace
 
 TSearchResult FindSteps(const TGrid& from, const TGrid& to, const TSearchLimits& limits, TSearchObserver& observer) {
-  if (OuterLeftWires(from) != OuterLeftWires(to) || OuterRightWires(from) != OuterRightWires(to)) {
+  if (!SameOuterWires(from, to)) {
     TSearchResult refused;
     refused.outcome = TOutcome::kAritiesDiffer;
     return refused;

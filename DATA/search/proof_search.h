@@ -43,6 +43,9 @@ struct TSearchResult {
 // on the right of its last.
 std::int32_t OuterLeftWires(const TGrid& grid);
 std::int32_t OuterRightWires(const TGrid& grid);
+// Whether both sides have as many wires in one term as in the other: no
+// rule changes them, so no chain joins terms where they differ.
+bool SameOuterWires(const TGrid& a, const TGrid& b);
 
 // A shortest chain of offered rule steps from `from` to `to`, each step
 // re-derived as a proof check would before it is handed back. Interns no
