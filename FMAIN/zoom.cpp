@@ -29,6 +29,9 @@ int PlaceOnAxis(int extent, int view, int margin, const QScrollBar& bar) {
   return margin - bar.value();
 }
 
+// The room kept around a scrolled drawing, its bar included.
+int PanMargin(const QScrollBar& bar) { return kPanMargin + bar.sizeHint().height(); }
+
 // The bar's range for such a drawing; hidden while it fits.
 void FitBar(QScrollBar& bar, int extent, int view, int margin) {
   const int range = std::max(0, extent + 2 * margin - view);
@@ -79,7 +82,7 @@ std::optional<TRect> TSingleForm::ZoomedDrawingRect(int termWidth, int termHeigh
   const int h = termHeight * scale;
   const int W = PaintBox->width();
   const int H = PaintBox->height();
-  const int margin = kPanMargin + panX_->sizeHint().height();
+  const int margin = PanMargin(*panX_);
   FitBar(*panX_, w, W, margin);
   FitBar(*panY_, h, H, margin);
   // Where both bars show, they leave the corner between them free.
@@ -110,7 +113,7 @@ void TSingleForm::ScrollSelectionIntoView() {
   if (!rect) return;
   const std::optional<TRect> bounds = SelectionBounds(PaintCanvas(), *CurrentGrid(), *rect, *session_.Selection());
   if (!bounds) return;
-  const int margin = kPanMargin + panX_->sizeHint().height();
+  const int margin = PanMargin(*panX_);
   const auto reveal = [margin](QScrollBar& bar, int low, int high, int view) {
     if (!bar.isVisibleTo(bar.parentWidget())) return;
     if (high > view - margin) bar.setValue(bar.value() + high - (view - margin));
@@ -143,7 +146,7 @@ void TSingleForm::ZoomAround(bool larger, QPoint at) {
     zoom_.ZoomOut(shown);
   const int scale = *zoom_.PixelsPerUnit();
   DrawingRect();  // the bars' ranges at the new scale
-  const int margin = kPanMargin + panX_->sizeHint().height();
+  const int margin = PanMargin(*panX_);
   panX_->setValue(static_cast<int>(margin - at.x() + unitX * scale + 0.5));
   panY_->setValue(static_cast<int>(margin - at.y() + unitY * scale + 0.5));
   InvalidateDrawingErased();
