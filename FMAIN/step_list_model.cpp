@@ -45,7 +45,7 @@ QVariant TStepListModel::data(const QModelIndex& index, int role) const {
     case Qt::ToolTipRole: return ToolTip(index.row());
     case kNumberRole: return QString::number(index.row()) + u'.';
     case kMarkRole:
-      return static_cast<int>(index.row() < marks_.Count() ? marks_.Mark(index.row()).kind : TStepMark::Kind::kUnknown);
+      return static_cast<int>(MarkAt(index.row()).kind);
     default: return {};
   }
 }
@@ -56,8 +56,13 @@ QString TStepListModel::Caption(const TStep& step) const {
   return QString::fromStdString(RuleName(step.rule));
 }
 
+const TStepMark& TStepListModel::MarkAt(int row) const {
+  static const TStepMark unknown;
+  return row < marks_.Count() ? marks_.Mark(row) : unknown;
+}
+
 QString TStepListModel::ToolTip(int row) const {
-  const TStepMark mark = row < marks_.Count() ? marks_.Mark(row) : TStepMark{};
+  const TStepMark& mark = MarkAt(row);
   switch (mark.kind) {
     case TStepMark::Kind::kUnknown: return QStringLiteral("Not checked yet");
     case TStepMark::Kind::kStart: return QStringLiteral("The first term");

@@ -34,6 +34,8 @@ class TStepListModel : public QAbstractListModel {
  private:
   QString Caption(const TStep& step) const;
   QString ToolTip(int row) const;
+  // Unknown for a row the marks have not reached.
+  const TStepMark& MarkAt(int row) const;
 
   const TStepMarks& marks_;
   const TProof* proof_ = nullptr;
