@@ -10,6 +10,7 @@
 #include "desktop_registration.h"
 #include "dialogs.h"
 #include "file_names.h"
+#include "file_size_signal.h"
 #include "model_event_presenter.h"
 #include "shell.h"
 #include "FMAIN/single_form.h"
@@ -55,6 +56,7 @@ class TAfterFirstPaint : public QObject {
 }  // namespace
 
 int main(int argc, char** argv) {
+  IgnoreFileSizeSignal();
   QApplication app(argc, argv);
   // "Vantik2" names the program until the editor sets its own caption; no
   // display name is set, since Qt would append it to every window's title.

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "commands.h"
+#include "file_size_signal.h"
 #include "text_table.h"
 
 namespace {
@@ -38,6 +39,7 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  IgnoreFileSizeSignal();
   if (argc < 2) return Usage();
   const std::string_view name = argv[1];
   if (name == "--help" || name == "-h") {

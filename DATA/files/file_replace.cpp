@@ -1,9 +1,11 @@
 #include "file_replace.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -71,6 +73,16 @@ void SyncFolder(const std::string& folder) {
   }
 }
 
+// Whether a file of this size stays within the process's file size limit.
+bool FitsTheSizeLimit(std::size_t size) {
+  rlimit limit{};
+  return ::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY || size <= limit.rlim_cur;
+}
+
+bool WriteWhole(int fd, std::string_view bytes) {
+  return WriteAllAt(fd, bytes, 0) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0;
+}
+
 // Overwrites the file itself; on failure the old bytes are put back, which
 // fit where they were.
 TWriteResult WriteInPlace(const TWriteTarget& target, std::string_view bytes) {
@@ -83,14 +95,17 @@ TWriteResult WriteInPlace(const TWriteTarget& target, std::string_view bytes) {
     ::close(fd);
     return Failure(error);
   }
-  const bool written = WriteAllAt(fd, bytes, 0) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
-                       ::fsync(fd) == 0;
-  const int error = errno;
-  if (!written) {
-    WriteAllAt(fd, old, 0);
-    ::ftruncate(fd, static_cast<off_t>(old.size()));
-    ::fsync(fd);
+  // Past the size limit a write stops at the limit, the old bytes' as
+  // well as the new: so the file is not touched at all.
+  if (!FitsTheSizeLimit(std::max(old.size(), bytes.size()))) {
     ::close(fd);
+    return Failure(EFBIG);
+  }
+  if (!WriteWhole(fd, bytes)) {
+    const int error = errno;
+    const bool restored = WriteWhole(fd, old);
+    ::close(fd);
+    if (!restored) return Failure(error, std::string(std::strerror(error)) + "; the old contents could not be put back");
     return Failure(error);
   }
   if (::close(fd) != 0) return Failure(errno);

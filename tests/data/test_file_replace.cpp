@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -268,4 +269,37 @@ TEST_F(FileReplace, AStagedFileIsPutIntoPlaceOnlyWhenComplete) {
   TStagedFile nowhere(Path("no/such/folder/out.pdf"));
   EXPECT_FALSE(nowhere.Staging().Ok());
   EXPECT_FALSE(nowhere.Commit(endsWell).Ok());
+}
+
+// Past the file size limit, whether the file is written in place or
+// through a temporary, the write fails and the file keeps its old bytes:
+// in place, a write whose old bytes could not be put back is not begun.
+TEST_F(FileReplace, AWritePastTheSizeLimitLeavesTheFileAsItWas) {
+  struct Case {
+    const char* what;
+    bool linked;
+    std::size_t oldSize, newSize;
+    rlim_t limit;
+  };
+  const Case cases[] = {
+      {"in place, old and new bytes past the limit", true, 3000, 8000, 1024},
+      {"in place, the old bytes past the limit", true, 3000, 500, 1024},
+      {"through a temporary", false, 3000, 8000, 1024},
+  };
+  for (const Case& c : cases) {
+    const std::string old(c.oldSize, 'o');
+    const std::string path = Write("f.eq", old);
+    if (c.linked) fs::create_hard_link(path, Path("other-name.eq"));
+    const ino_t inode = StatOf(path).st_ino;
+    const TWriteResult result =
+        WithSizeLimit(c.limit, [&] { return ReplaceFile(path, std::string(c.newSize, 'n')); });
+    EXPECT_EQ(result.error, EFBIG) << c.what << ": " << result.reason;
+    const std::string now = Read(path);
+    EXPECT_TRUE(now == old) << c.what << ": " << now.size() << " bytes, "
+                            << std::count(now.begin(), now.end(), 'n') << " of them new";
+    EXPECT_EQ(StatOf(path).st_ino, inode) << c.what;
+    EXPECT_TRUE(Temporaries().empty()) << c.what;
+    fs::remove(path);
+    fs::remove(Path("other-name.eq"));
+  }
 }
