@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "extended_attributes.h"
 #include "save_temporaries.h"
 #include "write_target.h"
 
@@ -43,14 +44,19 @@ bool ReadAll(int fd, std::string& bytes) {
   }
 }
 
-// The mode a new file gets from the user's umask.
-mode_t DefaultFileMode() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
+bool MayWrite(const std::string& path) { return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0; }
+
+// A temporary for an existing target stays private until it takes on the
+// target's mode; one for a new file is asked for the mode any program asks
+// for, so that the umask or the folder's default ACL decide.
+int MakeTemporaryFor(const TWriteTarget& target, std::string& temporary) {
+  return MakeSaveTemporary(target.folder, target.name, target.exists ? 0600 : 0666, temporary);
 }
 
-bool MayWrite(const std::string& path) { return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0; }
+void Discard(int fd, const std::string& temporary) {
+  ::close(fd);
+  ::unlink(temporary.c_str());
+}
 
 // The target resolved and checked: a regular file the user may write, or
 // a file still to be made.
@@ -112,6 +118,12 @@ TWriteResult WriteInPlace(const TWriteTarget& target, std::string_view bytes) {
   return {};
 }
 
+TWriteResult InPlaceAndTidy(const TWriteTarget& target, std::string_view bytes) {
+  TWriteResult result = WriteInPlace(target, bytes);
+  if (result.Ok()) RemoveLeftTemporaries(target.folder, target.name);
+  return result;
+}
+
 // A rename keeps the old file's owner and group only where the new file can
 // be given them, and keeps its other names only when it has none.
 bool RenameKeepsTheFile(int fd, const TWriteTarget& target) {
@@ -120,12 +132,19 @@ bool RenameKeepsTheFile(int fd, const TWriteTarget& target) {
   return ::fchown(fd, target.info.st_uid, target.info.st_gid) == 0;
 }
 
-// Gives the finished temporary the target's mode, flushes it and renames it
-// over the target. The temporary is gone afterwards either way.
-TWriteResult PutInPlace(int fd, const std::string& temporary, const TWriteTarget& target,
-                        TFlush flush = TFlush::kToDisk) {
-  const mode_t mode = target.exists ? (target.info.st_mode & 07777) : DefaultFileMode();
-  bool ok = ::fchmod(fd, mode) == 0 && (flush == TFlush::kNone || ::fsync(fd) == 0);
+// The finished temporary takes on the target's mode, then its extended
+// attributes: the ACL comes last, since a chmod rewrites an ACL's mask. A
+// new file keeps the mode it was made with. False where some attribute
+// cannot be given.
+bool TakeOnTheTarget(int fd, const TWriteTarget& target) {
+  if (!target.exists) return true;
+  return ::fchmod(fd, target.info.st_mode & 07777) == 0 && CopyExtendedAttributes(target.path, fd);
+}
+
+// Flushes the finished temporary and renames it over the target. The
+// temporary is gone afterwards either way.
+TWriteResult PutInPlace(int fd, const std::string& temporary, const TWriteTarget& target, TFlush flush) {
+  bool ok = flush == TFlush::kNone || ::fsync(fd) == 0;
   int error = errno;
   if (::close(fd) != 0 && ok) {
     ok = false;
@@ -144,21 +163,16 @@ TWriteResult PutInPlace(int fd, const std::string& temporary, const TWriteTarget
   return {};
 }
 
-TWriteResult WriteAndPutInPlace(int fd, const std::string& temporary, const TWriteTarget& target,
-                                std::string_view bytes, TFlush flush = TFlush::kToDisk) {
-  if (!WriteAllAt(fd, bytes, 0)) {
-    const int error = errno;
-    ::close(fd);
-    ::unlink(temporary.c_str());
-    return Failure(error);
+// The finished temporary, which RenameKeepsTheFile allowed, replaces the
+// target where it can carry all the target's attributes; otherwise the
+// target itself is overwritten.
+TWriteResult RenameOrWriteInPlace(int fd, const std::string& temporary, const TWriteTarget& target,
+                                  std::string_view bytes) {
+  if (!TakeOnTheTarget(fd, target)) {
+    Discard(fd, temporary);
+    return InPlaceAndTidy(target, bytes);
   }
-  return PutInPlace(fd, temporary, target, flush);
-}
-
-TWriteResult InPlaceAndTidy(const TWriteTarget& target, std::string_view bytes) {
-  TWriteResult result = WriteInPlace(target, bytes);
-  if (result.Ok()) RemoveLeftTemporaries(target.folder, target.name);
-  return result;
+  return PutInPlace(fd, temporary, target, TFlush::kToDisk);
 }
 
 }  // namespace
@@ -167,26 +181,35 @@ TWriteResult ReplaceFile(const std::string& path, std::string_view bytes) {
   TWriteTarget target;
   if (TWriteResult checked = Prepare(path, target); !checked.Ok()) return checked;
   std::string temporary;
-  const int fd = MakeSaveTemporary(target.folder, target.name, temporary);
+  const int fd = MakeTemporaryFor(target, temporary);
   if (fd < 0) {
     const int error = errno;
     return target.exists ? InPlaceAndTidy(target, bytes) : Failure(error);
   }
   if (!RenameKeepsTheFile(fd, target)) {
-    ::close(fd);
-    ::unlink(temporary.c_str());
+    Discard(fd, temporary);
     return InPlaceAndTidy(target, bytes);
   }
-  return WriteAndPutInPlace(fd, temporary, target, bytes);
+  if (!WriteAllAt(fd, bytes, 0)) {
+    const int error = errno;
+    Discard(fd, temporary);
+    return Failure(error);
+  }
+  return RenameOrWriteInPlace(fd, temporary, target, bytes);
 }
 
 TWriteResult ReplaceFileItself(const std::string& path, std::string_view bytes, TFlush flush) {
   if (path.empty()) return Failure(ENOENT);
   const TWriteTarget target = TargetItself(path);
   std::string temporary;
-  const int fd = MakeSaveTemporary(target.folder, target.name, temporary);
+  const int fd = MakeTemporaryFor(target, temporary);
   if (fd < 0) return Failure(errno);
-  return WriteAndPutInPlace(fd, temporary, target, bytes, flush);
+  if (!WriteAllAt(fd, bytes, 0) || (target.exists && ::fchmod(fd, target.info.st_mode & 07777) != 0)) {
+    const int error = errno;
+    Discard(fd, temporary);
+    return Failure(error);
+  }
+  return PutInPlace(fd, temporary, target, flush);
 }
 
 bool IsReadOnlyFile(const std::string& path) {
@@ -199,7 +222,7 @@ TStagedFile::TStagedFile(const std::string& path) {
   staging_ = Prepare(path, target);
   if (!staging_.Ok()) return;
   target_ = target.path;
-  const int fd = MakeSaveTemporary(target.folder, target.name, temporary_);
+  const int fd = MakeTemporaryFor(target, temporary_);
   if (fd < 0) {
     staging_ = Failure(errno);
     temporary_.clear();
@@ -225,21 +248,18 @@ TWriteResult TStagedFile::Commit(const std::function<bool(std::string_view bytes
     return Failure(error);
   }
   if (bytes.empty() || (complete && !complete(bytes))) {
-    ::close(fd);
-    ::unlink(temporary.c_str());
+    Discard(fd, temporary);
     return Failure(EIO, "the output was not written completely");
   }
   // The target may have changed while the library wrote.
   TWriteTarget target;
   if (TWriteResult checked = Prepare(target_, target); !checked.Ok()) {
-    ::close(fd);
-    ::unlink(temporary.c_str());
+    Discard(fd, temporary);
     return checked;
   }
   if (!RenameKeepsTheFile(fd, target)) {
-    ::close(fd);
-    ::unlink(temporary.c_str());
+    Discard(fd, temporary);
     return InPlaceAndTidy(target, bytes);
   }
-  return PutInPlace(fd, temporary, target);
+  return RenameOrWriteInPlace(fd, temporary, target, bytes);
 }

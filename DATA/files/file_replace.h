@@ -16,12 +16,16 @@ struct TWriteResult {
 // followed, a dangling one too (its target is created). A file the user
 // may not write, or that is not a regular file, is refused.
 //
-// Normally the bytes go to a temporary file beside the target, which is
-// flushed and renamed over it, so the old file stays whole until the new
-// one is complete. Where a rename would lose something (the file has
-// other hard links, or its owner and group cannot be kept) or no temporary
-// can be made beside it (the folder is not writable), the file is written
-// in place instead; a failed write then puts the old bytes back.
+// Normally the bytes go to a temporary file beside the target, which takes
+// on the target's mode, ACL and other extended attributes, is flushed and
+// is renamed over it, so the old file stays whole until the new one is
+// complete. A new file gets the mode and ACL that the umask or the
+// folder's default ACL give any new file. Where a rename would lose
+// something (the file has other hard links, or its owner and group or its
+// extended attributes cannot be given to the new file) or no temporary can
+// be made beside it (the folder is not writable), the file is written in
+// place instead; a failed write then puts the old bytes back, and a write
+// whose old bytes would not fit the file size limit is not begun.
 // After a successful write, temporaries that an interrupted save left for
 // the same target are removed.
 TWriteResult ReplaceFile(const std::string& path, std::string_view bytes);

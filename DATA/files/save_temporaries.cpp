@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
-#include <cstdlib>
+#include <random>
 #include <string_view>
 
 namespace {
@@ -30,13 +30,29 @@ std::string HashOf(const std::string& name) {
 
 std::string PrefixFor(const std::string& targetName) { return std::string(kPrefix) + HashOf(targetName) + "-"; }
 
+constexpr int kTries = 100;
+
+std::string RandomTail() {
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::random_device source;
+  std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
+  std::string tail(6, '0');
+  for (char& c : tail) c = kLetters[pick(source)];
+  return tail;
+}
+
 bool ProcessIsGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
 
 }  // namespace
 
-int MakeSaveTemporary(const std::string& folder, const std::string& targetName, std::string& path) {
-  path = folder + "/" + PrefixFor(targetName) + std::to_string(::getpid()) + "-XXXXXX";
-  return ::mkostemp(path.data(), O_CLOEXEC);
+int MakeSaveTemporary(const std::string& folder, const std::string& targetName, mode_t mode, std::string& path) {
+  const std::string start = folder + "/" + PrefixFor(targetName) + std::to_string(::getpid()) + "-";
+  for (int tries = 0; tries < kTries; ++tries) {
+    path = start + RandomTail();
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
 }
 
 void RemoveLeftTemporaries(const std::string& folder, const std::string& targetName) {

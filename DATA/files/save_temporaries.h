@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 
 // The temporary files that writes make beside their target. Their names
@@ -9,8 +11,9 @@
 
 // A new empty temporary for the target in the folder, open for writing
 // (the descriptor), its path in `path`; -1 with errno set when none can be
-// made.
-int MakeSaveTemporary(const std::string& folder, const std::string& targetName, std::string& path);
+// made. It is created with `mode`, to which the user's umask or the
+// folder's default ACL apply as to any new file.
+int MakeSaveTemporary(const std::string& folder, const std::string& targetName, mode_t mode, std::string& path);
 
 // Removes the temporaries for the target that processes which are gone
 // left behind (a save that was killed).

@@ -1,5 +1,6 @@
 // Replacing a file's bytes: refused where the user may not write, atomic
 // where a rename keeps the file, in place where it would not.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -14,6 +15,7 @@
 
 #include "as_nobody.h"
 #include "file_replace.h"
+#include "posix_acl.h"
 #include "proof.h"
 #include "temp_folder.h"
 
@@ -65,6 +67,24 @@ TWriteResult WithSizeLimit(rlim_t bytes, Write write) {
 }
 
 const std::string kNew = "new bytes, longer than the old ones";
+
+// The ACL of a 0640 file that lets one more user read and write it: its
+// mode shows the mask (rw) as the group's bits, though the group may only read.
+std::string SharedAcl(uid_t withUser) {
+  return AclBytes({{kAclUserObj, 6}, {kAclUser, 6, withUser}, {kAclGroupObj, 4}, {kAclMask, 6}, {kAclOther, 0}});
+}
+
+// Writes the bytes as the editor saves (ReplaceFile) or as a library
+// writes a staged output by path.
+enum class TWriter { kReplace, kStaged };
+
+TWriteResult WriteThrough(TWriter writer, const std::string& path, const std::string& bytes) {
+  if (writer == TWriter::kReplace) return ReplaceFile(path, bytes);
+  TStagedFile staged(path);
+  if (!staged.Staging().Ok()) return staged.Staging();
+  std::ofstream(staged.TemporaryPath(), std::ios::binary) << bytes;
+  return staged.Commit(nullptr);
+}
 
 }  // namespace
 
@@ -302,4 +322,87 @@ TEST_F(FileReplace, AWritePastTheSizeLimitLeavesTheFileAsItWas) {
     fs::remove(path);
     fs::remove(Path("other-name.eq"));
   }
+}
+
+// Saved through a temporary, a file keeps its ACL and its other extended
+// attributes, and its group gains nothing: whoever saves it, whichever way
+// it is written.
+TEST_F(FileReplace, AFileKeepsItsAclAndAttributes) {
+  GiveFolderTo(kNobody, 0755);
+  struct Case {
+    const char* what;
+    uid_t owner;
+    bool asNobody;
+    uid_t sharedWith;
+  };
+  const Case cases[] = {
+      {"root saves its own file", 0, false, kNobody},
+      {"root saves another user's file", kNobody, false, 1},
+      {"a user saves their own file", kNobody, true, 1},
+  };
+  for (const TWriter writer : {TWriter::kReplace, TWriter::kStaged}) {
+    for (const Case& c : cases) {
+      const std::string what = std::string(c.what) + (writer == TWriter::kStaged ? ", staged" : "");
+      const std::string path = Owned("f.eq", c.owner, kNogroup, 0640);
+      const int aclError = SetAttribute(path, kAccessAcl, SharedAcl(c.sharedWith));
+      if (HoldsNoSuchAttributes(aclError)) GTEST_SKIP() << "the file system of " << Folder() << " holds no ACLs";
+      ASSERT_EQ(aclError, 0) << std::strerror(aclError);
+      const int noteError = SetAttribute(path, "user.note", "kept");
+      if (HoldsNoSuchAttributes(noteError))
+        GTEST_SKIP() << "the file system of " << Folder() << " holds no user attributes";
+      ASSERT_EQ(noteError, 0) << std::strerror(noteError);
+      const struct stat before = StatOf(path);
+      const std::string acl = AclText(AttributeOf(path, kAccessAcl));
+      ASSERT_EQ(acl, "user::rw- user:" + std::to_string(c.sharedWith) + ":rw- group::r-- mask::rw- other::---");
+
+      TWriteResult result;
+      if (c.asNobody) {
+        TAsNobody nobody;
+        ASSERT_TRUE(nobody.Ok());
+        result = WriteThrough(writer, path, kNew);
+      } else {
+        result = WriteThrough(writer, path, kNew);
+      }
+      ASSERT_TRUE(result.Ok()) << what << ": " << result.reason;
+      EXPECT_EQ(Read(path), kNew) << what;
+      const struct stat after = StatOf(path);
+      EXPECT_NE(after.st_ino, before.st_ino) << what << ": a finished file took its place";
+      EXPECT_EQ(AclText(AttributeOf(path, kAccessAcl)), acl) << what;
+      EXPECT_EQ(AttributeOf(path, "user.note"), "kept") << what;
+      EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777) << what;
+      EXPECT_EQ(after.st_uid, c.owner) << what;
+      EXPECT_TRUE(Temporaries().empty()) << what;
+      fs::remove(path);
+    }
+  }
+}
+
+// A folder's default ACL shapes the files made in it, as it does any
+// program's, and never reaches a file that was there before it.
+TEST_F(FileReplace, AFoldersDefaultAclReachesOnlyNewFiles) {
+  const std::string older = Write("older.eq", "old");
+  ::chmod(older.c_str(), 0644);
+  const int error = SetAttribute(Folder().string(), kDefaultAcl,
+                                 AclBytes({{kAclUserObj, 7}, {kAclUser, 6, kNobody}, {kAclGroupObj, 5},
+                                           {kAclMask, 7}, {kAclOther, 0}}));
+  if (HoldsNoSuchAttributes(error)) GTEST_SKIP() << "the file system of " << Folder() << " holds no ACLs";
+  ASSERT_EQ(error, 0) << std::strerror(error);
+
+  const mode_t mask = ::umask(022);
+  const int reference = ::open(Path("reference.eq").c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+  const TWriteResult made = ReplaceFile(Path("new.eq"), kNew);
+  const TWriteResult replaced = ReplaceFile(older, kNew);
+  ::umask(mask);
+  ASSERT_GE(reference, 0);
+  ::close(reference);
+  ASSERT_TRUE(made.Ok()) << made.reason;
+  ASSERT_TRUE(replaced.Ok()) << replaced.reason;
+
+  const std::string inherited = AclText(AttributeOf(Path("reference.eq"), kAccessAcl));
+  ASSERT_EQ(inherited, "user::rw- user:65534:rw- group::r-x mask::rw- other::---");
+  EXPECT_EQ(AclText(AttributeOf(Path("new.eq"), kAccessAcl)), inherited);
+  EXPECT_EQ(StatOf(Path("new.eq")).st_mode & 07777, StatOf(Path("reference.eq")).st_mode & 07777);
+  EXPECT_EQ(AclText(AttributeOf(older, kAccessAcl)), "");
+  EXPECT_EQ(StatOf(older).st_mode & 07777, 0644u);
+  EXPECT_EQ(Read(older), kNew);
 }
