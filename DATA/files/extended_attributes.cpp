@@ -30,7 +30,7 @@ std::optional<std::string> ReadSized(Read read) {
 std::vector<std::string> SplitNames(const std::string& list) {
   std::vector<std::string> names;
   for (std::size_t start = 0; start < list.size();) {
-    const std::size_t end = list.find('\0', start);
+    const std::size_t end = std::min(list.find('\0', start), list.size());
     names.emplace_back(list, start, end - start);
     start = end + 1;
   }
