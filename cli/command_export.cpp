@@ -83,6 +83,7 @@ int RunExport(const CommandContext& context) {
     if (StopsTheCommand(report)) return Fail("cannot read " + *args.file + ": " + LoadProblemText(report), 2);
     return Fail("cannot read " + *args.file);
   }
+  if (const auto nothing = NothingToExport(proof, args.request.options)) return Fail("--selection: " + *nothing);
   args.request.title = *args.file;
   if (const TWriteResult written = ExportProof(proof, args.request, format, args.out); !written.Ok())
     return Fail("cannot write " + args.out + ": " + written.reason);

@@ -107,6 +107,18 @@ const char kAwkwardProof[] =
 
 }  // namespace
 
+TEST_F(CliExport, TheKeyStepsOfAProofWithoutAnyAreNotExported) {
+  const std::string proof = Write("nokeys.eq", PrintableProofText(3));
+  const std::string old = Write("old.tex", "old");
+  for (const char* name : {"old.tex", "new.svg", "new.pdf"}) {
+    const CliRun run = RunCli({"export", proof, "-o", Path(name), "--selection"});
+    EXPECT_EQ(run.code, 1) << name;
+    EXPECT_EQ(run.err, "vantik2-cli: --selection: the proof has no key steps\n") << name;
+  }
+  EXPECT_EQ(Read(old), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(Folder()), fs::directory_iterator()), 2) << "nothing new, no temporaries";
+}
+
 TEST_F(CliExport, TexCompilesAndEveryFormatCarriesTheRuleNamesInOrder) {
   if (const auto missing = MissingLatex()) GTEST_SKIP() << "cannot compile the exported document: " << *missing;
   for (const char* name : {"first-steps.eq", "crosses-and-bangs.eq", "fork-join.eq"}) {
