@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "commands.h"
+#include "dropped_note.h"
 #include "load_problem.h"
 #include "offscreen_app.h"
 #include "proof.h"
@@ -83,8 +84,10 @@ int RunExport(const CommandContext& context) {
     if (StopsTheCommand(report)) return Fail("cannot read " + *args.file + ": " + LoadProblemText(report), 2);
     return Fail("cannot read " + *args.file);
   }
+  if (const auto nothing = NothingToExport(proof, args.request.options)) return Fail("--selection: " + *nothing);
   args.request.title = *args.file;
-  if (const TWriteResult written = ExportProof(proof, args.request, format, args.out); !written.Ok())
-    return Fail("cannot write " + args.out + ": " + written.reason);
+  const TWriteResult written =
+      WriteNotingDropped(args.out, [&] { return ExportProof(proof, args.request, format, args.out); });
+  if (!written.Ok()) return Fail("cannot write " + args.out + ": " + written.reason);
   return 0;
 }

@@ -2,20 +2,29 @@
 
 #include <cerrno>
 
-TWriteResult WritePaperDrawing(const TPaperDrawing& drawing, double unitPoints, TPictureFormat format,
-                               const std::string& title, const std::string& path) {
-  QByteArray bytes;
-  bool drawn = false;
+#include "dropped_note.h"
+
+namespace {
+
+bool PaperBytes(const TPaperDrawing& drawing, double unitPoints, TPictureFormat format, const std::string& title,
+                QByteArray& bytes) {
   switch (format) {
-    case TPictureFormat::kPng: drawn = PaperPngBytes(drawing, unitPoints, bytes); break;
-    case TPictureFormat::kSvg: drawn = PaperSvgBytes(drawing, unitPoints, bytes); break;
-    case TPictureFormat::kPdf: drawn = PaperPdfBytes(drawing, unitPoints, title, bytes); break;
-    case TPictureFormat::kTex:
-      bytes = QByteArray::fromStdString(PaperTikz(drawing, unitPoints));
-      drawn = true;
-      break;
+    case TPictureFormat::kPng: return PaperPngBytes(drawing, unitPoints, bytes);
+    case TPictureFormat::kSvg: return PaperSvgBytes(drawing, unitPoints, bytes);
+    case TPictureFormat::kPdf: return PaperPdfBytes(drawing, unitPoints, title, bytes);
+    case TPictureFormat::kTex: bytes = QByteArray::fromStdString(PaperTikz(drawing, unitPoints)); return true;
     case TPictureFormat::kUnknown: break;
   }
-  if (!drawn) return {EIO, "the picture could not be drawn"};
-  return ReplaceFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  return false;
+}
+
+}  // namespace
+
+TWriteResult WritePaperDrawing(const TPaperDrawing& drawing, double unitPoints, TPictureFormat format,
+                               const std::string& title, const std::string& path) {
+  return WriteNotingDropped(path, [&]() -> TWriteResult {
+    QByteArray bytes;
+    if (!PaperBytes(drawing, unitPoints, format, title, bytes)) return {EIO, "the picture could not be drawn"};
+    return ReplaceFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  });
 }

@@ -7,6 +7,7 @@
 #include "picture_files.h"
 
 // A paper drawing in the file format of its extension, written through
-// ReplaceFile. A .tex file holds the tikzpicture alone.
+// ReplaceFile. A .tex file holds the tikzpicture alone. What SVG and TeX
+// leave out is noted on standard error.
 TWriteResult WritePaperDrawing(const TPaperDrawing& drawing, double unitPoints, TPictureFormat format,
                                const std::string& title, const std::string& path);

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 
+#include "dropped_note.h"
 #include "file_extension.h"
 #include "file_replace.h"
 #include "grid.h"
@@ -99,7 +100,9 @@ TPictureFormat PictureFormatOf(const std::string& path) {
 }
 
 TWriteResult WritePicture(const TPictureRequest& request, TPictureFormat format, const std::string& path) {
-  QByteArray bytes;
-  if (!PictureBytes(request, format, bytes)) return {EIO, "the picture could not be drawn"};
-  return ReplaceFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  return WriteNotingDropped(path, [&]() -> TWriteResult {
+    QByteArray bytes;
+    if (!PictureBytes(request, format, bytes)) return {EIO, "the picture could not be drawn"};
+    return ReplaceFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  });
 }

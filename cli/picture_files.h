@@ -25,5 +25,6 @@ struct TPictureRequest {
 enum class TPictureFormat { kUnknown, kPng, kSvg, kPdf, kTex };
 
 TPictureFormat PictureFormatOf(const std::string& path);
-// Draws the picture and writes the file through ReplaceFile.
+// Draws the picture and writes the file through ReplaceFile, noting on
+// standard error what SVG and TeX leave out.
 TWriteResult WritePicture(const TPictureRequest& request, TPictureFormat format, const std::string& path);

@@ -6,9 +6,11 @@
 #include <algorithm>
 
 #include "cell_shading.h"
+#include "dropped_characters.h"
 #include "grid.h"
 #include "painter_target.h"
 #include "qt_canvas.h"
+#include "utf8.h"
 
 bool PaintPicture(QPaintDevice& device, TQtCanvas& canvas, const TPictureDrawing& draw) {
   QPainter painter;
@@ -20,21 +22,49 @@ bool PaintPicture(QPaintDevice& device, TQtCanvas& canvas, const TPictureDrawing
   return painter.end();
 }
 
+namespace {
+
+// QSvgGenerator writes texts as they are given, and XML has no place for
+// control characters. Its own markup holds none but line feeds, and no
+// label holds a line feed, so every other one came from a text.
+void DropControlCharacters(QByteArray& svg) {
+  char* const data = svg.data();
+  const std::string_view bytes(data, static_cast<std::size_t>(svg.size()));
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < bytes.size();) {
+    const std::optional<TUtf8Char> decoded = DecodeUtf8At(bytes, i);
+    const std::size_t length = decoded ? decoded->length : 1;
+    if (decoded && decoded->codePoint != '\n' && IsControlCharacter(decoded->codePoint)) {
+      TDroppedCharacters::Report(decoded->codePoint);
+    } else {
+      for (std::size_t k = 0; k < length; ++k) data[kept++] = bytes[i + k];
+    }
+    i += length;
+  }
+  svg.truncate(static_cast<qsizetype>(kept));
+}
+
+}  // namespace
+
 bool PaintSvgDocument(const TSvgPicture& picture, const std::function<void(QPainter& painter)>& paint,
                       QByteArray& svg) {
-  QBuffer buffer(&svg);
-  if (!buffer.open(QIODevice::WriteOnly)) return false;
-  QSvgGenerator generator;
-  generator.setOutputDevice(&buffer);
-  generator.setSize(QSize(picture.width, picture.height));
-  generator.setViewBox(QRect(0, 0, picture.width, picture.height));
-  generator.setResolution(picture.dotsPerInch);
-  if (picture.title) generator.setTitle(*picture.title);
-  if (picture.description) generator.setDescription(*picture.description);
-  QPainter painter;
-  if (!painter.begin(&generator)) return false;
-  paint(painter);
-  return painter.end();
+  {
+    QBuffer buffer(&svg);
+    if (!buffer.open(QIODevice::WriteOnly)) return false;
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(QSize(picture.width, picture.height));
+    generator.setViewBox(QRect(0, 0, picture.width, picture.height));
+    generator.setResolution(picture.dotsPerInch);
+    if (picture.title) generator.setTitle(*picture.title);
+    if (picture.description) generator.setDescription(*picture.description);
+    QPainter painter;
+    if (!painter.begin(&generator)) return false;
+    paint(painter);
+    if (!painter.end()) return false;
+  }
+  DropControlCharacters(svg);
+  return true;
 }
 
 bool PaintSvg(const TSvgPicture& picture, TQtCanvas& canvas, const TPictureDrawing& draw, QByteArray& svg) {

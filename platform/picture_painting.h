@@ -38,7 +38,8 @@ struct TSvgPicture {
 };
 
 // An SVG document painted straight on a QPainter, for pictures that do not
-// go through a canvas.
+// go through a canvas. Control characters are left out of it (and
+// reported to TDroppedCharacters): XML cannot hold them.
 bool PaintSvgDocument(const TSvgPicture& picture, const std::function<void(QPainter& painter)>& paint,
                       QByteArray& svg);
 

@@ -14,6 +14,7 @@
 #include "paper_canvas.h"
 #include "paper_drawing.h"
 #include "picture_painting.h"
+#include "print_job.h"
 #include "qt_canvas.h"
 #include "tikz_canvas.h"
 
@@ -163,7 +164,13 @@ bool ExportBytes(TProof& proof, const TExportRequest& request, TExportFormat for
   return true;
 }
 
+std::optional<std::string> NothingToExport(const TProof& proof, const TExportOptions& options) {
+  if (options.selection && !AnyKeyStep(proof)) return "the proof has no key steps";
+  return std::nullopt;
+}
+
 TWriteResult ExportProof(TProof& proof, const TExportRequest& request, TExportFormat format, const std::string& path) {
+  if (const auto nothing = NothingToExport(proof, request.options)) return {0, *nothing};
   std::string bytes;
   if (!ExportBytes(proof, request, format, bytes)) return {EIO, "the proof could not be drawn"};
   return ReplaceFile(path, bytes);

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <optional>
 
+#include "dropped_characters.h"
 #include "utf8.h"
 
 namespace {
@@ -90,7 +91,7 @@ std::string AsciiEscaped(char c) {
     case '\'': return "\\textquotesingle{}";
     case '`': return "\\textasciigrave{}";
     case '-': return "-{}";  // no dashes made of hyphens
-    default: return static_cast<unsigned char>(c) >= 0x20 && c != 0x7F ? std::string(1, c) : std::string();
+    default: return std::string(1, c);
   }
 }
 
@@ -110,18 +111,17 @@ const char* SymbolFor(char32_t c) {
 std::string TexEscape(std::string_view text) {
   std::string out;
   for (std::size_t i = 0; i < text.size();) {
-    if (static_cast<unsigned char>(text[i]) < 0x80) {
-      out += AsciiEscaped(text[i]);
-      ++i;
-      continue;
-    }
     const std::optional<TUtf8Char> decoded = DecodeUtf8At(text, i);
     if (!decoded) {
       out += '?';
       ++i;
       continue;
     }
-    if (IsTextCharacter(decoded->codePoint))
+    if (IsControlCharacter(decoded->codePoint))
+      TDroppedCharacters::Report(decoded->codePoint);
+    else if (decoded->codePoint < 0x80)
+      out += AsciiEscaped(text[i]);
+    else if (IsTextCharacter(decoded->codePoint))
       out += text.substr(i, decoded->length);
     else if (const char* symbol = SymbolFor(decoded->codePoint))
       out += symbol;

@@ -7,6 +7,7 @@
 // and \usepackage[T1]{fontenc} in the preamble, the input being UTF-8:
 // TeX's special characters escaped, the characters LaTeX's T1 and TS1
 // encodings know written as they are, Greek letters and common
-// mathematical signs as math symbols, anything else (and bytes that are
-// not UTF-8) as "?".
+// mathematical signs as math symbols, control characters left out (and
+// reported to TDroppedCharacters), anything else (and bytes that are not
+// UTF-8) as "?".
 std::string TexEscape(std::string_view text);

@@ -105,7 +105,82 @@ const char kAwkwardProof[] =
     "1,(0,1),0,1,1\n50% of $x & y_1 {\xc3\xa9} \xce\xbb ^~#\\ \xe4\xb8\xad \xff\n[\xce\x9b x<y>|\"]\n"
     "1,(0,1),-1,0,3\nA1.  col = id.col\n-\n";
 
+// What xmllint finds wrong with the file, or nothing when it is well-formed XML.
+std::optional<std::string> XmlErrors(const std::string& path) {
+  if (RunCommand("command -v xmllint >/dev/null").code != 0) return "xmllint is not installed (Debian: libxml2-utils)";
+  const CliRun run = RunCommand("xmllint --noout " + ShellQuote(path));
+  if (run.code == 0) return std::nullopt;
+  return run.err;
+}
+
+// The control characters in the bytes, line feeds apart, as hex codes.
+std::string ControlCharacters(const std::string& bytes) {
+  std::string found;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    const auto next = i + 1 < bytes.size() ? static_cast<unsigned char>(bytes[i + 1]) : 0;
+    if ((byte < 0x20 && byte != '\n') || byte == 0x7F) found += " " + std::to_string(byte);
+    if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) found += " " + std::to_string(next);
+  }
+  return found;
+}
+
 }  // namespace
+
+TEST_F(CliExport, SvgAndTexDropControlCharactersWithOneNotePerOutput) {
+  // A label, an atom's label and an annotation; a comment over the "=".
+  const std::string term = "--.[a\x01" "b].:c\x7f\xc2\x85" "d:'e\x1b" "f'.--";
+  const std::string proof =
+      Write("control.eq", "2\n0,(0,1),-1,0,0\n\n" + term + "\n0,(0,1),-1,0,1\nby\x02" "hand\n" + term + "\n");
+  const std::string inTerm = "4 control characters (U+0001, U+001B, U+007F, U+0085)";
+  const std::string inProof = "9 control characters (U+0001, U+0002, U+001B, U+007F, U+0085)";  // two terms
+  const struct {
+    std::vector<std::string> args;
+    std::string out;
+    std::string dropped;  // none for formats that hold them or draw them as glyphs
+  } cases[] = {
+      {{"render", "--term", term}, "screen.svg", inTerm},
+      {{"render", "--term", term}, "screen.tex", inTerm},
+      {{"render", "--term", term, "--style", "paper"}, "paper.svg", inTerm},
+      {{"render", "--term", term, "--style", "paper"}, "paper.tex", inTerm},
+      {{"export", proof}, "proof.svg", inProof},
+      {{"export", proof}, "proof.tex", inProof},
+      {{"render", "--term", term}, "screen.png", ""},
+      {{"render", "--term", term, "--style", "paper"}, "paper.pdf", ""},
+      {{"export", proof}, "proof.pdf", ""},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"-o", Path(c.out)});
+    const CliRun run = RunCli(args);
+    ASSERT_EQ(run.code, 0) << c.out << ": " << run.err;
+    EXPECT_EQ(run.err, c.dropped.empty() ? "" : "vantik2-cli: " + Path(c.out) + ": dropped " + c.dropped + " from the text\n")
+        << c.out;
+    if (c.dropped.empty()) continue;
+    const std::string written = Read(Path(c.out));
+    EXPECT_EQ(ControlCharacters(written), "") << c.out;
+    const bool svg = c.out.ends_with(".svg");
+    if (svg) {
+      EXPECT_EQ(XmlErrors(Path(c.out)), std::nullopt) << c.out;
+    }
+    // Every other character stays where it was.
+    for (const char* text : {"ab", "cd", "ef"})
+      EXPECT_NE(written.find(svg ? ">" + std::string(text) + "<" : "{" + std::string(text) + "}"), std::string::npos)
+          << c.out << ": " << text;
+  }
+}
+
+TEST_F(CliExport, TheKeyStepsOfAProofWithoutAnyAreNotExported) {
+  const std::string proof = Write("nokeys.eq", PrintableProofText(3));
+  const std::string old = Write("old.tex", "old");
+  for (const char* name : {"old.tex", "new.svg", "new.pdf"}) {
+    const CliRun run = RunCli({"export", proof, "-o", Path(name), "--selection"});
+    EXPECT_EQ(run.code, 1) << name;
+    EXPECT_EQ(run.err, "vantik2-cli: --selection: the proof has no key steps\n") << name;
+  }
+  EXPECT_EQ(Read(old), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(Folder()), fs::directory_iterator()), 2) << "nothing new, no temporaries";
+}
 
 TEST_F(CliExport, TexCompilesAndEveryFormatCarriesTheRuleNamesInOrder) {
   if (const auto missing = MissingLatex()) GTEST_SKIP() << "cannot compile the exported document: " << *missing;

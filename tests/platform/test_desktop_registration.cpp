@@ -44,11 +44,11 @@ class TSavedVariable {
   QByteArray value_;
 };
 
-// The source tree, two folders above this file.
+// A file of the source tree. Not found from __FILE__: a compiler cache
+// may hand the compiler a relative path, which names nothing from where
+// the tests run.
 QString SourceFile(const char* relative) {
-  QDir root = QFileInfo(QString::fromUtf8(__FILE__)).dir();
-  root.cd("../..");
-  return Read(root.filePath(QString::fromLatin1(relative)));
+  return Read(QDir(QString::fromUtf8(VANTIK_SOURCE_DIR)).filePath(QString::fromLatin1(relative)));
 }
 }  // namespace
 

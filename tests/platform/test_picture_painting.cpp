@@ -4,8 +4,11 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QXmlStreamReader>
 
 #include "cell_shading.h"
+#include "dropped_characters.h"
+#include "grid.h"
 #include "picture_painting.h"
 #include "qt_canvas.h"
 
@@ -95,4 +98,62 @@ TEST(PicturePainting, ATermPictureShadesTheChangedCellsBeneathTheShownRegion) {
   EXPECT_EQ(colourAt(0), qRgb(255, 255, 255));
   EXPECT_EQ(colourAt(1), qRgb(kChangedBackground.red, kChangedBackground.green, kChangedBackground.blue));
   EXPECT_EQ(colourAt(2), qRgb(200, 230, 230));
+}
+
+namespace {
+
+// The text of every <text> element of the document, in order; an error
+// when the document is not well-formed XML.
+std::string SvgTexts(const QByteArray& svg) {
+  QXmlStreamReader reader(svg);
+  QString texts;
+  while (!reader.atEnd()) {
+    if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == QStringLiteral("text"))
+      texts += reader.readElementText();
+  }
+  if (reader.hasError()) return "not XML: " + reader.errorString().toStdString();
+  return texts.toStdString();
+}
+
+}  // namespace
+
+TEST(PicturePainting, AnSvgLeavesOutControlCharactersAndKeepsEveryOtherCharacter) {
+  struct Case {
+    const char* label;
+    const char* drawn;
+  };
+  const Case cases[] = {
+      {"a\x01" "b", "ab"},
+      {"\x1b[1m\x7f" "c\x08", "[1mc"},
+      {"d\xc2\x80\xc2\x85\xc2\x9f" "e", "de"},
+      {"<&>\"'", "<&>\"'"},
+      {"\xc2\xa0\xc2\xa9\xc3\xa9\xce\xbb\xe2\x8a\x97\xef\xbf\xbd", "\xc2\xa0\xc2\xa9\xc3\xa9\xce\xbb\xe2\x8a\x97\xef\xbf\xbd"},
+  };
+  for (const Case& c : cases) {
+    const TDroppedCharacters dropped;
+    // Drawn through a canvas, as terms are, and straight on the painter.
+    TQtCanvas canvas;
+    QByteArray throughCanvas, straight;
+    ASSERT_TRUE(PaintSvg(TSvgPicture(200, 40, 96), canvas,
+                         [&](TCanvas& target) { target.BrushText({0, 0, 200, 40}, 2, 2, c.label); }, throughCanvas));
+    ASSERT_TRUE(PaintSvgDocument(TSvgPicture(200, 40, 96),
+                                 [&](QPainter& painter) { painter.drawText(QPointF(2, 20), QString::fromUtf8(c.label)); },
+                                 straight));
+    EXPECT_EQ(SvgTexts(throughCanvas), c.drawn) << c.label;
+    EXPECT_EQ(SvgTexts(straight), c.drawn) << c.label;
+    EXPECT_EQ(dropped.Any(), std::string(c.label) != c.drawn) << c.label;
+  }
+}
+
+TEST(PicturePainting, AnSvgTermPictureWithControlCharactersInItsLabelsIsXml) {
+  const TDroppedCharacters dropped;
+  TGrid grid("test");
+  grid.Parse("-.[a\x01" "b].:\xc2\x85" "c:'d\x7f" "e'.-");
+  TQtCanvas canvas;
+  grid.EnsureLayout(canvas);
+  QByteArray svg;
+  ASSERT_TRUE(PaintSvg(TSvgPicture(400, 100, 96), canvas,
+                       [&](TCanvas& target) { grid.Draw(target, {0, 0, 400, 100}, nullptr, false); }, svg));
+  EXPECT_EQ(SvgTexts(svg), "abcde");
+  EXPECT_EQ(dropped.Summary(), "3 control characters (U+0001, U+007F, U+0085)");
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "dropped_characters.h"
 #include "temp_folder.h"
 #include "tex_compile.h"
 #include "tex_escape.h"
@@ -35,8 +36,33 @@ TEST(TexEscape, WritesEachCharacterAsThePlainPreambleTypesetsIt) {
       {"\xc0\xaf", "??"},                                       // an overlong "/"
       {"\xed\xa0\x80", "???"},                                  // a surrogate
       {"a\x01\x7f" "b", "ab"},                                  // control characters go
+      {"a\tb\nc\rd", "abcd"},                                  // a label is one line
+      {"\xc2\x80x\xc2\x85y\xc2\x9f", "xy"},                     // C1 too
+      {"\xc2\xa0\xc2\xa1", "\xc2\xa0\xc2\xa1"},                 // what follows C1 stays
   };
   for (const auto& [text, tex] : cases) EXPECT_EQ(TexEscape(text), tex) << text;
+}
+
+TEST(TexEscape, SaysWhichControlCharactersItLeftOut) {
+  const TDroppedCharacters dropped;
+  EXPECT_EQ(TexEscape("a\x01" "b"), "ab");
+  EXPECT_EQ(TexEscape("\x7f\xc2\x85\t\x01\xc3\xa9"), "\xc3\xa9");
+  EXPECT_EQ(dropped.Summary(), "5 control characters (U+0001, U+0009, U+007F, U+0085)");
+}
+
+TEST(TexEscape, APictureLeavesControlCharactersOutOfEveryText) {
+  const TDroppedCharacters dropped;
+  TTikzCanvas screen(100, 100);
+  TTikzCanvas paper(100, 100, TTikzPaper{0.5, 1});
+  for (TTikzCanvas* canvas : {&screen, &paper}) {
+    canvas->SetFont("Times New Roman", 7);
+    canvas->BrushText({0, 0, 100, 100}, 0, 0, "a\x02" "b");
+    canvas->BoxedText({0, 0, 100, 100}, 0, 0, "c\xc2\x9f" "d");
+    const std::string picture = canvas->Picture();
+    EXPECT_NE(picture.find("{ab}"), std::string::npos) << picture;
+    EXPECT_NE(picture.find("{cd}"), std::string::npos) << picture;
+  }
+  EXPECT_EQ(dropped.Summary(), "4 control characters (U+0002, U+009F)");
 }
 
 TEST(TexEscape, EveryCharacterCompilesInBothPictureFonts) {

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QXmlStreamReader>
 
 #include "editor_fixture.h"
 #include "proof_export.h"
@@ -28,7 +29,36 @@ QByteArray CliBytes(const QString& proofPath, TExportFormat format) {
   return QByteArray::fromStdString(bytes);
 }
 
+// Why the bytes are not well-formed XML, or nothing when they are.
+std::string XmlError(const QByteArray& xml) {
+  QXmlStreamReader reader(xml);
+  while (!reader.atEnd()) reader.readNext();
+  return reader.hasError() ? reader.errorString().toStdString() : std::string();
+}
+
 }  // namespace
+
+TEST_F(EditorTest, EverySvgOfALabelWithControlCharactersIsXml) {
+  const QByteArray term = "-.[a\x01" "b].:c\xc2\x85" "d:'e\x7f" "f'.-";
+  Start({WriteFile("p.eq", "2\r\n1,(0,1),0,1,0\r\n\r\n" + term + "\r\n1,(0,1),0,1,1\r\nby\x02hand\r\n" + term + "\r\n")});
+  dialogs.saveReplies.push_back(PathOf("p.svg"));
+  Action("FileExport")->trigger();
+  EXPECT_TRUE(dialogs.asked.empty());
+  const QByteArray exported = ReadAll(PathOf("p.svg"));
+  EXPECT_TRUE(exported.contains(">ab<"));
+  EXPECT_EQ(XmlError(exported), "");
+
+  Press(Qt::LeftButton, CellPoint(0, 0));
+  for (const char* copy : {"EditCopy", "EditCopyPaper"}) {
+    QApplication::clipboard()->clear();
+    Action(copy)->trigger();
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr) << copy;
+    const QByteArray svg = data->data("image/svg+xml");
+    EXPECT_TRUE(svg.contains(">cd<")) << copy << ": " << svg.toStdString();
+    EXPECT_EQ(XmlError(svg), "") << copy;
+  }
+}
 
 TEST_F(EditorTest, ExportWritesWhatTheCommandLineWrites) {
   const QString proof = WriteFile("p.eq", ProofText(4, 3));

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "file_replace.h"
+
+// Makes and writes the output at `path` through `write`. When it was
+// written without some control characters of its text (SVG and TeX leave
+// them out, see TDroppedCharacters), says so in one line on standard
+// error: which characters, and which output.
+TWriteResult WriteNotingDropped(const std::string& path, const std::function<TWriteResult()>& write);
