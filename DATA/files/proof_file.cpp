@@ -12,6 +12,7 @@
 
 #include "file_replace.h"
 #include "proof.h"
+#include "proof_file_limit.h"
 #include "proof_file_scan.h"
 #include "proof_file_texts.h"
 #include "text_table.h"
@@ -29,7 +30,8 @@ std::string OneLine(const std::string& comment) {
 
 // Only a regular file is read: a device such as /dev/zero never ends, and
 // opening without blocking keeps a pipe with no writer from hanging.
-TLoadReport::Problem ReadWholeFile(const std::string& path, std::string& bytes, int& error) {
+// A file past the largest proof is refused, its size in `found`.
+TLoadReport::Problem ReadWholeFile(const std::string& path, std::string& bytes, int& error, std::size_t& found) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     error = errno;
@@ -45,8 +47,15 @@ TLoadReport::Problem ReadWholeFile(const std::string& path, std::string& bytes, 
     ::close(fd);
     return TLoadReport::Problem::kNotRegularFile;
   }
+  // A sparse file may claim any size without holding it on disk.
+  const auto size = static_cast<std::uint64_t>(info.st_size);
+  if (size > kMaxProofFileBytes) {
+    ::close(fd);
+    found = size;
+    return TLoadReport::Problem::kTooLarge;
+  }
   // The size is only a hint: the file may change while it is read.
-  bytes.reserve(static_cast<std::size_t>(info.st_size));
+  bytes.reserve(static_cast<std::size_t>(size));
   char buffer[1 << 16];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -58,6 +67,13 @@ TLoadReport::Problem ReadWholeFile(const std::string& path, std::string& bytes, 
     }
     if (n == 0) break;
     bytes.append(buffer, static_cast<std::size_t>(n));
+    // A file that grows while it is read is held to the same limit.
+    if (bytes.size() > kMaxProofFileBytes) {
+      ::close(fd);
+      found = bytes.size();
+      bytes = std::string();
+      return TLoadReport::Problem::kTooLarge;
+    }
   }
   ::close(fd);
   return TLoadReport::Problem::kNone;
@@ -169,7 +185,7 @@ bool ReportDroppedTexts(TLoadReport& report, std::uint64_t refusedBefore) {
 bool ReadFile(const std::string& path, TLoadReport& report, const std::function<bool(std::string&&)>& read) {
   report = TLoadReport{};
   std::string bytes;
-  report.problem = ReadWholeFile(path, bytes, report.systemError);
+  report.problem = ReadWholeFile(path, bytes, report.systemError, report.byteCount);
   if (report.problem != TLoadReport::Problem::kNone) return false;
   return read(std::move(bytes));
 }

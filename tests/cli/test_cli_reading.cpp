@@ -1,8 +1,10 @@
 // Files the reading commands refuse: no file at all, damaged files and
 // files whose labels do not fit. Each fails with a reason, exit 2 and no
 // output.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -60,6 +62,27 @@ TEST_F(CliReading, OnlyRegularFilesAreRead) {
           << call[0] << " " << input << ": " << run.out << run.err;
       ExpectNoOutput(call[0]);
     }
+  }
+}
+
+// A sparse file claims 100 GB and holds none of it on disk; reading it
+// would exhaust memory, so every reader refuses it by its size.
+TEST_F(CliReading, FilesPastTheLargestProofAreRefusedBySize) {
+  Write("good.eq", kFiveSteps);
+  const std::string sparse = Path("sparse.eq");
+  const int fd = ::open(sparse.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::ftruncate(fd, off_t{100} << 30), 0);
+  ::close(fd);
+  for (const auto& call : ReadingCommands(sparse)) {
+    const CliRun run = RunCli(call);
+    EXPECT_EQ(run.code, 2) << call[0] << ": " << run.err;
+    const std::string said = run.out + run.err;
+    EXPECT_NE(said.find(sparse), std::string::npos) << call[0] << ": " << said;
+    EXPECT_NE(said.find(": too large: 107374182400 bytes, where a proof file may hold at most 256 MiB\n"),
+              std::string::npos)
+        << call[0] << ": " << said;
+    ExpectNoOutput(call[0]);
   }
 }
 

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -12,6 +13,7 @@
 
 #include "fresh_text_table.h"
 #include "proof.h"
+#include "proof_file_limit.h"
 #include "temp_folder.h"
 #include "text_table.h"
 
@@ -204,6 +206,43 @@ TEST_F(ProofFile, OnlyRegularFilesAreRead) {
     EXPECT_EQ(report.problem, TLoadReport::Problem::kNotRegularFile) << path;
     EXPECT_EQ(proof.StepCount(), 0) << path;
   }
+}
+
+// A file past the largest a proof may be is refused before a byte is read:
+// a sparse file of 100 GB costs no disk and would exhaust memory if read.
+TEST_F(ProofFile, FilesPastTheLargestProofAreRefusedUnread) {
+  struct Case {
+    const char* name;
+    std::uint64_t size;
+    TLoadReport::Problem problem;
+  };
+  const Case cases[] = {
+      {"one byte past the largest", kMaxProofFileBytes + 1, TLoadReport::Problem::kTooLarge},
+      {"100 GB", std::uint64_t{100} << 30, TLoadReport::Problem::kTooLarge},
+      // Read through, and found to hold no number.
+      {"the largest", kMaxProofFileBytes, TLoadReport::Problem::kNoStepCount},
+  };
+  for (const Case& c : cases) {
+    const std::string path = Path("sparse.eq");
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(c.size)), 0) << c.name;
+    ::close(fd);
+
+    TProof proof;
+    TLoadReport report;
+    EXPECT_FALSE(proof.LoadFromFile(path, report)) << c.name;
+    EXPECT_EQ(report.problem, c.problem) << c.name;
+    EXPECT_EQ(report.byteCount, c.size) << c.name;
+    EXPECT_EQ(proof.StepCount(), 0) << c.name;
+
+    TLoadReport streamed;
+    bool handed = false;
+    EXPECT_FALSE(ReadProofFile(path, streamed, [&](std::unique_ptr<TStep>) { handed = true; })) << c.name;
+    EXPECT_EQ(streamed.problem, c.problem) << c.name;
+    EXPECT_FALSE(handed) << c.name;
+  }
+  EXPECT_NE(TooLargeReason(std::uint64_t{100} << 30).find("256 MiB"), std::string::npos) << "the limit is named";
 }
 
 // The bytes the program never writes: what came before them is kept, and
