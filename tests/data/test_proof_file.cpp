@@ -327,11 +327,19 @@ namespace {
 
 class ProofFileTexts : public ProofFile, private TFreshTextTable {
  protected:
-  // A proof of one step whose term has that many atoms, each labelled apart.
-  static std::string AtomsFile(int count) {
+  static std::string Atoms(int from, int to) {
     std::string term;
-    for (int i = 0; i < count; ++i) term += ":L" + std::to_string(i) + ":";
-    return "1\r\n0,(0,1),0,1,0\r\n\r\n" + term + "\r\n";
+    for (int i = from; i < to; ++i) term += ":L" + std::to_string(i) + ":";
+    return term;
+  }
+  // A proof of one step whose term has that many atoms, each labelled apart.
+  static std::string AtomsFile(int count) { return "1\r\n0,(0,1),0,1,0\r\n\r\n" + Atoms(0, count) + "\r\n"; }
+  // The same atoms spread over steps of 1,000 each, made by hand.
+  static std::string SpreadAtomsFile(int steps) {
+    std::string text = std::to_string(steps) + "\r\n0,(0,1),0,1,0\r\n\r\n" + Atoms(0, 1000) + "\r\n";
+    for (int step = 1; step < steps; ++step)
+      text += "0,(0,1),0,1,1\r\nManual\r\n" + Atoms(1000 * step, 1000 * (step + 1)) + "\r\n";
+    return text;
   }
 };
 
@@ -348,6 +356,34 @@ TEST_F(ProofFileTexts, LabelsThatDoNotFitAreReported) {
   TProof fits;
   EXPECT_TRUE(fits.LoadFromFile(Write("fits.eq", AtomsFile(60000)), report)) << "the other proof's texts are reclaimed";
   EXPECT_EQ(report.problem, TLoadReport::Problem::kNone);
+}
+
+// Reading steps one by one lets the text table reclaim the labels of the
+// steps already dropped; it must still refuse what a load refuses.
+TEST_F(ProofFileTexts, StepsReadOneByOneFitWhereALoadFits) {
+  struct Case {
+    const char* name;
+    std::string text;
+    TLoadReport::Problem problem;
+  };
+  const Case cases[] = {
+      {"70,000 labels in one term", AtomsFile(70000), TLoadReport::Problem::kTextsDropped},
+      {"70,000 labels over 70 steps", SpreadAtomsFile(70), TLoadReport::Problem::kTextsDropped},
+      {"60,000 labels over 60 steps", SpreadAtomsFile(60), TLoadReport::Problem::kNone},
+  };
+  for (const Case& c : cases) {
+    TLoadReport streamed;
+    std::int32_t handed = 0;
+    EXPECT_EQ(ReadProofText(c.text, streamed, [&](std::unique_ptr<TStep>) { ++handed; }),
+              c.problem == TLoadReport::Problem::kNone)
+        << c.name;
+    EXPECT_EQ(streamed.problem, c.problem) << c.name;
+    TLoadReport loaded;
+    TProof proof;
+    proof.ReadFileText(c.text, loaded);
+    EXPECT_EQ(loaded.problem, c.problem) << c.name;
+    EXPECT_EQ(handed, proof.StepCount()) << c.name << ": every step is handed over, as a load keeps it";
+  }
 }
 
 // Steps read one by one are the steps a load keeps, in order; a damaged
