@@ -14,8 +14,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The command line with 48 MB to spare, far less than the inputs below
-// need. A sanitized program reserves more address space than any ulimit
+// The command line with 48 MB for its data, far less than the input below
+// needs. A sanitized program reserves more address space than any ulimit
 // allows, so there its allocator refuses each block past that size.
 std::string ShortOfMemory(const std::string& cli) {
 #if defined(VANTIK_THROWING_NEW)
