@@ -11,6 +11,7 @@
 #include "paper_files.h"
 #include "paper_picture.h"
 #include "picture_files.h"
+#include "picture_scale.h"
 #include "proof.h"
 #include "qt_canvas.h"
 #include "spacing_labels.h"
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr std::int32_t kDefaultScale = 40;  // pixels per layout unit
-constexpr std::int32_t kMaxSide = 16384;    // pixels
 constexpr double kPointsPerScreenPixel = 0.75;
 
 struct TRenderArguments {
@@ -98,9 +98,10 @@ int RenderPaper(TGrid& grid, const TSelection* selection, const TRenderArguments
   TPaperCanvas canvas(metrics);
   const TPaperPicture picture(canvas, grid, selection, args.compact);
   const std::int32_t side = std::max(picture.Width(), picture.Height());
-  double unitPoints = args.scale * kPointsPerScreenPixel;
-  if (side > 0 && DevicePixels(side, unitPoints) > kMaxSide) unitPoints *= static_cast<double>(kMaxSide) / DevicePixels(side, unitPoints);
-  if (side > 0 && DevicePixels(side, unitPoints) < 1) return Fail("the term is too big to draw");
+  const std::int32_t scale =
+      PictureScale(args.scale, [&](std::int32_t s) { return DevicePixels(side, s * kPointsPerScreenPixel); });
+  if (scale == 0) return 1;
+  const double unitPoints = scale * kPointsPerScreenPixel;
   const TPaperDrawing drawing{picture.Width(), picture.Height(), canvas.PaperStyle()->stroke,
                               [&](TCanvas& target) { picture.Draw(target, {0, 0}); }};
   const TWriteResult written = WritePaperDrawing(drawing, unitPoints, format, grid.ToText(), out);
@@ -153,12 +154,15 @@ int RunRender(const CommandContext& context) {
   TQtCanvas screen;
   grid.EnsureLayout(screen);
   const std::int32_t gw = grid.Width(screen), gh = grid.Height();
-  std::int32_t scale = args.scale;
-  if (gw > 0 && gh > 0) scale = std::min({scale, kMaxSide / gw, kMaxSide / gh});
-  if (scale == 0) return Fail("the term is too big to draw");
-  const std::int32_t margin = std::max(1, scale / 2);
   // The labels of the last slice start at the drawing's right edge.
   const std::int32_t labels = args.spacing ? WidestSpacingLabel(screen, grid.LayoutRow(grid.ColumnCount())) : 0;
+  const auto marginAt = [](std::int32_t scale) { return std::max(1, scale / 2); };
+  const std::int32_t scale = PictureScale(args.scale, [&](std::int32_t s) {
+    const std::int64_t margins = 2 * std::int64_t{marginAt(s)};
+    return std::max(std::int64_t{gw} * s + margins + labels, std::int64_t{gh} * s + margins);
+  });
+  if (scale == 0) return 1;
+  const std::int32_t margin = marginAt(scale);
 
   TPictureRequest request;
   request.grid = &grid;

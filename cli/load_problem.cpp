@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "proof_file_limit.h"
+
 std::string LoadProblemText(const TLoadReport& report) {
   switch (report.problem) {
     case TLoadReport::Problem::kCannotOpen: return std::strerror(report.systemError);
@@ -13,12 +15,14 @@ std::string LoadProblemText(const TLoadReport& report) {
       return "damaged before its first step";
     case TLoadReport::Problem::kTextsDropped:
       return "more different labels and annotations than the 65535 that fit; some were not read";
+    case TLoadReport::Problem::kTooLarge: return TooLargeReason(report.byteCount);
     case TLoadReport::Problem::kNone: break;
   }
   return "unknown problem";
 }
 
 bool StopsTheCommand(const TLoadReport& report) {
-  return report.problem == TLoadReport::Problem::kNotRegularFile || report.problem == TLoadReport::Problem::kDamaged ||
-         report.problem == TLoadReport::Problem::kTextsDropped;
+  using TProblem = TLoadReport::Problem;
+  return report.problem == TProblem::kNotRegularFile || report.problem == TProblem::kTooLarge ||
+         report.problem == TProblem::kDamaged || report.problem == TProblem::kTextsDropped;
 }

@@ -8,6 +8,7 @@
 // print it after the file's name.
 std::string LoadProblemText(const TLoadReport& report);
 
-// A file that is no file, a damaged file and a file whose labels did not
-// fit: a command that meets one writes nothing and exits 2.
+// A file that is no file, a file too large to read, a damaged file and a
+// file whose labels did not fit: a command that meets one writes nothing
+// and exits 2.
 bool StopsTheCommand(const TLoadReport& report);

@@ -1,6 +1,7 @@
 // vantik2-cli: the batch front end of the engine.
 #include <cstring>
 #include <iostream>
+#include <new>
 #include <string_view>
 
 #include "commands.h"
@@ -50,7 +51,14 @@ int main(int argc, char** argv) {
     if (command.name != name) continue;
     CreateTextTable();
     CommandContext context{{argv + 2, argv + argc}, argv[0]};
-    const int code = command.run(context);
+    int code = 2;
+    // What the command held is freed as the exception passes, which leaves
+    // room to say so.
+    try {
+      code = command.run(context);
+    } catch (const std::bad_alloc&) {
+      std::cerr << "vantik2-cli: " << name << " ran out of memory\n";
+    }
     FreeTextTable();
     return code;
   }

@@ -21,8 +21,8 @@ constexpr double kPointsPerPixel = 72.0 / kDotsPerInch;
 
 double PointsPerPixel(double unitPoints) { return unitPoints / kLayoutScale; }
 
-std::int32_t DevicePixels(std::int32_t paperPixels, double unitPoints) {
-  return static_cast<std::int32_t>(std::ceil(paperPixels * PointsPerPixel(unitPoints) / kPointsPerPixel));
+std::int64_t DevicePixels(std::int64_t paperPixels, double unitPoints) {
+  return static_cast<std::int64_t>(std::ceil(static_cast<double>(paperPixels) * PointsPerPixel(unitPoints) / kPointsPerPixel));
 }
 
 void PaintPaper(QPainter& painter, const TPaperDrawing& drawing, double unitPoints) {
@@ -38,7 +38,8 @@ void PaintPaper(QPainter& painter, const TPaperDrawing& drawing, double unitPoin
 }
 
 QImage PaperImage(const TPaperDrawing& drawing, double unitPoints) {
-  QImage image(std::max(1, DevicePixels(drawing.width, unitPoints)), std::max(1, DevicePixels(drawing.height, unitPoints)),
+  QImage image(static_cast<int>(std::max<std::int64_t>(1, DevicePixels(drawing.width, unitPoints))),
+               static_cast<int>(std::max<std::int64_t>(1, DevicePixels(drawing.height, unitPoints))),
                QImage::Format_ARGB32_Premultiplied);
   if (image.isNull()) return image;
   image.setDotsPerMeterX(kDotsPerMeter);
@@ -58,7 +59,8 @@ bool PaperPngBytes(const TPaperDrawing& drawing, double unitPoints, QByteArray& 
 }
 
 bool PaperSvgBytes(const TPaperDrawing& drawing, double unitPoints, QByteArray& bytes) {
-  TSvgPicture picture(DevicePixels(drawing.width, unitPoints), DevicePixels(drawing.height, unitPoints), kDotsPerInch);
+  TSvgPicture picture(static_cast<int>(DevicePixels(drawing.width, unitPoints)),
+                      static_cast<int>(DevicePixels(drawing.height, unitPoints)), kDotsPerInch);
   picture.title = QStringLiteral("Vantik2");
   picture.description = QStringLiteral("Drawn by Vantik2");
   return PaintSvgDocument(picture, [&](QPainter& painter) { PaintPaper(painter, drawing, unitPoints); }, bytes);

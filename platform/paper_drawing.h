@@ -23,7 +23,7 @@ struct TPaperDrawing {
 // Big points per paper pixel at unitPoints big points per layout unit.
 double PointsPerPixel(double unitPoints);
 // Device pixels at 96 dpi.
-std::int32_t DevicePixels(std::int32_t paperPixels, double unitPoints);
+std::int64_t DevicePixels(std::int64_t paperPixels, double unitPoints);
 
 // Paints the drawing with the painter's current transform scaled to
 // unitPoints big points per unit on a 96-dpi device.

@@ -12,6 +12,7 @@
 
 #include "file_replace.h"
 #include "proof.h"
+#include "proof_file_limit.h"
 #include "proof_file_scan.h"
 #include "proof_file_texts.h"
 #include "text_table.h"
@@ -29,7 +30,8 @@ std::string OneLine(const std::string& comment) {
 
 // Only a regular file is read: a device such as /dev/zero never ends, and
 // opening without blocking keeps a pipe with no writer from hanging.
-TLoadReport::Problem ReadWholeFile(const std::string& path, std::string& bytes, int& error) {
+// A file past the largest proof is refused, its size in `found`.
+TLoadReport::Problem ReadWholeFile(const std::string& path, std::string& bytes, int& error, std::size_t& found) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     error = errno;
@@ -45,8 +47,15 @@ TLoadReport::Problem ReadWholeFile(const std::string& path, std::string& bytes, 
     ::close(fd);
     return TLoadReport::Problem::kNotRegularFile;
   }
+  // A sparse file may claim any size without holding it on disk.
+  const auto size = static_cast<std::uint64_t>(info.st_size);
+  if (size > kMaxProofFileBytes) {
+    ::close(fd);
+    found = size;
+    return TLoadReport::Problem::kTooLarge;
+  }
   // The size is only a hint: the file may change while it is read.
-  bytes.reserve(static_cast<std::size_t>(info.st_size));
+  bytes.reserve(static_cast<std::size_t>(size));
   char buffer[1 << 16];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -58,6 +67,13 @@ TLoadReport::Problem ReadWholeFile(const std::string& path, std::string& bytes, 
     }
     if (n == 0) break;
     bytes.append(buffer, static_cast<std::size_t>(n));
+    // A file that grows while it is read is held to the same limit.
+    if (bytes.size() > kMaxProofFileBytes) {
+      ::close(fd);
+      found = bytes.size();
+      bytes = std::string();
+      return TLoadReport::Problem::kTooLarge;
+    }
   }
   ::close(fd);
   return TLoadReport::Problem::kNone;
@@ -102,11 +118,14 @@ bool TProof::SaveToFile(const std::string& path, TWriteResult& result) const {
 
 namespace {
 
+// How a step read from a file gets its term.
+struct TTermReading {
+  bool parse = true;                         // at once, into the step's grid
+  std::shared_ptr<const std::string> kept;   // else the bytes its line stays in, if any
+};
+
 // The steps of the bytes, as far as they read; the report says where not.
-// Steps read from `kept`, which the bytes are, keep their term lines for
-// their proof to parse; without it each term is parsed at once.
-void ReadSteps(std::string_view bytes, const std::shared_ptr<const std::string>& kept, TLoadReport& report,
-               const TStepSink& take) {
+void ReadSteps(std::string_view bytes, const TTermReading& terms, TLoadReport& report, const TStepSink& take) {
   const auto fail = [&](TLoadReport::Problem problem, std::int32_t step) {
     report.problem = problem;
     report.failedStep = step;
@@ -137,8 +156,8 @@ void ReadSteps(std::string_view bytes, const std::shared_ptr<const std::string>&
     if (HoldsNul(comment) || HoldsNul(term)) return fail(TLoadReport::Problem::kDamaged, i);
     while (!comment.empty() && (comment.back() == '\r' || comment.back() == '\n')) comment.remove_suffix(1);
 
-    auto step = TStep::Loaded(i, TPendingTerm{kept, term});
-    if (!kept) step->ParsePendingTerm();
+    auto step = TStep::Loaded(i, TPendingTerm{terms.kept, term});
+    if (terms.parse) step->ParsePendingTerm();
     step->key = numbers[0] != 0;
     step->rule = static_cast<TRuleNumber>(numbers[5]);
     step->comment = std::string(comment);
@@ -150,12 +169,23 @@ void ReadSteps(std::string_view bytes, const std::shared_ptr<const std::string>&
   if (!in.AtEnd()) fail(TLoadReport::Problem::kDamaged, count);
 }
 
-bool ReadText(std::string_view bytes, const std::shared_ptr<const std::string>& kept, TLoadReport& report,
-              const TStepSink& take) {
+bool ReadText(std::string_view bytes, const TTermReading& terms, TLoadReport& report, const TStepSink& take) {
   report = TLoadReport{};
   report.byteCount = bytes.size();
-  ReadSteps(bytes, kept, report, take);
+  ReadSteps(bytes, terms, report, take);
   return report.problem == TLoadReport::Problem::kNone;
+}
+
+// Whether every text of the bytes' terms surely fits the text table at
+// once. A count over all the bytes settles most files; the others are
+// read for their term lines.
+bool TextsSurelyFit(std::string_view bytes) {
+  if (TextOpeningsSurelyFit(bytes)) return true;
+  std::vector<std::string_view> terms;
+  TLoadReport ignored;
+  ReadSteps(bytes, TTermReading{false, nullptr}, ignored,
+            [&](std::unique_ptr<TStep> step) { terms.push_back(step->PendingTerm()); });
+  return TermTextsSurelyFit(terms);
 }
 
 // Labels the text table refused while terms were read since refusedBefore
@@ -169,7 +199,7 @@ bool ReportDroppedTexts(TLoadReport& report, std::uint64_t refusedBefore) {
 bool ReadFile(const std::string& path, TLoadReport& report, const std::function<bool(std::string&&)>& read) {
   report = TLoadReport{};
   std::string bytes;
-  report.problem = ReadWholeFile(path, bytes, report.systemError);
+  report.problem = ReadWholeFile(path, bytes, report.systemError, report.byteCount);
   if (report.problem != TLoadReport::Problem::kNone) return false;
   return read(std::move(bytes));
 }
@@ -178,8 +208,19 @@ bool ReadFile(const std::string& path, TLoadReport& report, const std::function<
 
 bool ReadProofText(std::string_view bytes, TLoadReport& report, const TStepSink& take) {
   const std::uint64_t refusedBefore = TheTextTable().RefusedCount();
-  ReadText(bytes, nullptr, report, take);
-  return ReportDroppedTexts(report, refusedBefore);
+  if (TextsSurelyFit(bytes)) {
+    ReadText(bytes, TTermReading{}, report, take);
+    return ReportDroppedTexts(report, refusedBefore);
+  }
+  // Steps handed over one by one and dropped would let the text table
+  // reclaim their labels for the next ones, and a proof that no other
+  // reader takes would read here. Such a proof is held whole while it is
+  // read, as a load holds it.
+  std::vector<std::unique_ptr<TStep>> steps;
+  ReadText(bytes, TTermReading{}, report, [&](std::unique_ptr<TStep> step) { steps.push_back(std::move(step)); });
+  const bool read = ReportDroppedTexts(report, refusedBefore);
+  for (auto& step : steps) take(std::move(step));
+  return read;
 }
 
 bool ReadProofFile(const std::string& path, TLoadReport& report, const TStepSink& take) {
@@ -193,15 +234,12 @@ bool TProof::ReadFileText(std::string_view bytes, TLoadReport& report) {
 bool TProof::ReadOwnSteps(std::string bytes, TLoadReport& report) {
   DeleteAllSteps();
   const auto kept = std::make_shared<const std::string>(std::move(bytes));
-  const bool read =
-      ReadText(*kept, kept, report, [this](std::unique_ptr<TStep> step) { steps_.push_back(std::move(step)); });
+  const bool read = ReadText(*kept, TTermReading{false, kept}, report,
+                             [this](std::unique_ptr<TStep> step) { steps_.push_back(std::move(step)); });
   // Whether a label fits the text table is known only by interning it;
   // where one might not, every term is read now, in file order, so that the
   // report says so as when terms were read with their steps.
-  std::vector<std::string_view> terms;
-  terms.reserve(steps_.size());
-  for (const auto& step : steps_) terms.push_back(step->PendingTerm());
-  if (TermTextsSurelyFit(terms)) return read;
+  if (TextsSurelyFit(*kept)) return read;
   const std::uint64_t refusedBefore = TheTextTable().RefusedCount();
   for (const auto& step : steps_) step->ParsePendingTerm();
   return ReportDroppedTexts(report, refusedBefore);

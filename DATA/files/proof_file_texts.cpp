@@ -21,22 +21,30 @@ std::uint64_t MatchesIn(std::uint64_t word, unsigned char byte) {
 std::size_t HighBits(std::uint64_t mask) { return static_cast<std::size_t>(((mask >> 7) * 0x0101010101010101u) >> 56); }
 
 // Every text holds a label or an annotation, each opened by one of these
-// bytes, except the "?" of bytes that are no glyph, which all share one.
-// Counted a word at a time: a long file is a megabyte of terms.
+// bytes. Counted a word at a time: a long file is a megabyte of terms.
+std::size_t TextOpenings(std::string_view bytes) {
+  std::size_t openings = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= bytes.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes.data() + i, sizeof word);
+    // A byte matches one of the three at most.
+    openings += HighBits(MatchesIn(word, ':') | MatchesIn(word, '[') | MatchesIn(word, '\''));
+  }
+  for (; i < bytes.size(); ++i) openings += static_cast<std::size_t>(bytes[i] == ':' || bytes[i] == '[' || bytes[i] == '\'');
+  return openings;
+}
+
+// The most texts the terms can hold: one per opening, and the "?" of bytes
+// that are no glyph, which all share one.
 std::size_t MostTexts(const std::vector<std::string_view>& terms) {
   std::size_t most = 1;
-  for (const std::string_view term : terms) {
-    std::size_t i = 0;
-    for (; i + 8 <= term.size(); i += 8) {
-      std::uint64_t word;
-      std::memcpy(&word, term.data() + i, sizeof word);
-      // A byte matches one of the three at most.
-      most += HighBits(MatchesIn(word, ':') | MatchesIn(word, '[') | MatchesIn(word, '\''));
-    }
-    for (; i < term.size(); ++i) most += static_cast<std::size_t>(term[i] == ':' || term[i] == '[' || term[i] == '\'');
-  }
+  for (const std::string_view term : terms) most += TextOpenings(term);
   return most;
 }
+
+// Entries reclaimed for reuse are not counted as room: a lower bound.
+std::size_t Room() { return TextTable::kMaxEntries - TheTextTable().EntryCount(); }
 
 // The text of one cell as its two parts: an absent annotation stores as an
 // empty one, and neither part can hold a line feed, so equal keys are
@@ -111,9 +119,10 @@ bool AddTexts(std::string_view line, TTextKeySet& texts) {
 
 }  // namespace
 
+bool TextOpeningsSurelyFit(std::string_view bytes) { return MostTexts({bytes}) <= Room(); }
+
 bool TermTextsSurelyFit(const std::vector<std::string_view>& terms) {
-  // Entries reclaimed for reuse are not counted as room: a lower bound.
-  const std::size_t room = TextTable::kMaxEntries - TheTextTable().EntryCount();
+  const std::size_t room = Room();
   if (MostTexts(terms) <= room) return true;
   TTextKeySet texts(room);
   // A step made by hand starts as a copy of the one before.

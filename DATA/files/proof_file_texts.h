@@ -9,3 +9,8 @@
 // or an annotation settles most files; otherwise the distinct texts are
 // counted, cell by cell as Parse reads them. False may still fit.
 bool TermTextsSurelyFit(const std::vector<std::string_view>& terms);
+
+// The cheap count alone, over any bytes that hold the term lines (a whole
+// file will do): true when so few of them can begin a text that every
+// text fits. False says nothing.
+bool TextOpeningsSurelyFit(std::string_view bytes);

@@ -22,11 +22,12 @@ struct TLoadReport {
     kBadStepLine,
     kDamaged,       // bytes the program never writes; the steps before them were read
     kTextsDropped,  // every step was read, but some labels did not fit the text table
+    kTooLarge,      // larger than kMaxProofFileBytes: refused before reading
   };
   Problem problem = Problem::kNone;
   int systemError = 0;           // errno when the file could not be opened
   std::int32_t failedStep = -1;  // the step whose line was missing or bad, or the first step not read after damage
-  std::size_t byteCount = 0;     // the size of the file as read
+  std::size_t byteCount = 0;     // the size of the file as read, or as found when too large
 };
 
 // A proof: its steps in order, step 0 first. Only LoadFromFile can leave a

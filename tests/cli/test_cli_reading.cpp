@@ -1,8 +1,10 @@
 // Files the reading commands refuse: no file at all, damaged files and
 // files whose labels do not fit. Each fails with a reason, exit 2 and no
 // output.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -63,6 +65,27 @@ TEST_F(CliReading, OnlyRegularFilesAreRead) {
   }
 }
 
+// A sparse file claims 100 GB and holds none of it on disk; reading it
+// would exhaust memory, so every reader refuses it by its size.
+TEST_F(CliReading, FilesPastTheLargestProofAreRefusedBySize) {
+  Write("good.eq", kFiveSteps);
+  const std::string sparse = Path("sparse.eq");
+  const int fd = ::open(sparse.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::ftruncate(fd, off_t{100} << 30), 0);
+  ::close(fd);
+  for (const auto& call : ReadingCommands(sparse)) {
+    const CliRun run = RunCli(call);
+    EXPECT_EQ(run.code, 2) << call[0] << ": " << run.err;
+    const std::string said = run.out + run.err;
+    EXPECT_NE(said.find(sparse), std::string::npos) << call[0] << ": " << said;
+    EXPECT_NE(said.find(": too large: 107374182400 bytes, where a proof file may hold at most 256 MiB\n"),
+              std::string::npos)
+        << call[0] << ": " << said;
+    ExpectNoOutput(call[0]);
+  }
+}
+
 TEST_F(CliReading, CheckReportsWhereAFileIsDamaged) {
   const std::string five = kFiveSteps;
   const std::string body = five.substr(1);
@@ -102,18 +125,31 @@ TEST_F(CliReading, DamagedFilesStopTheOtherReaders) {
   }
 }
 
+// 70,000 labels do not fit the text table whether one term holds them all
+// or each of 70 steps holds 1,000 of them: a proof is read whole by every
+// reader, even where check looks at one step at a time.
 TEST_F(CliReading, LabelsThatDoNotFitFailEveryReader) {
   Write("good.eq", kFiveSteps);
-  std::string term;
-  for (int i = 0; i < 70000; ++i) term += ":L" + std::to_string(i) + ":";
-  const std::string many = Write("many.eq", "1\r\n0,(0,1),0,1,0\r\n\r\n" + term + "\r\n");
-  for (const auto& call : ReadingCommands(many)) {
-    const CliRun run = RunCli(call);
-    EXPECT_EQ(run.code, 2) << call[0];
-    EXPECT_NE(run.err.find(many + ": more different labels and annotations than the 65535 that fit"),
-              std::string::npos)
-        << call[0] << ": " << run.err;
-    ExpectNoOutput(call[0]);
+  const auto atoms = [](int from, int to) {
+    std::string term;
+    for (int i = from; i < to; ++i) term += ":L" + std::to_string(i) + ":";
+    return term;
+  };
+  std::string spread = "70\r\n0,(0,1),0,1,0\r\n\r\n" + atoms(0, 1000) + "\r\n";
+  for (int step = 1; step < 70; ++step)
+    spread += "0,(0,1),0,1,1\r\nManual\r\n" + atoms(1000 * step, 1000 * (step + 1)) + "\r\n";
+  const std::string files[] = {Write("one-term.eq", "1\r\n0,(0,1),0,1,0\r\n\r\n" + atoms(0, 70000) + "\r\n"),
+                               Write("spread.eq", spread)};
+  for (const std::string& many : files) {
+    for (const auto& call : ReadingCommands(many)) {
+      const CliRun run = RunCli(call);
+      EXPECT_EQ(run.code, 2) << call[0] << " " << many;
+      EXPECT_NE(run.err.find(many + ": more different labels and annotations than the 65535 that fit"),
+                std::string::npos)
+          << call[0] << ": " << run.err;
+      EXPECT_EQ(run.out, "") << call[0] << " " << many;
+      ExpectNoOutput(call[0]);
+    }
   }
 }
 

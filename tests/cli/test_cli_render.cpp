@@ -195,3 +195,86 @@ TEST_F(CliRender, EmptyAndHugeTerms) {
   EXPECT_EQ(run.code, 0) << run.err;
   EXPECT_GT(std::filesystem::file_size(Out("wide.png")), 0u);
 }
+
+namespace {
+
+// The width and height a PNG's header gives.
+std::pair<int, int> PngSize(const std::string& png) {
+  const auto at = [&](std::size_t i) {
+    int value = 0;
+    for (std::size_t k = 0; k < 4; ++k) value = value * 256 + static_cast<unsigned char>(png.at(i + k));
+    return value;
+  };
+  return {at(16), at(20)};
+}
+
+}  // namespace
+
+// Both styles size a picture by one rule: the scale asked for, or else the
+// largest that keeps every side within 16384 pixels, named on standard
+// error; a term too wide even at one pixel per unit is refused.
+TEST_F(CliRender, BothStylesFitThePictureToTheLargestSideOrRefuse) {
+  std::string wide = "-";
+  for (int i = 1; i < 100000; ++i) wide += ".-";
+  const std::string wideFile = folder_.Write("wide.eq", "1\r\n0,(0,1),-1,0,0\r\n\r\n" + wide + "\r\n");
+  // Wide and one wire high, so that each picture stays small in memory.
+  const auto columns = [](int count) {
+    std::string term = "-";
+    for (int i = 1; i < count; ++i) term += ".-";
+    return term;
+  };
+  const std::regex lowered(
+      R"(vantik2-cli: drawn at (\d+) pixels per unit, not (\d+): a picture is at most 16384 pixels on a side\n)");
+  struct Case {
+    const char* name;
+    std::vector<std::string> source;
+    const char* scale;  // null: the default
+    enum { kAsAsked, kLowered, kRefused } outcome;
+  };
+  const Case cases[] = {
+      {"a short term as asked", {"--term", "-<.x.>-"}, "40", Case::kAsAsked},
+      {"200 columns at a scale too large", {"--term", columns(200)}, "100000", Case::kLowered},
+      {"5,000 columns at the default scale", {"--term", columns(5000)}, nullptr, Case::kLowered},
+      {"100,000 columns", {wideFile, "--step", "0"}, nullptr, Case::kRefused},
+  };
+  for (const char* style : {"screen", "paper"}) {
+    for (const Case& c : cases) {
+      const std::string name = std::string(style) + ", " + c.name;
+      std::vector<std::string> args = {"render"};
+      args.insert(args.end(), c.source.begin(), c.source.end());
+      args.insert(args.end(), {"--style", style, "-o", Out("p.png")});
+      if (c.scale) args.insert(args.end(), {"--scale", c.scale});
+      std::filesystem::remove(Out("p.png"));
+      const CliRun run = RunCli(args);
+      if (c.outcome == Case::kRefused) {
+        EXPECT_EQ(run.code, 1) << name;
+        EXPECT_EQ(run.err, "vantik2-cli: the term is too big to draw\n") << name;
+        EXPECT_FALSE(std::filesystem::exists(Out("p.png"))) << name;
+        continue;
+      }
+      EXPECT_EQ(run.code, 0) << name << ": " << run.err;
+      if (run.code != 0) continue;
+      const auto [width, height] = PngSize(TTempFolder::Read(Out("p.png")));
+      EXPECT_LE(std::max(width, height), 16384) << name;
+      if (c.outcome == Case::kAsAsked) {
+        EXPECT_EQ(run.err, "") << name;
+        continue;
+      }
+      std::smatch said;
+      if (!std::regex_match(run.err, said, lowered)) {
+        ADD_FAILURE() << name << ": the scale used is not named: " << run.err;
+        continue;
+      }
+      EXPECT_EQ(said[2].str(), c.scale ? c.scale : "40") << name;
+      // The scale named is the one used: asked for, it draws the same
+      // picture without a word, and one more would not fit.
+      const std::string used = said[1].str();
+      args.insert(args.end(), {"--scale", used});
+      const CliRun again = RunCli(args);
+      EXPECT_EQ(again.err, "") << name;
+      EXPECT_EQ(PngSize(TTempFolder::Read(Out("p.png"))), std::pair(width, height)) << name;
+      args.back() = std::to_string(std::stoi(used) + 1);
+      EXPECT_NE(RunCli(args).err, "") << name << ": " << used << " + 1 fits too";
+    }
+  }
+}

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -12,6 +13,7 @@
 
 #include "fresh_text_table.h"
 #include "proof.h"
+#include "proof_file_limit.h"
 #include "temp_folder.h"
 #include "text_table.h"
 
@@ -206,6 +208,43 @@ TEST_F(ProofFile, OnlyRegularFilesAreRead) {
   }
 }
 
+// A file past the largest a proof may be is refused before a byte is read:
+// a sparse file of 100 GB costs no disk and would exhaust memory if read.
+TEST_F(ProofFile, FilesPastTheLargestProofAreRefusedUnread) {
+  struct Case {
+    const char* name;
+    std::uint64_t size;
+    TLoadReport::Problem problem;
+  };
+  const Case cases[] = {
+      {"one byte past the largest", kMaxProofFileBytes + 1, TLoadReport::Problem::kTooLarge},
+      {"100 GB", std::uint64_t{100} << 30, TLoadReport::Problem::kTooLarge},
+      // Read through, and found to hold no number.
+      {"the largest", kMaxProofFileBytes, TLoadReport::Problem::kNoStepCount},
+  };
+  for (const Case& c : cases) {
+    const std::string path = Path("sparse.eq");
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(c.size)), 0) << c.name;
+    ::close(fd);
+
+    TProof proof;
+    TLoadReport report;
+    EXPECT_FALSE(proof.LoadFromFile(path, report)) << c.name;
+    EXPECT_EQ(report.problem, c.problem) << c.name;
+    EXPECT_EQ(report.byteCount, c.size) << c.name;
+    EXPECT_EQ(proof.StepCount(), 0) << c.name;
+
+    TLoadReport streamed;
+    bool handed = false;
+    EXPECT_FALSE(ReadProofFile(path, streamed, [&](std::unique_ptr<TStep>) { handed = true; })) << c.name;
+    EXPECT_EQ(streamed.problem, c.problem) << c.name;
+    EXPECT_FALSE(handed) << c.name;
+  }
+  EXPECT_NE(TooLargeReason(std::uint64_t{100} << 30).find("256 MiB"), std::string::npos) << "the limit is named";
+}
+
 // The bytes the program never writes: what came before them is kept, and
 // the report names the first step that was not read.
 TEST_F(ProofFile, DamageIsReportedAfterTheStepsItFollows) {
@@ -288,11 +327,19 @@ namespace {
 
 class ProofFileTexts : public ProofFile, private TFreshTextTable {
  protected:
-  // A proof of one step whose term has that many atoms, each labelled apart.
-  static std::string AtomsFile(int count) {
+  static std::string Atoms(int from, int to) {
     std::string term;
-    for (int i = 0; i < count; ++i) term += ":L" + std::to_string(i) + ":";
-    return "1\r\n0,(0,1),0,1,0\r\n\r\n" + term + "\r\n";
+    for (int i = from; i < to; ++i) term += ":L" + std::to_string(i) + ":";
+    return term;
+  }
+  // A proof of one step whose term has that many atoms, each labelled apart.
+  static std::string AtomsFile(int count) { return "1\r\n0,(0,1),0,1,0\r\n\r\n" + Atoms(0, count) + "\r\n"; }
+  // The same atoms spread over steps of 1,000 each, made by hand.
+  static std::string SpreadAtomsFile(int steps) {
+    std::string text = std::to_string(steps) + "\r\n0,(0,1),0,1,0\r\n\r\n" + Atoms(0, 1000) + "\r\n";
+    for (int step = 1; step < steps; ++step)
+      text += "0,(0,1),0,1,1\r\nManual\r\n" + Atoms(1000 * step, 1000 * (step + 1)) + "\r\n";
+    return text;
   }
 };
 
@@ -309,6 +356,34 @@ TEST_F(ProofFileTexts, LabelsThatDoNotFitAreReported) {
   TProof fits;
   EXPECT_TRUE(fits.LoadFromFile(Write("fits.eq", AtomsFile(60000)), report)) << "the other proof's texts are reclaimed";
   EXPECT_EQ(report.problem, TLoadReport::Problem::kNone);
+}
+
+// Reading steps one by one lets the text table reclaim the labels of the
+// steps already dropped; it must still refuse what a load refuses.
+TEST_F(ProofFileTexts, StepsReadOneByOneFitWhereALoadFits) {
+  struct Case {
+    const char* name;
+    std::string text;
+    TLoadReport::Problem problem;
+  };
+  const Case cases[] = {
+      {"70,000 labels in one term", AtomsFile(70000), TLoadReport::Problem::kTextsDropped},
+      {"70,000 labels over 70 steps", SpreadAtomsFile(70), TLoadReport::Problem::kTextsDropped},
+      {"60,000 labels over 60 steps", SpreadAtomsFile(60), TLoadReport::Problem::kNone},
+  };
+  for (const Case& c : cases) {
+    TLoadReport streamed;
+    std::int32_t handed = 0;
+    EXPECT_EQ(ReadProofText(c.text, streamed, [&](std::unique_ptr<TStep>) { ++handed; }),
+              c.problem == TLoadReport::Problem::kNone)
+        << c.name;
+    EXPECT_EQ(streamed.problem, c.problem) << c.name;
+    TLoadReport loaded;
+    TProof proof;
+    proof.ReadFileText(c.text, loaded);
+    EXPECT_EQ(loaded.problem, c.problem) << c.name;
+    EXPECT_EQ(handed, proof.StepCount()) << c.name << ": every step is handed over, as a load keeps it";
+  }
 }
 
 // Steps read one by one are the steps a load keeps, in order; a damaged
