@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QSvgGenerator>
 #include <algorithm>
+#include <memory>
+#include <new>
 
 #include "cell_shading.h"
 #include "dropped_characters.h"
@@ -51,17 +53,31 @@ bool PaintSvgDocument(const TSvgPicture& picture, const std::function<void(QPain
   {
     QBuffer buffer(&svg);
     if (!buffer.open(QIODevice::WriteOnly)) return false;
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(QSize(picture.width, picture.height));
-    generator.setViewBox(QRect(0, 0, picture.width, picture.height));
-    generator.setResolution(picture.dotsPerInch);
-    if (picture.title) generator.setTitle(*picture.title);
-    if (picture.description) generator.setDescription(*picture.description);
-    QPainter painter;
-    if (!painter.begin(&generator)) return false;
-    paint(painter);
-    if (!painter.end()) return false;
+    auto generator = std::make_unique<QSvgGenerator>();
+    generator->setOutputDevice(&buffer);
+    generator->setSize(QSize(picture.width, picture.height));
+    generator->setViewBox(QRect(0, 0, picture.width, picture.height));
+    generator->setResolution(picture.dotsPerInch);
+    if (picture.title) generator->setTitle(*picture.title);
+    if (picture.description) generator->setDescription(*picture.description);
+    auto painter = std::make_unique<QPainter>();
+    if (!painter->begin(generator.get())) return false;
+    try {
+      paint(*painter);
+      if (!painter->end()) return false;
+    } catch (const std::bad_alloc&) {
+      // Ending the painter writes the whole document out again, which runs
+      // out of memory the same way and would end the program from a
+      // destructor. So the painter is let go unended, and the half-made
+      // document with its generator is dropped without Qt's warning that
+      // it is still being painted.
+      (void)painter.release();
+      const QtMessageHandler shown = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+      generator.reset();
+      qInstallMessageHandler(shown);
+      svg.clear();
+      throw;
+    }
   }
   DropControlCharacters(svg);
   return true;

@@ -17,21 +17,23 @@ namespace {
 // The command line with 48 MB for its data, far less than the input below
 // needs. A sanitized program reserves more address space than any ulimit
 // allows, so there its allocator refuses each block past that size.
-std::string ShortOfMemory(const std::string& cli) {
+// `sanitizerOptions` are added for the sanitized program only.
+std::string ShortOfMemory(const std::string& cli, const std::string& sanitizerOptions) {
 #if defined(VANTIK_THROWING_NEW)
   return "LD_PRELOAD=" + ShellQuote(VANTIK_THROWING_NEW) +
          " ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0:allocator_may_return_null=1:"
-         "max_allocation_size_mb=48\" " +
+         "max_allocation_size_mb=48" + sanitizerOptions + "\" " +
          cli;
 #else
+  (void)sanitizerOptions;
   return "ulimit -d 49152; exec " + cli;
 #endif
 }
 
-CliRun RunCliShortOfMemory(const std::vector<std::string>& args) {
+CliRun RunCliShortOfMemory(const std::vector<std::string>& args, const std::string& sanitizerOptions = "") {
   std::string cli = VANTIK_CLI;
   for (const std::string& a : args) cli += " " + ShellQuote(a);
-  return RunCommand("bash -c " + ShellQuote(ShortOfMemory(cli)));
+  return RunCommand("bash -c " + ShellQuote(ShortOfMemory(cli, sanitizerOptions)));
 }
 
 // The lines of standard error that are the program's own, not the
@@ -72,4 +74,16 @@ TEST_F(CliMemory, RunningOutOfMemoryIsAFailureWithAReason) {
   // With memory enough, the same file is read.
   const CliRun whole = RunCli({"check", wires});
   EXPECT_EQ(whole.code, 0) << whole.err;
+}
+
+TEST_F(CliMemory, AnSvgTooBigForMemoryIsAFailureNotAnAbort) {
+  // 4,000 boxes: a 16 KB term whose SVG text outgrows 48 MB. The SVG
+  // engine is left unfinished on purpose, so its few objects are not
+  // counted as leaks.
+  std::string boxes = "[f]";
+  for (int i = 1; i < 4000; ++i) boxes += ".[f]";
+  const CliRun run = RunCliShortOfMemory({"render", "--term", boxes, "-o", Path("boxes.svg")}, ":detect_leaks=0");
+  EXPECT_EQ(run.code, 2) << run.err;
+  EXPECT_NE(OwnLines(run.err).find("vantik2-cli: render ran out of memory\n"), std::string::npos) << run.err;
+  EXPECT_FALSE(fs::exists(Path("boxes.svg")));
 }
