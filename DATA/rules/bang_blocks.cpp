@@ -1,6 +1,9 @@
 // Rules that move the block S above a bang box into the box and back:
 // S!T = !x.ST.x. Inside the box, two crosses carry S's wires past the
 // box's own wires on the way in and on the way out.
+#include <utility>
+#include <vector>
+
 #include "rewrite_helpers.h"
 #include "rewrite_site.h"
 #include "rule_family.h"
@@ -70,6 +73,52 @@ void ExtendBangOverBlock(TRewriteSite& site) {
   site.Splice(replacement);
 }
 
+// Rule 46 reads each column between its two crosses as the box's marker,
+// S's cells, then the box's contents. Cells with no left wires on S's lower
+// edge may be either's: they stay in the box unless S needs their wires to
+// reach the second cross as wide as it takes S out.
+class TContentsReading {
+ public:
+  // The block's columns 2 to N - 3, S having `width` wires on its left in
+  // column 2 and `widthOut` where the second cross takes them.
+  TContentsReading(const TBlockView& block, std::int32_t width, std::int32_t widthOut)
+      : block_(block), widthOut_(widthOut), starts_(static_cast<std::size_t>(block.ColumnCount())) {
+    read_ = Read(2, width);
+  }
+
+  // Some reading meets the second cross.
+  bool Reads() const { return read_; }
+  // The first cell of the box's contents in the column.
+  std::int32_t ContentsStart(std::int32_t column) const { return starts_[static_cast<std::size_t>(column)]; }
+
+ private:
+  // The columns from `column` on, S having `width` wires on its left.
+  bool Read(std::int32_t column, std::int32_t width) {
+    if (column >= block_.ColumnCount() - 2) return width == widthOut_;
+    const std::pair<std::int32_t, std::int32_t> place{column, width};
+    for (const auto& tried : unreadable_)
+      if (tried == place) return false;
+    const TGrid::WireCell below = block_.CellAtLeftWire(column, width + 1);  // past the marker and S
+    if (below.aligned) {
+      std::int32_t first = below.index;  // back over the cells lying on S's lower edge
+      while (first > 1 && LeftArity(block_.Cell(column, first - 1)) == 0) --first;
+      for (std::int32_t start = first; start <= below.index; ++start)
+        if (Read(column + 1, block_.RightWireOffset(column, start) - 1)) {
+          starts_[static_cast<std::size_t>(column)] = start;
+          return true;
+        }
+    }
+    unreadable_.push_back(place);
+    return false;
+  }
+
+  const TBlockView& block_;
+  std::int32_t widthOut_;
+  std::vector<std::int32_t> starts_;  // by column
+  std::vector<std::pair<std::int32_t, std::int32_t>> unreadable_;  // columns and widths that lead nowhere
+  bool read_ = false;
+};
+
 // 46. r2.  !x.ST.x = S!T
 // Rule 45's result: a box whose first and last marker columns cross S's
 // wires into and out of it. The two cells that do so must be crosses,
@@ -81,7 +130,7 @@ bool OffersBangRetraction(const TSelectedBlock& b) {
   if (b.Count1(last, 0) != q || !b.Is(1, 1, ckCross) || b.Count1(1, 1) != q || !b.Is(n - 2, 1, ckCross) ||
       b.Count2(n - 2, 1) != q)
     return false;
-  std::int32_t d = b.Count2(1, 1);
+  const std::int32_t d = b.Count2(1, 1);
   const std::int32_t a2 = b.Count1(n - 2, 1);
   if (!b.AllAre(0, ckWire, 1)) return false;
   const std::int32_t below0 = b.LeftTotal(0, 1) - d;
@@ -90,13 +139,9 @@ bool OffersBangRetraction(const TSelectedBlock& b) {
   const std::int32_t below1 = b.LeftTotal(n - 2, 2);
   if (!b.AllAre(last, ckWire, 1)) return false;
   const std::int32_t below2 = b.LeftTotal(last, 1);
-  for (std::int32_t c = 2; c <= n - 3; ++c) {
+  for (std::int32_t c = 2; c <= n - 3; ++c)
     if (!IsSized(b, c, 0, ckBlank, q)) return false;
-    const TGrid::WireCell below = b.cells.CellAtLeftWire(c, d + 1);
-    if (!below.aligned) return false;
-    d = b.cells.RightWireOffset(c, below.index) - 1;
-  }
-  return d == a2 && a2 + below1 == below2;
+  return a2 + below1 == below2 && TContentsReading(b.cells, d, a2).Reads();
 }
 
 // The box's marker tops every column and S follows it, until the second
@@ -108,6 +153,8 @@ void RetractBangFromBlock(TRewriteSite& site) {
   const std::int32_t size = static_cast<std::int32_t>(CellCount1(block.Cell(1, 0)));
   std::int32_t width = static_cast<std::int32_t>(CellCount2(block.Cell(1, 1)));  // S's wires
   std::int32_t below = LeftAritySince(block, 1, 2);
+  const TContentsReading reading(block, width, static_cast<std::int32_t>(CellCount1(block.Cell(n - 2, 1))));
+  if (!reading.Reads()) return;
 
   TReplacement replacement("rep in !xSTx = S!T");
   PushWires(AddColumn(replacement), width + below);
@@ -116,7 +163,7 @@ void RetractBangFromBlock(TRewriteSite& site) {
   opening.Push(MakeBang(size));
   PushWires(opening, below);
   for (std::int32_t l = 2; l <= n - 3; ++l) {
-    const std::int32_t contents = block.CellAtLeftWire(l, width + 1).index;
+    const std::int32_t contents = reading.ContentsStart(l);
     width = block.RightWireOffset(l, contents) - 1;
     TCellColumn& column = AddColumn(replacement);
     PushCells(column, block, l, 1, contents);

@@ -279,6 +279,65 @@ void MakeRandomTermAround(TGrid& grid, std::mt19937& random, std::string_view bl
 
 namespace {
 
+bool AllPlain(const std::vector<TWire>& wires) {
+  return std::all_of(wires.begin(), wires.end(), [](const TWire& w) { return w.line == TLine::kPlain; });
+}
+
+void PushSingleWires(TVec& cells, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) cells.Push(MakeCell(ckWire, 1));
+}
+
+// One draw of a block above a box into `made`; false when S or T do not end
+// in plain wires, as the close column needs, or S runs out of wires.
+bool DrawBlockAboveBox(std::mt19937& random, const TTermLimits& limits, TGrid& made, bool& sourceAboveMarker) {
+  auto below = [&](std::int32_t n) { return static_cast<std::int32_t>(random() % static_cast<std::uint32_t>(n)); };
+  const std::int32_t size = 1 + below(2), between = below(limits.maxColumns - 1);
+  std::vector<TWire> s(static_cast<std::size_t>(1 + below(2)));
+  std::vector<TWire> t(static_cast<std::size_t>(size + below(2)));  // the box's wires, then those below the bang
+  TVec first;
+  PushSingleWires(first, s.size());
+  first.Push(MakeCell(ckBang, static_cast<std::uint32_t>(size)));
+  PushSingleWires(first, t.size() - static_cast<std::size_t>(size));
+  made.AppendColumn(first.Values());
+  for (std::int32_t c = 0; c < between; ++c) {
+    TVec cells;
+    std::vector<TWire> sOut, tOut;
+    TColumnMaker(random, limits, false).Make(s, cells, sOut);
+    // A region's upper edge passes over a cell with no left wires at the
+    // top of a column, which would leave it out of the block.
+    if (sOut.empty() || LeftArity(cells.Get(0)) == 0) return false;
+    if (LeftArity(cells.Get(cells.Count() - 1)) == 0) sourceAboveMarker = true;
+    cells.Push(MakeCell(ckBlank, static_cast<std::uint32_t>(size)));
+    TColumnMaker(random, limits, false).Make(t, cells, tOut);
+    made.AppendColumn(cells.Values());
+    s = std::move(sOut);
+    t = std::move(tOut);
+  }
+  if (!AllPlain(s) || !AllPlain(t) || t.size() < static_cast<std::size_t>(size)) return false;
+  TVec last;
+  PushSingleWires(last, s.size());
+  last.Push(MakeCell(ckClose, static_cast<std::uint32_t>(size)));
+  PushSingleWires(last, t.size() - static_cast<std::size_t>(size));
+  made.AppendColumn(last.Values());
+  return true;
+}
+
+}  // namespace
+
+TBlockAboveBox RandomBlockAboveBox(std::mt19937& random, const TTermLimits& limits) {
+  for (;;) {
+    TGrid made("random block above a box");
+    TBlockAboveBox block;
+    if (!DrawBlockAboveBox(random, limits, made, block.sourceAboveMarker)) continue;
+    TGrid read("read back");
+    read.Parse(made.ToText());
+    block.text = read.ToText();
+    return block;
+  }
+}
+
+namespace {
+
 // `wires` wires as `cells` bundles of at least one wire each, at random;
 // no bundles for no wires.
 std::vector<std::int32_t> Bundles(std::mt19937& random, std::int32_t wires, std::int32_t cells) {

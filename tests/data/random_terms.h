@@ -37,6 +37,23 @@ void MakeRandomRuleSite(TGrid& grid, std::mt19937& random, std::int32_t site, co
 // The same around a block given as text.
 void MakeRandomTermAround(TGrid& grid, std::mt19937& random, std::string_view block, const TTermLimits& limits = {});
 
+// Rule 45's left-hand side S!T as a whole term: a column of single wires
+// over a bang and single wires below it, then columns of a random block S
+// above the box's marker and random contents T below it, then S's wires
+// over the close and T's wires below it, again single wires. S has at least
+// one wire on every column edge and no column of it starts with a cell
+// without left wires, so that a region from the bang's column takes in the
+// whole term. S and T draw their cells as random terms do (boxes and
+// brackets nest inside them), within limits.maxWires wires each.
+struct TBlockAboveBox {
+  std::string text;
+  // Some column of S ends with a cell that has no left wires, lying on the
+  // box's marker: once S is inside the box, such a cell is as much the
+  // contents' first cell as S's last.
+  bool sourceAboveMarker = false;
+};
+TBlockAboveBox RandomBlockAboveBox(std::mt19937& random, const TTermLimits& limits = {});
+
 // A diagonal of equal crosses, one per column, stepping down or up by one
 // wire per column: the left-hand side of rule 12 or 13, as text. The wires
 // beside the crosses come in bundles: now and then there is one wire more

@@ -70,6 +70,32 @@ TEST(BangRewrites, MoveABlockIntoABoxAndOutAgain) {
   for (const RewriteCase& c : cases) ExpectRewrite(c);
 }
 
+// Once S is in the box, a cell with no left wires on S's lower edge is as
+// much the box's contents as S's. Taking S out leaves it in the box, unless
+// S needs its wires to reach the cross that takes S out.
+TEST(BangRewrites, CellsOnTheLowerEdgeOfSStayInTheBox) {
+  const RewriteCase cases[] = {
+      // The atom a starts the box's contents, b takes a's wire.
+      {"-!.-_:01a:-.-_:10b:-.-)", {0, 4, 0, 2}, 45, "!-._x._-:01a:-._-:10b:-._x.)-", kNoRegion},
+      {"!-._x._-:01a:-._-:10b:-._x.)-", {0, 6, 0, 2}, 46, "-.-!.-_:01a:-.-_:10b:-.-).-", {0, 6, 0, 1}},
+      // The box joins the nu's wire with its own: only the box can hold it.
+      {"!-._x._-n-._->._x.)-", {0, 6, 0, 2}, 46, "-.-!.-_n-.-_>.-).-", {0, 6, 0, 1}},
+      // S joins the nu's wire with its own: the nu is S's.
+      {"!-._x._-n-._>-._x.)-", {0, 6, 0, 2}, 46, "-.-!.-n_-.>_-.-).-", {0, 6, 0, 1}},
+      // An atom without wires, which rule 45 brings in from either side.
+      {"-!.-:00a:_-.-)", {0, 3, 0, 2}, 45, "!-._x._-:00a:-._x.)-", kNoRegion},
+      {"!-._x._-:00a:-._x.)-", {0, 5, 0, 2}, 46, "-.-!.-_:00a:-.-).-", {0, 5, 0, 1}},
+      // A box whose bang starts the contents stays whole in the box.
+      {"!-._x._-!-._-_--._-)-._x.)-", {0, 7, 0, 2}, 46, "-.-!.-_!-.-__--.-_)-.-).-", {0, 7, 0, 1}},
+  };
+  for (const RewriteCase& c : cases) {
+    TGrid term("term");
+    term.Parse(c.term);
+    EXPECT_TRUE(RuleIsOffered(term, static_cast<TRuleNumber>(c.rule), c.region)) << "rule " << c.rule << " on " << c.term;
+    ExpectRewrite(c);
+  }
+}
+
 TEST(BangRewrites, ExchangeTheNestingOfTwoBoxes) {
   const RewriteCase cases[] = {
       // !!T = !!xTx on two boxes of one wire beside one passing wire, and back.
