@@ -45,6 +45,16 @@ inline std::uint32_t CellCount2(CellWord w) { return (w >> 8) & 0xF; }
 inline std::uint32_t CellCount3(CellWord w) { return (w >> 12) & 0xF; }
 inline std::uint32_t CellTextIndex(CellWord w) { return w >> 16; }
 
+// A plain bundle of n wires as the notation reads "-n": its second count is 1.
+inline CellWord MakePlainWire(std::uint32_t n) { return MakeCell(ckWire, n, 1); }
+
+// A cross as the notation reads "xpq": one with an empty bundle is the
+// plain bundle that its text, "-n", reads as.
+inline CellWord MakeReadCross(std::uint32_t p, std::uint32_t q) {
+  const CellWord w = MakeCell(ckCross, p, q);
+  return CellKind(w) == ckWire ? MakePlainWire(CellCount1(w)) : w;
+}
+
 // Wires on the left and on the right side of a cell.
 inline std::int32_t LeftArity(CellWord w) {
   const auto c1 = static_cast<std::int32_t>(CellCount1(w));
