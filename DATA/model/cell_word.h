@@ -132,7 +132,7 @@ namespace identity_cells {
 template <typename Push>
 void Bracket(CellWord w, Push& push) {
   push(MakeCell(ckSmallK), 1);
-  push(MakeCell(ckWire, 1), static_cast<std::int32_t>(CellCount2(w)));
+  push(MakePlainWire(1), static_cast<std::int32_t>(CellCount2(w)));
   push(MakeCell(ckSmallL), 1);
 }
 
@@ -143,13 +143,13 @@ void ForEachLeftIdentityRun(CellWord w, Push&& push) {
   switch (CellKind(w)) {
     case ckClose:
       push(MakeCell(ckBlank, CellCount1(w)), 1);
-      push(MakeCell(ckWire, 1), LeftArity(w) - 1);
+      push(MakePlainWire(1), LeftArity(w) - 1);
       break;
     case ckSmallK: push(MakeCell(ckSmallK), 1); break;
     case ckSmallL: push(MakeCell(ckSmallL), 1); break;
     case ckBigL: identity_cells::Bracket(w, push); break;
     case ckBlank: push(MakeCell(ckBlank, CellCount1(w)), 1); break;
-    default: push(MakeCell(ckWire, 1), LeftArity(w));
+    default: push(MakePlainWire(1), LeftArity(w));
   }
 }
 
@@ -158,12 +158,12 @@ void ForEachRightIdentityRun(CellWord w, Push&& push) {
   switch (CellKind(w)) {
     case ckBang:
       push(MakeCell(ckBlank, CellCount1(w)), 1);
-      push(MakeCell(ckWire, 1), RightArity(w) - 1);
+      push(MakePlainWire(1), RightArity(w) - 1);
       break;
     case ckBigK: identity_cells::Bracket(w, push); break;
     case ckSmallK: push(MakeCell(ckSmallK), 1); break;
     case ckSmallL: push(MakeCell(ckSmallL), 1); break;
     case ckBlank: push(MakeCell(ckBlank, CellCount1(w)), 1); break;
-    default: push(MakeCell(ckWire, 1), RightArity(w));
+    default: push(MakePlainWire(1), RightArity(w));
   }
 }

@@ -207,5 +207,8 @@ void TRewriteSite::Write(const TReplacement* replacement) {
               std::copy(put.begin(), put.end(), std::copy(head.begin(), head.end(), out.begin())));
   }
   result_.AppendColumnsFrom(source_, blockEnd_);
+  // Deleting columns may leave empty ones at the end, which the term's
+  // text would not keep.
+  result_.DropEmptyColumnsAtEnd();
   result_.layoutCanvas = nullptr;
 }

@@ -12,6 +12,7 @@
 #include "grid.h"
 #include "proof.h"
 #include "proof_check.h"
+#include "rewrite_checks.h"
 
 namespace {
 
@@ -113,4 +114,60 @@ TEST(ReadingBack, TheStepAfterATermThatDidNotReadBackChecks) {
   proof.PushStep(std::move(step));
   const TProofCheck check = CheckProof(proof);
   for (const TProofCheck::Failure& failure : check.failures) ADD_FAILURE() << failure.step << ": " << failure.reason;
+}
+
+namespace {
+
+struct TStepCase {
+  const char* term;
+  TRegion region;
+  std::int32_t rule;
+  const char* result;
+  const char* regionLeft;  // "none" where the rule leaves no region
+  const char* selected;    // the spans the region left selects: first column, then each span
+};
+
+std::string Selected(const TGrid& grid, const TRegion& region) {
+  const auto selection = grid.SelectionOf(region);
+  if (!selection) return "nothing";
+  std::string spans = std::to_string(selection->firstColumn) + ":";
+  for (std::int32_t i = 0; i < selection->Count(); ++i)
+    spans += " " + std::to_string(SpanFirst(selection->Get(i))) + ".." + std::to_string(SpanEnd(selection->Get(i)));
+  return spans;
+}
+
+}  // namespace
+
+// Rules applied as the editor applies them, through a new step: the term
+// the step holds reads back as itself, and the region it shows selected
+// takes in the rewritten cells. Where the region the rewrite moved would cut
+// through a cell, because its walk passes over a cell without wires on one
+// side, the region from the other end of the rewritten cells serves; where
+// neither takes them in, there is none.
+TEST(ReadingBack, RuleStepsReadBackAndLeaveARegionThatSelects) {
+  const TStepCase cases[] = {
+      {"<4..", {0, 1, 0, 1}, 3, "----.<4", "2,0,0,1", "0: 0..4 0..1"},
+      {":1112a:.-", {0, 1, 0, 1}, 1, ":21a:.-", "0,1,0,1", "0: 0..1"},
+      // Deleting the last column leaves an empty one at the end.
+      {"w..-0", {2, 3, 0, 1}, 5, "w", "none", "nothing"},
+      {"w..-0", {3, 2, 0, 1}, 5, "w", "none", "nothing"},
+      // Wires and crosses the rewrites build, identity columns among them.
+      {"x", {0, 1, 0, 1}, 4, "x.--", "0,2,0,1", "0: 0..1 0..2"},
+      {"x12", {0, 1, 0, 1}, 10, "x-.-x", "0,2,0,2", "0: 0..2 0..2"},
+      {"-", {0, 1, 0, 1}, 40, "!-._--.)-", "none", "nothing"},
+      // Regions that the rewrite leaves tracing stay as they are.
+      {"!-._!--.__x-.__x-._)--.)-", {0, 6, 0, 2}, 48, "-.!-._!--._)--.)-.-", "0,6,0,1",
+       "0: 0..1 1..2 3..4 3..4 1..2 0..1"},
+      {"-.-n", {2, 0, 0, 1}, 52, "!-._>n._<-.)--", "0,4,0,2", "0: 0..2 0..3 0..3 0..3"},
+  };
+  for (const TStepCase& c : cases) {
+    ExpectRuleStep(c.term, c.region, c.rule, c.result, c.regionLeft);
+    TProof proof;
+    proof.LastStep()->grid->Parse(c.term);
+    TRegion left = c.region;
+    proof.AddStep(static_cast<TRuleNumber>(c.rule), left);
+    const TGrid& result = *proof.LastStep()->grid;
+    EXPECT_EQ(ReadBackFault(result), "") << "rule " << c.rule << " on " << c.term;
+    EXPECT_EQ(Selected(result, left), c.selected) << "rule " << c.rule << " on " << c.term;
+  }
 }
