@@ -1,18 +1,27 @@
 // A step's term is the one before it copied as cells, where a copy through
 // the notation would give what writing and reading it gives. The two agree
 // only when every term read, and every term a rule makes, reads back as
-// itself: the same text and the same cells.
+// itself: the same text and the same cells. The region a rule leaves is
+// what the editor shows selected after the step: it selects cells, or
+// there is none.
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <iterator>
+#include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "grid.h"
 #include "proof.h"
 #include "proof_check.h"
+#include "random_terms.h"
 #include "rewrite_checks.h"
+#include "rule_applicability.h"
+#include "rule_catalogue.h"
+#include "rule_family.h"
+#include "rule_sweep.h"
 
 namespace {
 
@@ -155,7 +164,20 @@ TEST(ReadingBack, RuleStepsReadBackAndLeaveARegionThatSelects) {
       {"x", {0, 1, 0, 1}, 4, "x.--", "0,2,0,1", "0: 0..1 0..2"},
       {"x12", {0, 1, 0, 1}, 10, "x-.-x", "0,2,0,2", "0: 0..2 0..2"},
       {"-", {0, 1, 0, 1}, 40, "!-._--.)-", "none", "nothing"},
-      // Regions that the rewrite leaves tracing stay as they are.
+      // Cells without wires on one side at the edge of the rewritten cells:
+      // the bang below the first column's k, a nu, a close.
+      {"!2k.xK21.-5", {0, 3, 0, 2}, 6, "k.!2k.xK21", "3,0,0,2", "0: 0..1 0..2 0..2"},
+      {"n-.--.>.-", {0, 4, 0, 2}, 6, "-.n-.--.>", "4,0,0,1", "0: 0..1 0..2 0..2 0..1"},
+      {"-.!-._xn.)--.x", {1, 5, 0, 2}, 9, "-.-.!-.n_x.-)-", "5,1,0,3", "1: 0..1 0..2 0..3 0..3"},
+      {"!-._x.)-.<", {1, 4, 0, 2}, 3, "!-._--._x.)-.<", "1,5,0,3", "1: 0..3 0..2 0..2 0..1"},
+      {"n-.n>.x.>", {3, 0, 0, 1}, 4, "n-.n>.x.--.>", "4,0,0,2", "0: 0..2 0..2 0..1 0..2"},
+      {"-----.-n4-4.->4", {3, 0, 0, 1}, 52, "!-----._>n4-4._<>4.)-----", "4,0,0,2", "0: 0..2 0..2 0..2 0..2"},
+      // Neither end takes in the rewritten cells.
+      {"!-._x.)-.<", {0, 4, 0, 2}, 3, "-.!-._x.)-.<", "none", "nothing"},
+      {"!-._!--.__x-.__-3.__x-._)--.)-", {0, 7, 0, 2}, 48, "-.!-._!--.__-3._)--.)-.-", "none", "nothing"},
+      // A region the rewrite moved that selects cells stays, though it may
+      // miss some of the rewritten cells (the boxes) or take in one beside
+      // them (the nu and its wire).
       {"!-._!--.__x-.__x-._)--.)-", {0, 6, 0, 2}, 48, "-.!-._!--._)--.)-.-", "0,6,0,1",
        "0: 0..1 1..2 3..4 3..4 1..2 0..1"},
       {"-.-n", {2, 0, 0, 1}, 52, "!-._>n._<-.)--", "0,4,0,2", "0: 0..2 0..3 0..3 0..3"},
@@ -169,5 +191,100 @@ TEST(ReadingBack, RuleStepsReadBackAndLeaveARegionThatSelects) {
     const TGrid& result = *proof.LastStep()->grid;
     EXPECT_EQ(ReadBackFault(result), "") << "rule " << c.rule << " on " << c.term;
     EXPECT_EQ(Selected(result, left), c.selected) << "rule " << c.rule << " on " << c.term;
+  }
+}
+
+namespace {
+
+// Checks every offered rule on every region of a term; hands back, by
+// rule, the small results from which the next terms are drawn.
+class TResultSweep {
+ public:
+  std::map<std::int32_t, std::vector<std::string>> Check(const TGrid& term) {
+    const std::string termText = term.ToText();
+    std::map<std::int32_t, std::vector<std::string>> results;
+    // The column insertions are offered nearly everywhere; every other
+    // region is enough for them.
+    const auto wanted = [](std::int32_t rule, std::int64_t region) {
+      if (rule == kSeparatorRule || rule == kManualRule) return false;
+      return !((rule == 3 || rule == 4 || rule == 40) && region % 2 != 0);
+    };
+    const auto visit = [&](std::int32_t rule, const TRegion& region, const TGrid& result, const TRegion& left) {
+      offered.insert(rule);
+      std::string fault = ReadBackFault(result);
+      if (fault.empty() && !left.IsNone() && !RegionSelectsCells(result, left))
+        fault = "the region it leaves, " + RegionNumbers(left) + ", selects nothing";
+      if (!fault.empty())
+        failures.Record(rule, {termText, RegionNumbers(region), result.ToText(), fault});
+      else if (SmallTerm(result, 12))
+        results[rule].push_back(result.ToText());
+    };
+    ForEachOfferedRewrite(term, regions_, wanted, visit);
+    return results;
+  }
+
+  // The term, then one term a step from it, by a rule drawn evenly.
+  void CheckWithAStep(TGrid& term, std::mt19937& random) {
+    const auto results = Check(term);
+    if (results.empty()) return;
+    auto drawn = results.begin();
+    std::advance(drawn, random() % results.size());
+    term.Parse(drawn->second[random() % drawn->second.size()]);
+    Check(term);
+  }
+
+  TFailureLog failures;
+  std::set<std::int32_t> offered;
+
+ private:
+  std::int64_t regions_ = 0;
+};
+
+// A plain column of the term's outer wires: the left-hand side of rule 5
+// beside an empty column, whose deletion leaves that column at the end.
+std::string PlainColumn(std::int32_t wires) { return "-" + std::to_string(wires); }
+
+}  // namespace
+
+// On seeded random terms, the rules' own shapes among random terms, terms
+// with an empty column next to a plain one, and nested boxes crossed as
+// rule 47 crosses them, with wide cells between the crosses, and then on
+// terms a step from each: every offered rule gives a term that reads back
+// as itself, and leaves a region that selects cells of it, or none.
+TEST(ReadingBack, EveryOfferedRuleLeavesATermThatReadsBackAndARegionThatSelects) {
+  const char* const kCrossedBoxes[] = {
+      "!-._!--.__x-.__x-._)--.)-",
+      "!-._!--.__x-.__-3.__x-._)--.)-",
+      "!-._!--.__x-.__<--.__>--.__x-._)--.)-",
+  };
+  TResultSweep sweep;
+  std::mt19937 random(8);
+  TGrid term("random");
+  for (std::int32_t i = 0; i < 40; ++i) {
+    MakeRandomTerm(term, random, {4, 6});
+    sweep.CheckWithAStep(term, random);
+  }
+  for (std::int32_t site = 0; site < RuleSiteCount(); ++site) {
+    MakeRandomRuleSite(term, random, site, {4, 6});
+    sweep.CheckWithAStep(term, random);
+  }
+  for (std::int32_t i = 0; i < 30; ++i) {
+    MakeRandomTerm(term, random, {3, 6});
+    const std::string text = term.ToText();
+    term.Parse(i % 2 ? text + ".." + PlainColumn(OuterRightArity(term))
+                     : PlainColumn(OuterLeftArity(term)) + ".." + text);
+    sweep.CheckWithAStep(term, random);
+  }
+  for (std::int32_t i = 0; i < 30; ++i) {
+    MakeRandomTermAround(term, random, kCrossedBoxes[i % std::size(kCrossedBoxes)], {3, 6});
+    sweep.CheckWithAStep(term, random);
+  }
+  for (const auto& [rule, f] : sweep.failures.ByRule())
+    ADD_FAILURE() << "rule " << rule << " \"" << RuleName(rule) << "\" on " << f.term << " (" << f.region
+                  << ") gives " << f.result << ": " << f.fault;
+  // The sample meets every rule that can be offered.
+  for (std::int32_t rule = kFirstCatalogueRule; rule <= kLastCatalogueRule; ++rule) {
+    if (!RuleHome(static_cast<TRuleNumber>(rule))) continue;
+    EXPECT_EQ(sweep.offered.count(rule), 1u) << "rule " << rule;
   }
 }
