@@ -45,6 +45,16 @@ inline std::uint32_t CellCount2(CellWord w) { return (w >> 8) & 0xF; }
 inline std::uint32_t CellCount3(CellWord w) { return (w >> 12) & 0xF; }
 inline std::uint32_t CellTextIndex(CellWord w) { return w >> 16; }
 
+// A plain bundle of n wires as the notation reads "-n": its second count is 1.
+inline CellWord MakePlainWire(std::uint32_t n) { return MakeCell(ckWire, n, 1); }
+
+// A cross as the notation reads "xpq": one with an empty bundle is the
+// plain bundle that its text, "-n", reads as.
+inline CellWord MakeReadCross(std::uint32_t p, std::uint32_t q) {
+  const CellWord w = MakeCell(ckCross, p, q);
+  return CellKind(w) == ckWire ? MakePlainWire(CellCount1(w)) : w;
+}
+
 // Wires on the left and on the right side of a cell.
 inline std::int32_t LeftArity(CellWord w) {
   const auto c1 = static_cast<std::int32_t>(CellCount1(w));
@@ -122,7 +132,7 @@ namespace identity_cells {
 template <typename Push>
 void Bracket(CellWord w, Push& push) {
   push(MakeCell(ckSmallK), 1);
-  push(MakeCell(ckWire, 1), static_cast<std::int32_t>(CellCount2(w)));
+  push(MakePlainWire(1), static_cast<std::int32_t>(CellCount2(w)));
   push(MakeCell(ckSmallL), 1);
 }
 
@@ -133,13 +143,13 @@ void ForEachLeftIdentityRun(CellWord w, Push&& push) {
   switch (CellKind(w)) {
     case ckClose:
       push(MakeCell(ckBlank, CellCount1(w)), 1);
-      push(MakeCell(ckWire, 1), LeftArity(w) - 1);
+      push(MakePlainWire(1), LeftArity(w) - 1);
       break;
     case ckSmallK: push(MakeCell(ckSmallK), 1); break;
     case ckSmallL: push(MakeCell(ckSmallL), 1); break;
     case ckBigL: identity_cells::Bracket(w, push); break;
     case ckBlank: push(MakeCell(ckBlank, CellCount1(w)), 1); break;
-    default: push(MakeCell(ckWire, 1), LeftArity(w));
+    default: push(MakePlainWire(1), LeftArity(w));
   }
 }
 
@@ -148,12 +158,12 @@ void ForEachRightIdentityRun(CellWord w, Push&& push) {
   switch (CellKind(w)) {
     case ckBang:
       push(MakeCell(ckBlank, CellCount1(w)), 1);
-      push(MakeCell(ckWire, 1), RightArity(w) - 1);
+      push(MakePlainWire(1), RightArity(w) - 1);
       break;
     case ckBigK: identity_cells::Bracket(w, push); break;
     case ckSmallK: push(MakeCell(ckSmallK), 1); break;
     case ckSmallL: push(MakeCell(ckSmallL), 1); break;
     case ckBlank: push(MakeCell(ckBlank, CellCount1(w)), 1); break;
-    default: push(MakeCell(ckWire, 1), RightArity(w));
+    default: push(MakePlainWire(1), RightArity(w));
   }
 }

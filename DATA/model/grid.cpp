@@ -135,6 +135,10 @@ void TGrid::PushCell(std::int32_t column, CellWord cell) {
   ReplaceCells(column, count, count, std::span<const CellWord>(&cell, 1));
 }
 
+void TGrid::DropEmptyColumnsAtEnd() {
+  while (ColumnCount() > 0 && Column(ColumnCount() - 1).Count() == 0) columnEnds_.pop_back();
+}
+
 TVec* TGrid::LayoutRow(std::int32_t i) {
   return i >= 0 && i < LayoutRowCount() ? &layoutRows_[static_cast<std::size_t>(i)] : nullptr;
 }

@@ -52,6 +52,9 @@ class TGrid {
   // Cells first to end - 1 of a column (clipped to it) give way to cells.
   void ReplaceCells(std::int32_t column, std::int32_t first, std::int32_t end, std::span<const CellWord> cells);
   void PushCell(std::int32_t column, CellWord cell);
+  // Writing leaves them out, so a term that is to read back as itself ends
+  // at its last cell.
+  void DropEmptyColumnsAtEnd();
   // For a term written from another's columns: the other's first `columns`
   // columns in place of this grid's, with room for all of its cells; then
   // its columns from `first` on, after this grid's.

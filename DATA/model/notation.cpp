@@ -36,9 +36,10 @@ void TGrid::Parse(std::string_view text) {
       [&](const notation_reading::TReadCell& cell, const std::string_view* annotation) {
         cells_.push_back(WithText(cell, annotation, scratch));
       });
-  // Only the last column is dropped when it is empty.
-  if (cells_.size() > static_cast<std::size_t>(columnEnds_.empty() ? 0 : columnEnds_.back()))
-    columnEnds_.push_back(static_cast<std::int32_t>(cells_.size()));
+  columnEnds_.push_back(static_cast<std::int32_t>(cells_.size()));
+  // Empty columns at the end are not written, so a term read ends at its
+  // last cell.
+  DropEmptyColumnsAtEnd();
   ClearLayout();
   layoutCanvas = nullptr;
 }

@@ -3,6 +3,7 @@
 // Reading the one-line notation cell by cell: Parse stores what it reads,
 // and a load that must know a line's texts before storing any reads it the
 // same way.
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -18,6 +19,7 @@ class ByteReader {
   char Next() { return pos_ < text_.size() ? text_[pos_++] : '\0'; }
   void Skip() { ++pos_; }
   bool PeekIsDigit() const { return Peek() >= '0' && Peek() <= '9'; }
+  std::string_view Rest() const { return text_.substr(std::min(pos_, text_.size())); }
 
   // Bytes up to, not including, the delimiter or a line end; a closing
   // delimiter is consumed and reported.
@@ -60,6 +62,30 @@ struct TReadCell {
   std::string_view label;
 };
 
+// A label is written right after the place where counts are read, so the
+// digits it starts with would read back as counts. They are read as such
+// now, as often as writing and reading again would: a term reads as what
+// writing it gives. An atom whose counts are both 1 is written without
+// them, so the label's first digits become its counts; otherwise each
+// round takes one digit as the count that atoms do not keep.
+inline void ReadAtomLabelDigits(Counts& counts, std::string_view& label) {
+  while (!label.empty() && label.front() >= '0' && label.front() <= '9') {
+    if (counts.c1 == 1 && counts.c2 == 1) {
+      ByteReader digits(label);
+      ReadCounts(digits, counts);
+      label = digits.Rest();
+    } else {
+      label.remove_prefix(1);
+    }
+  }
+}
+
+// Brackets take up to three digits each time they are read.
+inline std::string_view BoxLabelAsRead(std::string_view label) {
+  while (!label.empty() && label.front() >= '0' && label.front() <= '9') label.remove_prefix(1);
+  return label.empty() ? std::string_view("_") : label;
+}
+
 inline TReadCell ReadCell(char glyph, ByteReader& in) {
   Counts counts;
   ReadCounts(in, counts);
@@ -70,7 +96,7 @@ inline TReadCell ReadCell(char glyph, ByteReader& in) {
     case '-': return TReadCell(MakeCell(ckWire, counts.c1, 1));
     case '>': return TReadCell(MakeCell(ckJoin, counts.c1, 1));
     case '<': return TReadCell(MakeCell(ckFork, counts.c1, 1));
-    case 'x': return TReadCell(MakeCell(ckCross, counts.c1, counts.c2));
+    case 'x': return TReadCell(MakeReadCross(counts.c1, counts.c2));
     case '!': return TReadCell(MakeCell(ckBang, counts.c1));
     case ')': return TReadCell(MakeCell(ckClose, counts.c1));
     case '_': return TReadCell(MakeCell(ckBlank, counts.c1, 0));
@@ -79,22 +105,24 @@ inline TReadCell ReadCell(char glyph, ByteReader& in) {
     case 'k': return TReadCell(MakeCell(ckSmallK));
     case 'l': return TReadCell(MakeCell(ckSmallL));
     case ':': {
-      const std::string_view label = in.Until(':', closed);
+      std::string_view label = in.Until(':', closed);
+      ReadAtomLabelDigits(counts, label);
       return {MakeCell(ckAtom, counts.c1, counts.c2), label};
     }
     case '[': {
-      std::string_view label = in.Until(']', closed);
-      if (label.empty()) label = "_";
+      const std::string_view label = BoxLabelAsRead(in.Until(']', closed));
       counts = Counts{};
       if (closed) ReadCounts(in, counts);
       return {MakeCell(ckBox, counts.c1, counts.c2, counts.c3), label};
     }
-    default: return {MakeCell(ckAtom, counts.c1, counts.c2, counts.c3), "?"};
+    // Written as the atom :?:, which keeps no third count.
+    default: return {MakeCell(ckAtom, counts.c1, counts.c2), "?"};
   }
 }
 
 // Reads a term line: columnEnd() at each ".", and cell(read, annotation)
-// for each cell, the annotation null when the cell has none.
+// for each cell, the annotation null when the cell has none. An empty
+// annotation is none: it is not written.
 template <typename ColumnEnd, typename Cell>
 void ReadTermLine(std::string_view text, ColumnEnd columnEnd, Cell cell) {
   ByteReader in(text);
@@ -110,7 +138,7 @@ void ReadTermLine(std::string_view text, ColumnEnd columnEnd, Cell cell) {
       in.Skip();
       bool closed = false;
       const std::string_view annotation = in.Until('\'', closed);
-      cell(read, &annotation);
+      cell(read, annotation.empty() ? nullptr : &annotation);
     } else {
       cell(read, nullptr);
     }

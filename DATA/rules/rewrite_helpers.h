@@ -52,14 +52,15 @@ struct TReplacement {
   TReplacementColumns columns;
 };
 
-// Cells a rewrite builds: no text, the counts not named here 0. A cross
-// with an empty bundle comes out as a plain bundle of wires.
-inline CellWord MakeWire(std::int32_t n) { return MakeCell(ckWire, static_cast<std::uint32_t>(n)); }
+// Cells a rewrite builds, each the cell its text reads as: no text, the
+// counts the notation does not carry as reading gives them. A cross with
+// an empty bundle comes out as a plain bundle of wires.
+inline CellWord MakeWire(std::int32_t n) { return MakePlainWire(static_cast<std::uint32_t>(n)); }
 inline CellWord MakeCross(std::int32_t p, std::int32_t q) {
-  return MakeCell(ckCross, static_cast<std::uint32_t>(p), static_cast<std::uint32_t>(q));
+  return MakeReadCross(static_cast<std::uint32_t>(p), static_cast<std::uint32_t>(q));
 }
-inline CellWord MakeFork(std::int32_t n) { return MakeCell(ckFork, static_cast<std::uint32_t>(n)); }
-inline CellWord MakeJoin(std::int32_t n) { return MakeCell(ckJoin, static_cast<std::uint32_t>(n)); }
+inline CellWord MakeFork(std::int32_t n) { return MakeCell(ckFork, static_cast<std::uint32_t>(n), 1); }
+inline CellWord MakeJoin(std::int32_t n) { return MakeCell(ckJoin, static_cast<std::uint32_t>(n), 1); }
 inline CellWord MakeNu(std::int32_t n) { return MakeCell(ckNu, static_cast<std::uint32_t>(n)); }
 inline CellWord MakeOmega(std::int32_t n) { return MakeCell(ckOmega, static_cast<std::uint32_t>(n)); }
 // A bang box of size r: its bang, the marker cell of every column it spans

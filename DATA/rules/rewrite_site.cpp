@@ -6,6 +6,7 @@
 #include <cassert>
 
 #include "rewrite_helpers.h"
+#include "rule_applicability.h"
 
 TRewriteSite::TRewriteSite(const TGrid& source, TGrid& result, const TRegion& region)
     : source_(source), result_(result), region_(region) {
@@ -184,11 +185,13 @@ void TRewriteSite::Write(const TReplacement* replacement) {
   written_ = true;
   blockStale_ = true;
   result_.TakeLeadingColumns(source_, blockFirst_);
+  rewrittenCells_.Clear();
+  rewrittenCells_.firstColumn = blockFirst_;
   for (std::size_t k = 0; k < block_.Size(); ++k) {
     const std::span<const CellWord> cells = BlockColumn(block_[k]).Cells();
     std::span<const CellWord> head = cells, put, tail;
+    const CellSpan span = selection_.Get(static_cast<std::int32_t>(k));
     if (replacement) {
-      const CellSpan span = selection_.Get(static_cast<std::int32_t>(k));
       const auto count = static_cast<std::int32_t>(cells.size());
       const std::int32_t first = std::clamp(SpanFirst(span), 0, count);
       const std::int32_t last = std::clamp(SpanEnd(span), first, count);
@@ -202,10 +205,56 @@ void TRewriteSite::Write(const TReplacement* replacement) {
       --region_.farEdge;
       continue;
     }
+    rewrittenCells_.Push(replacement ? MakeSpan(static_cast<std::uint32_t>(head.size()),
+                                                static_cast<std::uint32_t>(head.size() + put.size()))
+                                     : span);
     const std::span<CellWord> out = result_.AppendColumnCells(static_cast<std::int32_t>(size));
     std::copy(tail.begin(), tail.end(),
               std::copy(put.begin(), put.end(), std::copy(head.begin(), head.end(), out.begin())));
   }
   result_.AppendColumnsFrom(source_, blockEnd_);
+  // Deleting columns may leave empty ones at the end, which the term's
+  // text would not keep.
+  result_.DropEmptyColumnsAtEnd();
   result_.layoutCanvas = nullptr;
+}
+
+// A walk along the wires passes over cells without wires on the side it
+// crosses, so the region anchored at one end of the rewritten cells may cut
+// through a cell, or take in none, where the one anchored at the other end
+// takes them all in.
+TRegion TRewriteSite::SelectingRegion() const {
+  const auto empty = [](CellSpan span) { return SpanFirst(span) == SpanEnd(span); };
+  // Where no cell was rewritten there is nothing to select.
+  if (!traced_ || !written_ || region_.IsNone() || std::ranges::all_of(rewrittenCells_.Values(), empty) ||
+      SelectsCellsOfResult(region_))
+    return region_;
+  TRegion none = region_;
+  none.anchorEdge = -1;
+  const std::int32_t count = rewrittenCells_.Count();
+  const std::int32_t first = rewrittenCells_.firstColumn, end = first + count;
+  const CellSpan anchor = rewrittenCells_.Get(region_.Rightwards() ? count - 1 : 0);
+  const TRegion other = region_.Rightwards() ? TRegion{end, first, SpanFirst(anchor), SpanEnd(anchor)}
+                                             : TRegion{first, end, SpanFirst(anchor), SpanEnd(anchor)};
+  TInlineSelection traced;
+  return SelectsCellsOfResult(other, &traced) && Covers(traced, rewrittenCells_) ? other : none;
+}
+
+// As the rule menu asks of a region. Where the write dropped empty columns
+// at the end, a region may reach past the result's last column; it is not
+// walked, as a walk there would sound the beep.
+bool TRewriteSite::SelectsCellsOfResult(const TRegion& region, TInlineSelection* traced) const {
+  if (std::max(region.anchorEdge, region.farEdge) > result_.ColumnCount()) return false;
+  TInlineSelection spans;
+  TInlineSelection& selection = traced ? *traced : spans;
+  return result_.TraceSelection(region, selection) && SelectionHoldsCells(result_, region, selection);
+}
+
+bool TRewriteSite::Covers(const TInlineSelection& outer, const TInlineSelection& inner) {
+  if (outer.firstColumn != inner.firstColumn || outer.Count() != inner.Count()) return false;
+  for (std::int32_t k = 0; k < inner.Count(); ++k) {
+    const CellSpan a = outer.Get(k), b = inner.Get(k);
+    if (SpanFirst(a) > SpanFirst(b) || SpanEnd(a) < SpanEnd(b)) return false;
+  }
+  return true;
 }

@@ -29,6 +29,10 @@ class TRewriteSite {
 
   // The region as the rewrite has left it so far.
   const TRegion& Region() const { return region_; }
+  // The region to hand back once the result is written: Region() where it
+  // selects cells of the result, else the region anchored at the other end
+  // of the rewritten cells where that one takes them all in, else none.
+  TRegion SelectingRegion() const;
   const TInlineSelection* Selection() const { return traced_ ? &selection_ : nullptr; }
   // The selected cells, one column per selected column; empty without a
   // traced selection. Read it before the splice.
@@ -69,6 +73,8 @@ class TRewriteSite {
   // The block's columns, each as the splice leaves it, written between the
   // source's columns before and behind the block.
   void Write(const TReplacement* replacement);
+  bool SelectsCellsOfResult(const TRegion& region, TInlineSelection* traced = nullptr) const;
+  static bool Covers(const TInlineSelection& outer, const TInlineSelection& inner);
 
   std::optional<TGrid> held_;  // the cells of a grid rewritten in place
   const TGrid& source_;
@@ -77,6 +83,8 @@ class TRewriteSite {
   bool traced_ = false;
   bool written_ = false;
   TInlineSelection selection_;
+  // The cells of the result that the rewrite wrote in place of the block.
+  TInlineSelection rewrittenCells_;
   // The source's columns blockFirst_ to blockEnd_ - 1 give way to block_,
   // which is the selected columns, and the identity columns beside them.
   std::int32_t blockFirst_ = 0;

@@ -8,17 +8,6 @@
 
 namespace {
 
-// The rules rewrite selected cells in place, so a selection must name at
-// least one column, cells of the anchor column, and no cell past the end of
-// its column.
-bool SelectsCells(const TGrid& grid, const TRegion& region, const TSelection& selection) {
-  if (selection.Count() == 0 || region.firstCell >= region.endCell) return false;
-  for (std::int32_t c = selection.firstColumn; c <= selection.LastColumn(); ++c) {
-    if (!grid.HasColumn(c) || SpanEnd(selection.SpanOf(c)) > grid.Column(c).Count()) return false;
-  }
-  return true;
-}
-
 bool Passes(const TSelectedBlock& block, TRuleNumber rule) {
   const TRuleHome* home = RuleHome(rule);
   if (!home) return rule == kSeparatorRule || rule == kManualRule;
@@ -30,7 +19,7 @@ bool Passes(const TSelectedBlock& block, TRuleNumber rule) {
 
 void ApplicableRules(const TGrid& grid, TVec& rules, const TRegion& region) {
   const std::unique_ptr<TSelection> selection = grid.SelectionOf(region);
-  if (!selection || !SelectsCells(grid, region, *selection)) {
+  if (!selection || !SelectionHoldsCells(grid, region, *selection)) {
     rules.Push(static_cast<std::uint32_t>(kManualRule));
     return;
   }
@@ -42,7 +31,7 @@ void ApplicableRules(const TGrid& grid, TVec& rules, const TRegion& region) {
 
 bool RegionSelectsCells(const TGrid& grid, const TRegion& region) {
   const std::unique_ptr<TSelection> selection = grid.SelectionOf(region);
-  return selection && SelectsCells(grid, region, *selection);
+  return selection && SelectionHoldsCells(grid, region, *selection);
 }
 
 bool RuleIsOffered(const TGrid& grid, TRuleNumber rule, const TRegion& region) {

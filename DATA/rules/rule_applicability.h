@@ -19,6 +19,19 @@ void ApplicableRules(const TGrid& grid, TVec& rules, const TRegion& region);
 // at least: the regions on which rules other than "Manual" are tested.
 bool RegionSelectsCells(const TGrid& grid, const TRegion& region);
 
+// The same for the region's traced selection. The rules rewrite selected
+// cells in place, so a selection must name at least one column, cells of the
+// anchor column, and no cell past the end of its column.
+template <typename Selection>
+bool SelectionHoldsCells(const TGrid& grid, const TRegion& region, const Selection& selection) {
+  if (selection.Count() == 0 || region.firstCell >= region.endCell) return false;
+  for (std::int32_t k = 0; k < selection.Count(); ++k) {
+    const std::int32_t c = selection.firstColumn + k;
+    if (!grid.HasColumn(c) || SpanEnd(selection.Get(k)) > grid.Column(c).Count()) return false;
+  }
+  return true;
+}
+
 // Whether ApplicableRules offers the rule for the region; the separator
 // marker is never a rule that can be chosen.
 bool RuleIsOffered(const TGrid& grid, TRuleNumber rule, const TRegion& region);

@@ -9,7 +9,7 @@ void TGrid::RewriteFrom(const TGrid& source, TRuleNumber rule, TRegion& region) 
     TRewriteSite site(source, *this, region);
     home->rewrite(site);
     site.Finish();
-    region = site.Region();
+    region = site.SelectingRegion();
   } else {
     TakeLeadingColumns(source, source.ColumnCount());
   }

@@ -28,7 +28,7 @@ std::string Applied(const char* term, TRegion region, std::int32_t rule) {
 TEST(Cli, NormalizeWritesTheTermBack) {
   const std::pair<const char*, const char*> cases[] = {
       {"<-.-[t].>-", "<-.-[t].>-\n"}, {"-23", "-2\n"}, {")2", ")20\n"}, {"[]", "[_]\n"},
-      {"z", ":?:\n"},                 {"x03", "-3\n"}, {"-..", "-.\n"}, {"", "\n"},
+      {"z", ":?:\n"},                 {"x03", "-3\n"}, {"-..", "-\n"}, {"", "\n"},
   };
   for (const auto& [term, written] : cases) {
     const CliRun run = RunCli({"normalize", term});

@@ -37,8 +37,8 @@ inline bool SmallTerm(const TGrid& term, std::int32_t maxCells) {
 
 // For every region of the term and every rule offered there that
 // wanted(rule, regionNumber) keeps, applies the rule to a copy of the term
-// and calls visit(rule, region, result). regionNumber counts the regions
-// of every term swept with the same counter.
+// and calls visit(rule, region, result, regionLeft). regionNumber counts
+// the regions of every term swept with the same counter.
 template <typename Wanted, typename Visit>
 void ForEachOfferedRewrite(const TGrid& term, std::int64_t& regionCounter, Wanted wanted, Visit visit) {
   for (const TRegion& region : AllRegions(term)) {
@@ -52,7 +52,7 @@ void ForEachOfferedRewrite(const TGrid& term, std::int64_t& regionCounter, Wante
       result.CopyFrom(term);
       TRegion left = region;
       result.ApplyRule(rule, left);
-      visit(rule, region, result);
+      visit(rule, region, result, left);
     }
   }
 }

@@ -43,7 +43,7 @@ TRewritten ThroughASite(const TGrid& term, const TRuleHome& home, TRegion region
   TRewriteSite site(whole, region);
   home.rewrite(site);
   site.Finish();
-  return Contents(whole, site.Region());
+  return Contents(whole, site.SelectingRegion());
 }
 
 // The copy goes into a grid that holds the last step's result.

@@ -47,9 +47,12 @@ TEST(Notation, WorkedExamples) {
       {"-23", "1(2,1,0)", "-2"},
       {")2", "7(2,0,0)", ")20"},
       {"[]", "12(1,1,1)[_]''", "[_]"},
-      {"z", "14(1,1,1)[?]''", ":?:"},
-      {"x03", "1(3,3,0)", "-3"},
-      {"-..", "1(1,1,0) / ", "-."},
+      // A term reads as what writing it and reading it again gives: the
+      // atom :?: keeps no third count, the wire -3 has a second count of 1,
+      // and empty columns at the end are not written.
+      {"z", "14(1,1,0)[?]''", ":?:"},
+      {"x03", "1(3,1,0)", "-3"},
+      {"-..", "1(1,1,0)", "-"},
       {"", "", ""},
   };
   for (const Case& c : cases) {
@@ -84,13 +87,13 @@ TEST(Notation, EdgeCasesOfReading) {
       {":a", "14(1,1,0)[a]''"},
       {"[ab", "12(1,1,1)[ab]''"},
       {"[ab\n]2", "12(1,1,1)[ab]''"},
-      {"x'it's'", "2(1,1,0)'it' 14(1,1,1)[?]''"},
+      {"x'it's'", "2(1,1,0)'it' 14(1,1,0)[?]''"},
       {"-'abc", "1(1,1,0)'abc'"},
       {"-'n'", "1(1,1,0)'n'"},
-      {"-''", "1(1,1,0)''"},
+      {"-''", "1(1,1,0)"},  // an empty annotation is not written, so the wire has no text
       {"[2x]", "12(1,1,1)[x]''"},  // digits after "[" are counts and vanish
-      {"-1234", "1(1,1,0) 14(1,1,1)[?]''"},  // a fourth digit is the next glyph
-      {" ", "14(1,1,1)[?]''"},
+      {"-1234", "1(1,1,0) 14(1,1,0)[?]''"},  // a fourth digit is the next glyph
+      {" ", "14(1,1,0)[?]''"},
   };
   for (const Case& c : cases) {
     TGrid grid("test");
@@ -102,7 +105,7 @@ TEST(Notation, EdgeCasesOfReading) {
 TEST(Notation, EmptyGridsWriteNothing) {
   TGrid dot("test");
   dot.Parse(".");
-  EXPECT_EQ(dot.ColumnCount(), 1) << "only the last of the two columns is removed";
+  EXPECT_EQ(dot.ColumnCount(), 0) << "empty columns at the end are not written, so none is read";
   EXPECT_EQ(Normalized(""), "");
   EXPECT_EQ(Normalized("."), "");
   EXPECT_EQ(Normalized("\r-"), "");

@@ -17,7 +17,7 @@ TEST(ReadBack, SaysWhereTypedTextStopsReadingAsItself) {
       {"<.[t", "<.[t]", 4},         // the written text runs on
       {"-.-z", "-.-:?:", 3},
       {"[]", "[_]", 1},
-      {"-..", "-.", 2},
+      {"-..", "-", 1},
       {"-\n-", "-", 1},             // the line ends the term
       {"-:\xC3\xA9", "-:\xC3\xA9:", 4},
   };

@@ -62,7 +62,7 @@ class TMeaningCheck {
     auto wanted = [](std::int32_t rule, std::int64_t region) {
       return EquationOfRelations(rule) && !((rule == 3 || rule == 4) && region % 3 != 0);
     };
-    ForEachOfferedRewrite(term, regions_, wanted, [&](std::int32_t rule, const TRegion& region, const TGrid& result) {
+    const auto visit = [&](std::int32_t rule, const TRegion& region, const TGrid& result, const TRegion&) {
       const auto after = meaning_.Of(result);
       if (!after) return;  // an edge grew too wide to read
       checked.insert(rule);
@@ -72,7 +72,8 @@ class TMeaningCheck {
         failures.Record(rule, {termText, RegionNumbers(region), result.ToText(), difference});
       else if (SmallTerm(result, 8))
         results.push_back(result.ToText());
-    });
+    };
+    ForEachOfferedRewrite(term, regions_, wanted, visit);
     return results;
   }
 

@@ -58,7 +58,7 @@ class TSoundness {
       if (rule == kSeparatorRule || rule == kManualRule) return false;
       return !((rule == 3 || rule == 4 || rule == 40) && region % 3 != 0);
     };
-    ForEachOfferedRewrite(term, regions_, wanted, [&](std::int32_t rule, const TRegion& region, const TGrid& result) {
+    const auto visit = [&](std::int32_t rule, const TRegion& region, const TGrid& result, const TRegion&) {
       ++applications;
       offered.insert(rule);
       if (WidestEdge(term, region) > kLargestCount) offeredOnWideBlocks.insert(rule);
@@ -69,7 +69,8 @@ class TSoundness {
         failures.Record(rule, {termText, RegionNumbers(region), resultText, fault});
       else if (SmallTerm(result, 10))
         results[rule].push_back(resultText);
-    });
+    };
+    ForEachOfferedRewrite(term, regions_, wanted, visit);
     return results;
   }
 

@@ -22,15 +22,17 @@ const std::vector<std::vector<std::string>> kSameText = {
     {"[]", "[_]", ":_:"},
     {"%", ":?:", "[?]", " ", "x1234"},
     {"-'n'", "x'n'", "k'n'", "<3'n'"},
-    {"-''", "<''"},
     {":b:'n'", "[b]'n'", "[b]2'n'", ":12b:'n'"},
     {"%'n'", ":?:'n'", "x1234'n'"},
 };
 
+// Cells that store no text: an empty annotation is not written.
+const std::vector<std::string> kNoText = {"-''", "<''", "-"};
+
 // The terms: every spelling of every group, in an order of their own per
 // line, and a label of the line's own, so that no two lines are alike.
 std::vector<std::string> CraftedTerms(int lines) {
-  std::vector<std::string> cells;
+  std::vector<std::string> cells = kNoText;
   for (const auto& group : kSameText) cells.insert(cells.end(), group.begin(), group.end());
   std::vector<std::string> terms;
   std::mt19937 random(7);
