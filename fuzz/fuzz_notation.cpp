@@ -1,5 +1,6 @@
 // Any bytes as a term: reading, writing back and tracing regions must stay
-// inside the grid's memory.
+// inside the grid's memory, and what is read writes back as text that reads
+// as itself.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -31,6 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TGrid again("fuzz again");
   again.Parse(written);
   if (again.ColumnCount() > grid.ColumnCount()) __builtin_trap();
+  if (again.ToText() != written) __builtin_trap();
 
   const auto selection = grid.SelectionOf(region);
   const auto part = grid.ExtractSelection(selection.get());

@@ -57,12 +57,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (collection) {
     // The proof between breaks, and once more with a break after it.
     std::vector<TCollectionEntry> entries;
-    for (std::int32_t i = 0; i < breaks; ++i) entries.push_back({kBreakEntry, nullptr});
+    for (std::int32_t i = 0; i < breaks; ++i) entries.push_back({kBreakEntry, nullptr, {}});
     auto again = std::make_unique<TProof>();
     again->ReadFileText(bytes, report);
-    entries.push_back({"/some/folder/a proof.eq", std::move(proof)});
-    entries.push_back({kBreakEntry, nullptr});
-    entries.push_back({"again.eq", std::move(again)});
+    entries.push_back({"/some/folder/a proof.eq", std::move(proof), {}});
+    entries.push_back({kBreakEntry, nullptr, {}});
+    entries.push_back({"again.eq", std::move(again), {}});
     result = PrintCollection(printer, progress, entries, options);
   } else {
     // The windows and the command line print only proofs with steps.
