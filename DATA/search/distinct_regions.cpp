@@ -17,6 +17,9 @@ namespace {
 
 // Cell indices of a traced span fit its 16-bit halves.
 constexpr std::int32_t kLastSpanCell = 0xFFFF;
+// Walks carried a column between two asks: a tall column has many runs,
+// each of which may be carried across every column of the term.
+constexpr std::uint64_t kStepsBetweenAsks = std::uint64_t{1} << 16;
 
 // A run of cells of the anchor column, carried outwards: its span in the
 // column reached, while its edges have cut through no cell.
@@ -89,6 +92,14 @@ class TRegionListBuilder {
     return true;
   }
 
+  // Asks again once enough walks have been carried since the last time.
+  bool Carried(std::size_t walks) {
+    carried_ += walks;
+    if (carried_ < kStepsBetweenAsks) return true;
+    carried_ = 0;
+    return mayGoOn_(HeldBytes());
+  }
+
   bool Add(const TRegion& region) {
     if (regions_.size() == regions_.capacity()) {
       const std::size_t room = std::max<std::size_t>(64, 2 * regions_.capacity());
@@ -112,6 +123,7 @@ class TRegionListBuilder {
         if (!Add({anchor, far, walk.first, walk.end})) return false;
       }
       if (!any) break;
+      if (!Carried(walks_.size())) return false;
     }
     return true;
   }
@@ -134,6 +146,7 @@ class TRegionListBuilder {
         if (!walk.retraced && !Add({anchor, far, walk.first, walk.end})) return false;
       }
       if (!any) break;
+      if (!Carried(walks_.size())) return false;
     }
     // Walked by far edge descending, each edge's regions by run: reversed
     // whole, and then each edge's regions back into order of runs.
@@ -161,6 +174,7 @@ class TRegionListBuilder {
   std::vector<TRegion>& regions_;
   const std::function<bool(std::uint64_t)>& mayGoOn_;
   std::vector<TWalk> walks_;
+  std::uint64_t carried_ = 0;
 };
 
 }  // namespace

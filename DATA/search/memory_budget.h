@@ -15,7 +15,7 @@ class TMemoryBudget {
   // Counts the bytes in; false when the count then passes the bound.
   bool Take(std::uint64_t bytes) { return held_.fetch_add(bytes, std::memory_order_relaxed) + bytes <= bound_; }
   void Give(std::uint64_t bytes) { held_.fetch_sub(bytes, std::memory_order_relaxed); }
-  std::uint64_t Held() const { return held_.load(std::memory_order_relaxed); }
+  bool Within() const { return held_.load(std::memory_order_relaxed) <= bound_; }
 
  private:
   const std::uint64_t bound_;
@@ -35,9 +35,9 @@ class TMemoryCharge {
   // Counts `bytes` in place of what it counted; false past the bound.
   bool Set(std::uint64_t bytes) {
     if (bytes <= bytes_) {
-      budget_->Give(bytes_ - bytes);
+      if (bytes < bytes_) budget_->Give(bytes_ - bytes);
       bytes_ = bytes;
-      return budget_->Take(0);
+      return budget_->Within();
     }
     const std::uint64_t more = bytes - bytes_;
     bytes_ = bytes;
