@@ -63,7 +63,7 @@ void TSingleForm::EditFindStepsClick() {
   // The step list may draw or mark steps not read yet while the search
   // runs; reading them then would wait for the whole search.
   session_.Proof().ReadEveryTerm();
-  const TSearchResult result = SearchWithProgress(this, start, goal, findStepsLimits_);
+  const TSearchResult result = searches_.Run(this, start, goal, findStepsLimits_);
   if (result.outcome == TSearchResult::Outcome::kCancelled) return;
   if (result.outcome != TSearchResult::Outcome::kFound) {
     dialogs_.Ask(this, {caption, NotFoundText(result.outcome, findStepsLimits_), TButtons::kOk,

@@ -4,8 +4,11 @@
 #include <QProgressDialog>
 #include <QTimer>
 #include <atomic>
+#include <chrono>
+#include <exception>
+#include <future>
+#include <memory>
 #include <mutex>
-#include <thread>
 
 namespace {
 constexpr int kPollMilliseconds = 50;
@@ -37,15 +40,30 @@ QString ProgressText(const TSearchProgress& progress) {
       .arg(progress.statesSeen)
       .arg(progress.depth);
 }
+
+bool Ready(const std::future<TSearchResult>& answer) {
+  return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
 }  // namespace
 
-TSearchResult SearchWithProgress(QWidget* owner, const TGrid& from, const TGrid& to, const TSearchLimits& limits) {
-  TProgressMailbox mailbox;
-  TSearchResult result;
-  std::atomic<bool> done{false};
-  std::thread worker([&] {
-    result = FindSteps(from, to, limits, mailbox);
-    done.store(true, std::memory_order_release);
+TSearchRunner::~TSearchRunner() {
+  if (last_.joinable()) last_.join();
+}
+
+TSearchResult TSearchRunner::Run(QWidget* owner, const TGrid& from, const TGrid& to, const TSearchLimits& limits) {
+  const auto mailbox = std::make_shared<TProgressMailbox>();
+  std::promise<TSearchResult> promised;
+  std::future<TSearchResult> answer = promised.get_future();
+  last_ = std::thread([&from, &to, limits, mailbox, promised = std::move(promised),
+                       previous = std::move(last_)]() mutable {
+    if (previous.joinable()) previous.join();
+    TSearchRemains remains;
+    try {
+      promised.set_value(FindSteps(from, to, limits, *mailbox, remains));
+    } catch (...) {
+      promised.set_exception(std::current_exception());
+    }
+    // The terms the search met are freed here, after the answer.
   });
 
   QProgressDialog dialog(ProgressText({}), QStringLiteral("Cancel"), 0, 0, owner);
@@ -56,19 +74,20 @@ TSearchResult SearchWithProgress(QWidget* owner, const TGrid& from, const TGrid&
   dialog.setAutoClose(false);
   dialog.setAutoReset(false);
   QEventLoop loop;
-  QObject::connect(&dialog, &QProgressDialog::canceled, &dialog, [&] { mailbox.Cancel(); });
+  QObject::connect(&dialog, &QProgressDialog::canceled, &dialog, [&] { mailbox->Cancel(); });
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, &dialog, [&] {
-    if (done.load(std::memory_order_acquire)) {
+    if (Ready(answer)) {
       loop.quit();
       return;
     }
-    dialog.setLabelText(ProgressText(mailbox.Latest()));
+    dialog.setLabelText(ProgressText(mailbox->Latest()));
   });
   poll.start(kPollMilliseconds);
   dialog.show();
-  if (!done.load(std::memory_order_acquire)) loop.exec();
+  if (!Ready(answer)) loop.exec();
   poll.stop();
-  worker.join();
-  return result;
+  // The loop also ends when the program quits: the search goes with it.
+  if (!Ready(answer)) mailbox->Cancel();
+  return answer.get();
 }

@@ -14,6 +14,7 @@
 #include "proof_session.h"
 #include "proof_search.h"
 #include "region.h"
+#include "search_progress.h"
 #include "selection_keys.h"
 #include "unselected_picture.h"
 #include "view_zoom.h"
@@ -282,6 +283,7 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver {
   int pressX_ = 0;
 
   TSearchLimits findStepsLimits_;
+  TSearchRunner searches_;
   bool spacingView_ = false;
   bool showChanges_ = false;
   std::optional<TSelection> changedCells_;  // of the shown step, while shown

@@ -1,6 +1,9 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -10,6 +13,7 @@
 #include "grid.h"
 #include "proof_session.h"
 #include "proof_search.h"
+#include "resident_memory.h"
 
 namespace {
 
@@ -100,6 +104,45 @@ std::string NotFound(const TSearchResult& result, const TSearchLimits& limits) {
   }
 }
 
+// The limits as the search counts them: --memory bounds the whole
+// process, whose code and libraries are resident before the search starts,
+// and whose allocator keeps some of what the search's threads give back.
+TSearchLimits SearchOwnLimits(TSearchLimits limits) {
+  const std::uint64_t besides = ResidentBytes() + limits.memoryBytes / 16;
+  limits.memoryBytes -= std::min(limits.memoryBytes, besides);
+  return limits;
+}
+
+// Prints the chain, or says why there is none, and writes the proof asked
+// for; the exit code.
+int Answer(const TSearchResult& result, const TSearchArguments& args) {
+  if (result.outcome != TSearchResult::Outcome::kFound) return Fail(NotFound(result, args.limits), 1);
+  std::vector<TRuleStep> steps;
+  for (const TFoundStep& found : result.steps) {
+    std::cout << static_cast<int>(found.step.rule) << "\t" << RegionText(found.step.region) << "\t" << found.term
+              << "\n";
+    steps.push_back(found.step);
+  }
+  if (args.output.empty()) return 0;
+  // The proof the editor's Find Steps would make from a new one.
+  TProofSession session;
+  session.New(args.from);
+  session.AppendChain(steps);
+  const TWriteResult written = session.SaveAs(args.output);
+  if (!written.Ok()) return Fail("cannot write " + args.output + ": " + written.reason, 1);
+  return 0;
+}
+
+// Ends the program once the answer is out, leaving the terms the search
+// met to the system: freeing them one by one would hold it up for seconds
+// after a long search.
+[[noreturn]] void EndLeavingTheTerms(int code) {
+  std::cout.flush();
+  std::cerr.flush();
+  std::fflush(nullptr);
+  std::_Exit(code);
+}
+
 }  // namespace
 
 int RunSearch(const CommandContext& context) {
@@ -116,20 +159,7 @@ int RunSearch(const CommandContext& context) {
                     " to " + std::to_string(OuterRightWires(to)) + "): no rule changes them",
                 2);
   TTerminalProgress progress;
-  const TSearchResult result = FindSteps(from, to, args.limits, progress);
-  if (result.outcome != TSearchResult::Outcome::kFound) return Fail(NotFound(result, args.limits), 1);
-  std::vector<TRuleStep> steps;
-  for (const TFoundStep& found : result.steps) {
-    std::cout << static_cast<int>(found.step.rule) << "\t" << RegionText(found.step.region) << "\t" << found.term
-              << "\n";
-    steps.push_back(found.step);
-  }
-  if (args.output.empty()) return 0;
-  // The proof the editor's Find Steps would make from a new one.
-  TProofSession session;
-  session.New(args.from);
-  session.AppendChain(steps);
-  const TWriteResult written = session.SaveAs(args.output);
-  if (!written.Ok()) return Fail("cannot write " + args.output + ": " + written.reason, 1);
-  return 0;
+  TSearchRemains remains;
+  const TSearchResult result = FindSteps(from, to, SearchOwnLimits(args.limits), progress, remains);
+  EndLeavingTheTerms(Answer(result, args));
 }

@@ -9,6 +9,8 @@ int RunCheck(const CommandContext& context);
 int RunRules(const CommandContext& context);
 int RunApply(const CommandContext& context);
 int RunLayout(const CommandContext& context);
+// Ends the program itself once it has answered, without freeing the terms
+// the search met; it returns only on bad arguments.
 int RunSearch(const CommandContext& context);
 int RunRender(const CommandContext& context);
 int RunPrint(const CommandContext& context);

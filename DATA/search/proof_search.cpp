@@ -14,7 +14,7 @@
 #include <tuple>
 
 #include "chain_proof.h"
-#include "process_memory.h"
+#include "memory_budget.h"
 #include "predecessors.h"
 #include "proof_check.h"
 #include "rewrite_helpers.h"
@@ -52,6 +52,14 @@ struct TEnd {
   const std::vector<TNode>& Frontier() const { return levels.back(); }
 };
 
+// Every term a search has met, which the caller frees when it likes.
+struct TMetTerms : TSearchRemains::THeld {
+  std::unique_ptr<TEnd> forward = std::make_unique<TEnd>(), backward = std::make_unique<TEnd>();
+  // A goal's end given up while the search went on: freeing it then would
+  // have cost the search its time.
+  std::vector<std::unique_ptr<TEnd>> givenUp;
+};
+
 // A successor of the end being grown that the other end holds: the
 // frontier node it came from, and by which step.
 struct TMeeting {
@@ -59,6 +67,13 @@ struct TMeeting {
   TVisitOrder order;
   TRuleStep step;
   std::string text;
+};
+
+// A frontier term's distinct regions, their room counted while they live.
+struct TRegionList {
+  explicit TRegionList(TMemoryBudget& budget) : held(budget) {}
+  std::vector<TRegion> regions;
+  TMemoryCharge held;
 };
 
 // What growing one term of the goal's end costs, in terms of the start's.
@@ -73,59 +88,96 @@ constexpr std::uint32_t kCheckedCandidates = std::uint32_t{1} << 31;
 constexpr std::size_t kTermsPerThreadToSplit = 32;
 // Parts of the work a thread takes at a time.
 constexpr std::size_t kPartsPerBatch = 4;
-// How often the thread that runs the search looks at the limits.
+// How often the thread that runs the search looks at the limits, and how
+// many terms it puts in order between two looks when a level is done.
 constexpr std::chrono::milliseconds kWatchEvery{50};
+constexpr std::size_t kTermsBetweenWatches = std::size_t{1} << 16;
+// A worker counts the terms it adds against the bound at least this often.
+constexpr std::uint64_t kBytesBetweenCounts = std::uint64_t{64} << 10;
+
+// What the allocator adds to every block it hands out, about.
+constexpr std::uint64_t kBlockOverhead = 16;
+// Grids that the work on one term writes its steps into, besides the
+// terms it adds: the step, the check of an undone step, the text of each.
+constexpr std::uint64_t kWorkingGrids = 4;
 
 std::size_t HashOf(const std::string& text) { return std::hash<std::string>{}(text); }
 
 std::uint64_t GridBytes(const TGrid& grid) {
   return sizeof(TGrid) + grid.AllCells().size() * sizeof(CellWord) +
-         static_cast<std::uint64_t>(grid.ColumnCount()) * sizeof(std::int32_t);
+         static_cast<std::uint64_t>(grid.ColumnCount()) * sizeof(std::int32_t) + 3 * kBlockOverhead;
 }
 
-// What a visited term costs, roughly: its text, the map's node and bucket,
-// its node on the level, and its grid until it has been grown.
+std::uint64_t TextBytes(const std::string& text) {
+  // A short text lives inside the string itself.
+  return text.capacity() < sizeof(std::string) ? 0 : text.capacity() + 1 + kBlockOverhead;
+}
+
+// What a visited term costs: its text, the map's node (with its link and
+// hash) and bucket, its place in the list of terms its worker reached
+// first, its node on the level, and its grid until it has been grown.
 std::uint64_t VisitBytes(const std::string& text, const TGrid& grid) {
-  return text.capacity() + sizeof(TVisitedSet::TEntry) + 96 + sizeof(TNode) + GridBytes(grid);
+  return TextBytes(text) + sizeof(TVisitedSet::TEntry) + 4 * sizeof(void*) + kBlockOverhead + sizeof(void*) +
+         sizeof(TNode) + GridBytes(grid);
+}
+
+std::uint64_t CandidateBytes(const TCandidates& candidates) {
+  std::uint64_t bytes = candidates.capacity() * sizeof(TPredecessorCandidate);
+  for (const TPredecessorCandidate& candidate : candidates) bytes += GridBytes(candidate.term) - sizeof(TGrid);
+  return bytes;
 }
 
 class TSearch {
  public:
   TSearch(const TGrid& from, const TGrid& to, const TSearchLimits& limits, TSearchObserver& observer,
-          TWorkerPool& pool, std::uint64_t heapBound)
+          TWorkerPool& pool)
       : limits_(limits),
-        heapBound_(heapBound),
+        bothEnds_(limits.bothEnds),
+        memory_(limits.memoryBytes),
         observer_(observer),
         deadline_(TClock::now() +
                   std::chrono::duration_cast<TClock::duration>(std::chrono::duration<double>(limits.seconds))),
         pool_(pool),
-        start_(from) {
+        start_(from),
+        goal_(to),
+        met_(std::make_unique<TMetTerms>()),
+        forward_(met_->forward.get()),
+        backward_(met_->backward.get()) {
     for (std::int32_t t = 0; t < pool.Threads(); ++t) scratch_.push_back(std::make_unique<TWorkerGrids>());
-    Seed(forward_, from);
-    Seed(backward_, to);
+    Seed(*forward_, from);
+    Seed(*backward_, to);
   }
 
   TSearchResult Run() {
     TSearchResult result;
     result.outcome = Search(result.steps);
+    const bool saysNoChain = result.outcome == TOutcome::kStepLimit || result.outcome == TOutcome::kExhausted;
+    // Where the goal's end never grew, the start's has grown alone already.
+    if (bothEnds_ && saysNoChain && backward_->Depth() > 0) result.outcome = FromTheStartAlone(result.steps);
     result.progress = Progress();
     return result;
   }
 
+  // What the search met, for the caller to free.
+  std::unique_ptr<TMetTerms> MetTerms() { return std::move(met_); }
+
  private:
   TOutcome Search(std::vector<TFoundStep>& steps) {
-    if (*forward_.levels[0][0].text == *backward_.levels[0][0].text) return TOutcome::kFound;
-    while (forward_.Depth() + backward_.Depth() < limits_.maxSteps) {
+    if (*forward_->levels[0][0].text == *backward_->levels[0][0].text) return TOutcome::kFound;
+    while (forward_->Depth() + backward_->Depth() < limits_.maxSteps) {
+      Watch();
+      if (stopWhy_) return *stopWhy_;
       // The cheaper frontier to grow: a term's predecessors, each checked
       // forward, cost some three times its successors.
       const bool growForward =
-          !limits_.bothEnds || forward_.Frontier().size() <= kPredecessorCost * backward_.Frontier().size();
-      TEnd& end = growForward ? forward_ : backward_;
+          !bothEnds_ || forward_->Frontier().size() <= kPredecessorCost * backward_->Frontier().size();
+      TEnd& end = growForward ? *forward_ : *backward_;
       const std::int32_t grownLevel = end.Depth();
-      const bool last = forward_.Depth() + backward_.Depth() + 1 == limits_.maxSteps;
-      std::vector<TMeeting> meetings = GrowLevel(end, growForward ? backward_ : forward_, !last);
+      const bool last = forward_->Depth() + backward_->Depth() + 1 == limits_.maxSteps;
+      TLevelWork work(end, growForward ? *backward_ : *forward_, !last, !growForward, pool_.Threads(), memory_);
+      GrowLevel(work);
       if (stopWhy_) return *stopWhy_;
-      if (auto chain = AcceptedChain(meetings, growForward, grownLevel)) {
+      if (auto chain = AcceptedChain(work.meetings, growForward, grownLevel)) {
         steps = std::move(*chain);
         return TOutcome::kFound;
       }
@@ -133,6 +185,23 @@ class TSearch {
       if (end.Frontier().empty()) return TOutcome::kExhausted;
     }
     return TOutcome::kStepLimit;
+  }
+
+  // The goal's end does not take back every step (some rules drop what
+  // they took, so that what they were applied to has no bound; see
+  // ForEachPredecessor), so "no chain" from both ends proves nothing. Only
+  // the start's end alone may say so: it goes on, in the time that is
+  // left, as if it had grown alone from the first, since what it has grown
+  // does not depend on the other end, and the goal itself was looked for
+  // on every level.
+  TOutcome FromTheStartAlone(std::vector<TFoundStep>& steps) {
+    if (forward_->Frontier().empty()) return TOutcome::kExhausted;
+    bothEnds_ = false;
+    met_->givenUp.push_back(std::move(met_->backward));
+    met_->backward = std::make_unique<TEnd>();
+    backward_ = met_->backward.get();
+    Seed(*backward_, goal_);
+    return Search(steps);
   }
 
   void Seed(TEnd& end, const TGrid& term) {
@@ -143,38 +212,23 @@ class TSearch {
     end.levels.emplace_back();
     end.levels[0].push_back(TNode{&entry->first, -1, {}, std::move(entry->second.grid)});
     ++statesSeen_;
+    if (!memory_.Take(VisitBytes(text, term))) Stop(TOutcome::kMemoryLimit);
   }
 
   TSearchProgress Progress() const {
     TSearchProgress progress;
     progress.statesSeen = statesSeen_.load();
-    progress.depth = forward_.Depth() + backward_.Depth();
+    progress.depth = forward_->Depth() + backward_->Depth();
     progress.frontierSize = frontierSize_;
     return progress;
   }
 
-  // Grows the end by one level and hands back the successors that the
-  // other end holds; stopWhy_ says when a limit cut the level short. The
-  // last level the steps allow is never grown, so its terms are only looked
-  // up, not kept.
-  std::vector<TMeeting> GrowLevel(TEnd& end, const TEnd& other, bool kept) {
-    TLevelWork work(end, other, kept, &end == &backward_, pool_.Threads());
-    const std::vector<TNode>& frontier = end.Frontier();
-    frontierSize_ = static_cast<std::int64_t>(frontier.size());
-    if (frontier.size() < kTermsPerThreadToSplit * static_cast<std::size_t>(pool_.Threads()))
-      GrowRegionByRegion(work);
-    else
-      GrowTermByTerm(work);
-    Watch();
-    if (!stopWhy_ && kept) FinishLevel(work);
-    return std::move(work.meetings);
-  }
-
   // What the workers growing one level share.
   struct TLevelWork {
-    TLevelWork(TEnd& grown, const TEnd& looked, bool keep, bool fromTheGoal, std::int32_t workers)
+    TLevelWork(TEnd& grown, const TEnd& looked, bool keep, bool fromTheGoal, std::int32_t workers,
+               TMemoryBudget& budget)
         : end(grown), other(looked), level(grown.Depth() + 1), kept(keep), backwards(fromTheGoal),
-          addedBy(static_cast<std::size_t>(workers)) {}
+          addedBy(static_cast<std::size_t>(workers)), meetingsHeld(budget) {}
     TEnd& end;
     const TEnd& other;
     std::int32_t level;
@@ -183,7 +237,23 @@ class TSearch {
     std::mutex meetingsLock;
     std::vector<TMeeting> meetings;
     std::vector<std::vector<TVisitedSet::TEntry*>> addedBy;  // per worker, the terms it first reached
+    TMemoryCharge meetingsHeld;
   };
+
+  // Grows the end by one level, gathering the successors that the other
+  // end holds; stopWhy_ says when a limit cut the level short. The last
+  // level the steps allow is never grown, so its terms are only looked up,
+  // not kept.
+  void GrowLevel(TLevelWork& work) {
+    const std::vector<TNode>& frontier = work.end.Frontier();
+    frontierSize_ = static_cast<std::int64_t>(frontier.size());
+    if (frontier.size() < kTermsPerThreadToSplit * static_cast<std::size_t>(pool_.Threads()))
+      GrowRegionByRegion(work);
+    else
+      GrowTermByTerm(work);
+    Watch();
+    if (!stopWhy_ && work.kept) FinishLevel(work);
+  }
 
   // Hands every part of the work out in batches of `batch` parts, each
   // part to one worker.
@@ -200,27 +270,37 @@ class TSearch {
         [this] { Watch(); }, kWatchEvery);
   }
 
+  // A term's regions, built while the search goes on; false once it stops.
+  bool ListRegions(const TGrid& term, TRegionList& list) {
+    return DistinctCellRegions(term, list.regions, [&](std::uint64_t bytes) {
+      if (!list.held.Set(bytes)) Stop(TOutcome::kMemoryLimit);
+      return !stopping_.load(std::memory_order_relaxed);
+    });
+  }
+
   void GrowTermByTerm(TLevelWork& work) {
     const std::vector<TNode>& frontier = work.end.Frontier();
     ShareOut(frontier.size(), 1, [&](std::int32_t worker, std::size_t i) {
-      const std::vector<TRegion> regions = DistinctCellRegions(*frontier[i].grid);
-      for (std::size_t p = 0; p < PartsOf(work, regions) && !stopping_.load(std::memory_order_relaxed); ++p)
-        GrowPart(work, worker, i, regions, p);
+      TRegionList list(memory_);
+      if (!ListRegions(*frontier[i].grid, list)) return;
+      for (std::size_t p = 0; p < PartsOf(work, list.regions) && !stopping_.load(std::memory_order_relaxed); ++p)
+        GrowPart(work, worker, i, list.regions, p);
     });
   }
 
   void GrowRegionByRegion(TLevelWork& work) {
     const std::vector<TNode>& frontier = work.end.Frontier();
-    std::vector<std::vector<TRegion>> regions(frontier.size());
-    ShareOut(frontier.size(), 1,
-             [&](std::int32_t, std::size_t i) { regions[i] = DistinctCellRegions(*frontier[i].grid); });
+    std::vector<TRegionList> lists;
+    lists.reserve(frontier.size());
+    for (std::size_t i = 0; i < frontier.size(); ++i) lists.emplace_back(memory_);
+    ShareOut(frontier.size(), 1, [&](std::int32_t, std::size_t i) { ListRegions(*frontier[i].grid, lists[i]); });
     if (stopping_.load()) return;
     std::vector<std::size_t> firstPart{0};
-    for (const std::vector<TRegion>& ofTerm : regions) firstPart.push_back(firstPart.back() + PartsOf(work, ofTerm));
+    for (const TRegionList& ofTerm : lists) firstPart.push_back(firstPart.back() + PartsOf(work, ofTerm.regions));
     ShareOut(firstPart.back(), kPartsPerBatch, [&](std::int32_t worker, std::size_t p) {
       const auto term = static_cast<std::size_t>(std::upper_bound(firstPart.begin(), firstPart.end(), p) -
                                                  firstPart.begin() - 1);
-      GrowPart(work, worker, term, regions[term], p - firstPart[term]);
+      GrowPart(work, worker, term, lists[term].regions, p - firstPart[term]);
     });
   }
 
@@ -236,10 +316,22 @@ class TSearch {
     TWorkerGrids& grids = *scratch_[static_cast<std::size_t>(worker)];
     TGrid& scratch = grids.step;
     const TNode& node = work.end.Frontier()[term];
+    TMemoryCharge working(memory_);
+    if (!working.Set(kWorkingGrids * (GridBytes(*node.grid) + TextBytes(*node.text)))) {
+      Stop(TOutcome::kMemoryLimit);
+      return;
+    }
     TVisitOrder order{static_cast<std::uint32_t>(term), static_cast<std::uint32_t>(p), 0};
     std::int64_t added = 0;
     std::uint64_t bytes = 0;
+    auto count = [&] {
+      statesSeen_.fetch_add(added, std::memory_order_relaxed);
+      if (!memory_.Take(bytes)) Stop(TOutcome::kMemoryLimit);
+      added = 0;
+      bytes = 0;
+    };
     auto offer = [&](const TRuleStep& step, const TGrid& result) {
+      if (stopping_.load(std::memory_order_relaxed)) return;
       std::string text = result.ToText();
       const std::size_t hash = HashOf(text);
       const TVisitOrder at = order;
@@ -252,10 +344,12 @@ class TSearch {
           work.addedBy[static_cast<std::size_t>(worker)].push_back(entry);
           ++added;
           bytes += VisitBytes(text, result);
+          if (bytes >= kBytesBetweenCounts) count();
         }
       }
       if (const TVisitedSet::TEntry* there = work.other.visited.Find(text, hash)) {
         const std::lock_guard lock(work.meetingsLock);
+        if (!work.meetingsHeld.Add(sizeof(TMeeting) + TextBytes(text))) Stop(TOutcome::kMemoryLimit);
         work.meetings.push_back({work.level + there->second.level, at, step, std::move(text)});
       }
     };
@@ -267,27 +361,31 @@ class TSearch {
         ForEachUndonePredecessorAt(*node.grid, *node.text, regions[p], scratch, grids.check, candidates, offer);
       else
         ReverseCandidates(*node.grid, candidates);
+      TMemoryCharge candidatesHeld(memory_);
+      if (!candidatesHeld.Set(CandidateBytes(candidates))) Stop(TOutcome::kMemoryLimit);
       order = {order.parent, kCheckedCandidates | order.part, 0};
       ForEachCheckedCandidate(candidates, *node.text, scratch, stopping_, offer);
     }
-    if (added == 0) return;
-    statesSeen_.fetch_add(added, std::memory_order_relaxed);
-    const std::uint64_t before = memoryUsed_.fetch_add(bytes, std::memory_order_relaxed);
-    if (before + bytes > limits_.memoryBytes) Stop(TOutcome::kMemoryLimit);
-    // A fast level outgrows a small bound between two watches: the heap is
-    // looked at again each time the estimate has grown by a step.
-    const std::uint64_t step = std::max<std::uint64_t>(limits_.memoryBytes / 64, 1 << 20);
-    if (before / step != (before + bytes) / step && HeapBytesInUse() > heapBound_) Stop(TOutcome::kMemoryLimit);
+    count();
   }
 
-  // Limits and cancelling, from the thread that runs the search.
-  void Watch() {
+  // Cancelling and the time limit, from the thread that runs the search.
+  // The memory bound is checked where the memory is counted.
+  void CheckLimits() {
     if (observer_.Cancelled()) Stop(TOutcome::kCancelled);
     if (TClock::now() >= deadline_) Stop(TOutcome::kTimeLimit);
-    // The estimate misses the allocator's own share and the levels' lists;
-    // the heap itself has the last word.
-    if (HeapBytesInUse() > heapBound_) Stop(TOutcome::kMemoryLimit);
+  }
+
+  void Watch() {
+    CheckLimits();
     observer_.Progress(Progress());
+  }
+
+  // Between terms of long loops on the thread that runs the search: true
+  // once a limit has stopped it.
+  bool StoppedAt(std::size_t i) {
+    if (i % kTermsBetweenWatches == 0) CheckLimits();
+    return stopping_.load(std::memory_order_relaxed);
   }
 
   void Stop(TOutcome why) {
@@ -298,9 +396,17 @@ class TSearch {
 
   // The new level's nodes in order of their parents and successors, their
   // grids moved out of the visited set; the grown level's grids dropped.
+  // A limit may cut it short, and then the search ends.
   void FinishLevel(TLevelWork& work) {
     TEnd& end = work.end;
     const std::size_t parents = end.Frontier().size();
+    std::size_t reached = 0;
+    for (const auto& added : work.addedBy) reached += added.size();
+    TMemoryCharge ordering(memory_);
+    if (!ordering.Set((parents + 1) * 2 * sizeof(std::size_t) + reached * sizeof(TVisitedSet::TEntry*))) {
+      Stop(TOutcome::kMemoryLimit);
+      return;
+    }
     // Bucketed by parent, then each parent's few sorted.
     std::vector<std::size_t> firstOf(parents + 1, 0);
     for (const auto& added : work.addedBy)
@@ -310,30 +416,34 @@ class TSearch {
     std::vector<std::size_t> filled(firstOf.begin(), firstOf.end() - 1);
     for (const auto& added : work.addedBy)
       for (TVisitedSet::TEntry* entry : added) found[filled[entry->second.order.parent]++] = entry;
-    for (std::size_t p = 0; p < parents; ++p)
+    for (std::size_t p = 0; p < parents; ++p) {
+      if (StoppedAt(p)) return;
       std::sort(found.begin() + static_cast<std::ptrdiff_t>(firstOf[p]),
                 found.begin() + static_cast<std::ptrdiff_t>(firstOf[p + 1]),
                 [](auto* a, auto* b) { return a->second.order < b->second.order; });
+    }
+    std::size_t dropped = 0;
     for (TNode& node : end.levels.back()) {
-      if (node.grid) memoryUsed_ -= std::min(memoryUsed_.load(), GridBytes(*node.grid));
+      if (StoppedAt(++dropped)) return;
+      if (node.grid) memory_.Give(GridBytes(*node.grid));
       node.grid.reset();
     }
-    std::vector<TNode> nodes;
+    std::vector<TNode>& nodes = end.levels.emplace_back();
     nodes.reserve(found.size());
     for (TVisitedSet::TEntry* entry : found) {
+      if (StoppedAt(nodes.size() + 1)) return;
       TVisit& visit = entry->second;
       visit.node = static_cast<std::int32_t>(nodes.size());
       nodes.push_back(TNode{&entry->first, static_cast<std::int32_t>(visit.order.parent), visit.step,
                             std::move(visit.grid)});
     }
-    end.levels.push_back(std::move(nodes));
   }
 
   // The steps from the start to a node of the start's end.
   std::vector<TFoundStep> ForwardPart(std::int32_t level, std::int32_t node) const {
     std::vector<TFoundStep> steps;
     for (; level > 0; --level) {
-      const TNode& n = forward_.levels[static_cast<std::size_t>(level)][static_cast<std::size_t>(node)];
+      const TNode& n = forward_->levels[static_cast<std::size_t>(level)][static_cast<std::size_t>(node)];
       steps.push_back({n.step, *n.text});
       node = n.parent;
     }
@@ -346,9 +456,9 @@ class TSearch {
   std::vector<TFoundStep> BackwardPart(std::int32_t level, std::int32_t node) const {
     std::vector<TFoundStep> steps;
     for (; level > 0; --level) {
-      const TNode& n = backward_.levels[static_cast<std::size_t>(level)][static_cast<std::size_t>(node)];
+      const TNode& n = backward_->levels[static_cast<std::size_t>(level)][static_cast<std::size_t>(node)];
       node = n.parent;
-      steps.push_back({n.step, *backward_.levels[static_cast<std::size_t>(level - 1)][static_cast<std::size_t>(node)].text});
+      steps.push_back({n.step, *backward_->levels[static_cast<std::size_t>(level - 1)][static_cast<std::size_t>(node)].text});
     }
     return steps;
   }
@@ -361,7 +471,7 @@ class TSearch {
       return std::tie(a.length, a.order) < std::tie(b.length, b.order);
     });
     for (const TMeeting& meeting : meetings) {
-      const TVisit& there = (grewForward ? backward_ : forward_).visited.Find(meeting.text, HashOf(meeting.text))->second;
+      const TVisit& there = (grewForward ? *backward_ : *forward_).visited.Find(meeting.text, HashOf(meeting.text))->second;
       std::vector<TFoundStep> chain;
       if (grewForward) {
         chain = ForwardPart(parentLevel, static_cast<std::int32_t>(meeting.order.parent));
@@ -371,7 +481,7 @@ class TSearch {
         // The meeting term steps to the goal's frontier node it came from.
         chain = ForwardPart(there.level, there.node);
         const auto parent = static_cast<std::int32_t>(meeting.order.parent);
-        chain.push_back({meeting.step, *backward_.levels[static_cast<std::size_t>(parentLevel)][static_cast<std::size_t>(parent)].text});
+        chain.push_back({meeting.step, *backward_->levels[static_cast<std::size_t>(parentLevel)][static_cast<std::size_t>(parent)].text});
         for (TFoundStep& step : BackwardPart(parentLevel, parent)) chain.push_back(std::move(step));
       }
       if (Rederives(chain)) return chain;
@@ -386,11 +496,12 @@ class TSearch {
     const std::unique_ptr<TProof> proof = ChainProof(start_, steps);
     const TProofCheck check = CheckProof(*proof);
     return check.Holds() && check.handMadeSteps.empty() &&
-           proof->LastStep()->grid->ToText() == *backward_.levels[0][0].text;
+           proof->LastStep()->grid->ToText() == *backward_->levels[0][0].text;
   }
 
   const TSearchLimits& limits_;
-  const std::uint64_t heapBound_;
+  bool bothEnds_;
+  TMemoryBudget memory_;
   TSearchObserver& observer_;
   const TClock::time_point deadline_;
   TWorkerPool& pool_;
@@ -401,9 +512,11 @@ class TSearch {
   };
   std::vector<std::unique_ptr<TWorkerGrids>> scratch_;  // one per worker
   const TGrid start_;
-  TEnd forward_, backward_;
+  const TGrid goal_;
+  std::unique_ptr<TMetTerms> met_;
+  TEnd* forward_;
+  TEnd* backward_;
   std::atomic<std::int64_t> statesSeen_{0};
-  std::atomic<std::uint64_t> memoryUsed_{0};
   std::int64_t frontierSize_ = 0;
   std::atomic<bool> stopping_{false};
   std::mutex stopLock_;
@@ -412,35 +525,23 @@ class TSearch {
 
 }  // namespace
 
-TSearchResult FindSteps(const TGrid& from, const TGrid& to, const TSearchLimits& limits, TSearchObserver& observer) {
+TSearchResult FindSteps(const TGrid& from, const TGrid& to, const TSearchLimits& limits, TSearchObserver& observer,
+                        TSearchRemains& remains) {
   if (!SameOuterWires(from, to)) {
     TSearchResult refused;
     refused.outcome = TOutcome::kAritiesDiffer;
     return refused;
   }
   const TextReadScope noInterning(TheTextTable());
-  const TClock::time_point started = TClock::now();
   TWorkerPool pool(limits.threads > 0 ? limits.threads
                                       : static_cast<std::int32_t>(std::max(1u, std::thread::hardware_concurrency())));
-  // The bound is the whole process's: what it holds besides its heap (code,
-  // libraries, stacks) comes off first, and a sixteenth is left for what
-  // the workers add before they see the stop.
-  const std::uint64_t resident = ResidentBytes(), heap = HeapBytesInUse();
-  const std::uint64_t kept = (resident > heap ? resident - heap : 0) + limits.memoryBytes / 16;
-  const std::uint64_t heapBound = limits.memoryBytes > kept ? limits.memoryBytes - kept : 0;
-  TSearchResult result = TSearch(from, to, limits, observer, pool, heapBound).Run();
-  const bool saysNoChain = result.outcome == TOutcome::kStepLimit || result.outcome == TOutcome::kExhausted;
-  if (!limits.bothEnds || !saysNoChain) return result;
-  // The goal's end does not take back every step (some rules drop what
-  // they took, so that what they were applied to has no bound; see
-  // ForEachPredecessor), so "no chain" from both ends proves nothing. Only
-  // the start's end alone may say so; it gets the time that is left.
-  TSearchLimits fromTheStart = limits;
-  fromTheStart.bothEnds = false;
-  fromTheStart.seconds = limits.seconds - std::chrono::duration<double>(TClock::now() - started).count();
-  if (fromTheStart.seconds <= 0) {
-    result.outcome = TOutcome::kTimeLimit;
-    return result;
-  }
-  return TSearch(from, to, fromTheStart, observer, pool, heapBound).Run();
+  TSearch search(from, to, limits, observer, pool);
+  TSearchResult result = search.Run();
+  remains.Keep(search.MetTerms());
+  return result;
+}
+
+TSearchResult FindSteps(const TGrid& from, const TGrid& to, const TSearchLimits& limits, TSearchObserver& observer) {
+  TSearchRemains remains;
+  return FindSteps(from, to, limits, observer, remains);
 }

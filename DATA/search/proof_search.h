@@ -6,12 +6,15 @@
 
 #include "grid.h"
 #include "search_observer.h"
+#include "search_remains.h"
 #include "successors.h"
 
 struct TSearchLimits {
   std::int32_t maxSteps = 6;
   double seconds = 60;
   std::int32_t threads = 0;  // 0: one per core
+  // The bytes the search may hold: the terms it has met, its frontiers,
+  // the region lists and the work on the terms being grown.
   std::uint64_t memoryBytes = std::uint64_t{2} << 30;
   // Grow a frontier from the goal too, and meet in the middle.
   bool bothEnds = true;
@@ -53,3 +56,7 @@ bool SameOuterWires(const TGrid& a, const TGrid& b);
 // TextReadScope, so an Intern elsewhere waits).
 TSearchResult FindSteps(const TGrid& from, const TGrid& to, const TSearchLimits& limits,
                         TSearchObserver& observer);
+// The same, leaving the terms it met in `remains`: it answers as soon as
+// it knows, and the caller frees them when it likes.
+TSearchResult FindSteps(const TGrid& from, const TGrid& to, const TSearchLimits& limits,
+                        TSearchObserver& observer, TSearchRemains& remains);

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "distinct_regions.h"
 #include "grid.h"
 #include "region.h"
 #include "rule_applicability.h"
@@ -17,11 +18,6 @@ struct TRuleStep {
   TRegion region;
   bool operator==(const TRuleStep&) const = default;
 };
-
-// One region for every distinct set of cells that the regions of the grid
-// select, in a fixed order: two regions that select the same cells offer
-// the same rules and rewrite alike.
-std::vector<TRegion> DistinctCellRegions(const TGrid& grid);
 
 // Whether a search may take the rule: a rewriting rule of the catalogue,
 // not "Manual" and not the menu's separator.
@@ -47,10 +43,12 @@ void ForEachSuccessorAt(const TGrid& term, const TRegion& region, TGrid& scratch
 }
 
 // The same on every distinct region of the term, region by region. Returns
-// early once stop is set.
+// early once stop is set, also while the regions are being listed.
 template <typename Visit>
 void ForEachSuccessor(const TGrid& term, TGrid& scratch, const std::atomic<bool>& stop, Visit visit) {
-  for (const TRegion& region : DistinctCellRegions(term)) {
+  std::vector<TRegion> regions;
+  if (!DistinctCellRegions(term, regions, [&](std::uint64_t) { return !stop.load(std::memory_order_relaxed); })) return;
+  for (const TRegion& region : regions) {
     if (stop.load(std::memory_order_relaxed)) return;
     ForEachSuccessorAt(term, region, scratch, visit);
   }

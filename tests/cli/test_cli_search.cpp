@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "cli_run.h"
 #include "temp_folder.h"
+#include "wide_terms.h"
 
 namespace {
 
@@ -69,6 +71,21 @@ TEST(CliSearch, NotFoundSaysWhichLimitStoppedIt) {
   const CliRun memory = RunCli({"search", kNoChainFrom, kNoChainTo, "--max-steps", "40", "--memory", "1"});
   EXPECT_EQ(memory.code, 1);
   EXPECT_NE(memory.err.find("memory bound of 1 MB"), std::string::npos) << memory.err;
+}
+
+// The reproduction that ran for many seconds and most of a gigabyte: the
+// limits hold on terms a thousand columns wide.
+TEST(CliSearch, AWideSearchEndsWithinItsLimits) {
+  const auto started = std::chrono::steady_clock::now();
+  const CliRun run = RunCli({"search", CrossesInARow(1000), CrossesInARow(1000, kUnmadeAtom), "--threads", "2",
+                             "--seconds", "3", "--memory", "200"});
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+  EXPECT_EQ(run.code, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_TRUE(run.err == "vantik2-cli: no derivation within 3 seconds\n" ||
+              run.err == "vantik2-cli: no derivation found before the terms seen filled the memory bound of 200 MB\n")
+      << run.err;
+  EXPECT_LT(took.count(), 9.0);
 }
 
 TEST(CliSearch, BadInputIsRefusedWithExitTwo) {

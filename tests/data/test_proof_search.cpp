@@ -15,6 +15,7 @@
 #include "random_terms.h"
 #include "search_pairs.h"
 #include "text_table.h"
+#include "wide_terms.h"
 
 namespace {
 
@@ -223,6 +224,79 @@ TEST(ProofSearch, StopsWhenCancelled) {
   EXPECT_EQ(result.outcome, TOutcome::kCancelled);
   EXPECT_GT(observer.Reports(), 0);
   EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+}
+
+// However wide the terms, the limits hold: a thousand columns give half a
+// million regions, and every successor is as wide.
+TEST(ProofSearch, AWideSearchStopsAtItsLimits) {
+  struct TCase {
+    double seconds;
+    std::uint64_t memoryBytes;
+    TOutcome stoppedBy;
+  };
+  const TCase cases[] = {
+      {1, std::uint64_t{2} << 30, TOutcome::kTimeLimit},
+      {60, std::uint64_t{16} << 20, TOutcome::kMemoryLimit},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.seconds);
+    TSearchLimits limits;
+    limits.maxSteps = 10;
+    limits.threads = 2;
+    limits.seconds = c.seconds;
+    limits.memoryBytes = c.memoryBytes;
+    const auto started = std::chrono::steady_clock::now();
+    const TSearchResult result = Search(CrossesInARow(1000), CrossesInARow(1000, kUnmadeAtom), limits);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+    EXPECT_EQ(result.outcome, c.stoppedBy);
+    EXPECT_LT(took.count(), std::min(3 * c.seconds, 30.0));
+  }
+}
+
+// Cancels at its second look at the limits, which comes while the first
+// term's regions are being listed.
+class TCancelWhileListing : public TSearchObserver {
+ public:
+  void Progress(const TSearchProgress&) override {
+    if (++reports_ != 2) return;
+    cancelledAt = std::chrono::steady_clock::now();
+    cancelled_ = true;
+  }
+  bool Cancelled() const override { return cancelled_; }
+  std::chrono::steady_clock::time_point cancelledAt;
+
+ private:
+  std::int32_t reports_ = 0;
+  std::atomic<bool> cancelled_{false};
+};
+
+TEST(ProofSearch, CancelStopsItWhileItListsRegions) {
+  TSearchLimits limits;
+  limits.maxSteps = 10;
+  limits.threads = 2;
+  limits.seconds = 600;
+  TGrid start("start"), goal("goal");
+  // Fifty million regions: seconds to list, even at full speed.
+  start.Parse(CrossesInARow(10000));
+  goal.Parse(CrossesInARow(10000, kUnmadeAtom));
+  TCancelWhileListing observer;
+  const TSearchResult result = FindSteps(start, goal, limits, observer);
+  const std::chrono::duration<double> afterCancel = std::chrono::steady_clock::now() - observer.cancelledAt;
+  EXPECT_EQ(result.outcome, TOutcome::kCancelled);
+  EXPECT_EQ(result.progress.statesSeen, 2) << "nothing past the two ends was reached";
+  EXPECT_LT(afterCancel.count(), 2.0);
+}
+
+// The bound is on what the search itself holds, whatever else the process
+// holds: a caller with more than the bound in use still gets its answer.
+TEST(ProofSearch, TheMemoryBoundIsTheSearchsOwn) {
+  const std::vector<char> heldElsewhere(std::size_t{128} << 20, 1);
+  TSearchLimits limits;
+  limits.maxSteps = 2;
+  limits.memoryBytes = std::uint64_t{64} << 20;
+  const TSearchResult result = Search("-.-", "-.-.-.-.-.-", limits);
+  EXPECT_EQ(result.outcome, TOutcome::kStepLimit);
+  EXPECT_EQ(heldElsewhere.back(), 1);
 }
 
 TEST(ProofSearch, StopsCleanlyAtItsMemoryBound) {

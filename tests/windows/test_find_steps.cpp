@@ -1,6 +1,7 @@
 // Edit > Find Steps: the goal asked for and drawn, the search run with its
 // progress, the chain appended as rule steps that Undo and Redo take whole.
 #include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include "FMAIN/find_steps_dialog.h"
 #include "editor_fixture.h"
 #include "proof_check.h"
+#include "wide_terms.h"
 
 namespace {
 const QByteArray kTwoWires = "1\r\n1,(0,0),-1,0,0\r\n\r\n-.-\r\n";
@@ -20,6 +22,22 @@ const QByteArray kTwoWires = "1\r\n1,(0,0),-1,0,0\r\n\r\n-.-\r\n";
 const char* const kThreeStepsOn = "-.-.-.-.-.-";
 // Same arities as "-.-", but no rule makes a label.
 const char* const kUnreachable = "-.-[t].-";
+
+// A row of a thousand crosses: listing its regions alone once kept the
+// search from looking at Cancel for many seconds.
+QByteArray WideProof() { return QByteArray("1\r\n1,(0,0),-1,0,0\r\n\r\n") + CrossesInARow(1000).c_str() + "\r\n"; }
+const QString kWideGoal = QString::fromStdString(CrossesInARow(1000, kUnmadeAtom));
+
+TSearchLimits LongWideLimits() {
+  TSearchLimits limits;
+  limits.maxSteps = 10;
+  limits.seconds = 120;
+  limits.threads = 2;
+  limits.memoryBytes = std::uint64_t{1} << 30;
+  return limits;
+}
+
+double SecondsSince(const QElapsedTimer& clock) { return static_cast<double>(clock.elapsed()) / 1000; }
 
 // Runs `act` on the modal widget of type W as soon as there is one, while
 // the returned timer lives.
@@ -146,6 +164,45 @@ TEST_F(FindStepsTest, CancelStopsTheSearchAndAppendsNothing) {
   EXPECT_EQ(editor.Proof().StepCount(), 1);
   EXPECT_TRUE(dialogs.asked.empty());
   EXPECT_FALSE(Action("EditUndo")->isEnabled());
+}
+
+TEST_F(FindStepsTest, CancelStopsAWideSearchAtOnce) {
+  TSingleForm& editor = Start({WriteFile("wide.eq", WideProof())});
+  editor.SetFindStepsLimits(LongWideLimits());
+  const auto answer = AnswerGoal(kWideGoal);
+  QElapsedTimer sinceCancel;
+  const auto cancel = WhenModal<QProgressDialog>([&](QProgressDialog& progress) {
+    QTimer::singleShot(300, &progress, [&progress, &sinceCancel] {
+      sinceCancel.start();
+      progress.findChild<QPushButton*>()->click();
+    });
+  });
+  Action("EditFindSteps")->trigger();
+  ASSERT_TRUE(sinceCancel.isValid());
+  EXPECT_LT(SecondsSince(sinceCancel), 5.0);
+  EXPECT_EQ(editor.Proof().StepCount(), 1);
+  EXPECT_TRUE(dialogs.asked.empty());
+}
+
+// Quitting ends the event loops, the progress dialog's with them: the
+// search must end too, not keep the program running.
+TEST_F(FindStepsTest, QuittingEndsTheSearch) {
+  TSingleForm& editor = Start({WriteFile("wide.eq", WideProof())});
+  editor.SetFindStepsLimits(LongWideLimits());
+  const auto answer = AnswerGoal(kWideGoal);
+  QElapsedTimer sinceQuit;
+  const auto quit = WhenModal<QProgressDialog>([&](QProgressDialog& progress) {
+    QTimer::singleShot(300, &progress, [&sinceQuit] {
+      sinceQuit.start();
+      QCoreApplication::exit(0);
+    });
+  });
+  QTimer::singleShot(0, &editor, [this] { Action("EditFindSteps")->trigger(); });
+  QCoreApplication::exec();
+  ASSERT_TRUE(sinceQuit.isValid());
+  EXPECT_LT(SecondsSince(sinceQuit), 5.0);
+  EXPECT_EQ(editor.Proof().StepCount(), 1);
+  EXPECT_TRUE(dialogs.asked.empty());
 }
 
 TEST_F(FindStepsTest, DifferentOuterAritiesAreRefusedAtOnce) {

@@ -1,14 +1,8 @@
-#include "process_memory.h"
+#include "resident_memory.h"
 
-#include <malloc.h>
 #include <unistd.h>
 
 #include <fstream>
-
-std::uint64_t HeapBytesInUse() {
-  const struct mallinfo2 heap = mallinfo2();
-  return static_cast<std::uint64_t>(heap.uordblks) + static_cast<std::uint64_t>(heap.hblkhd);
-}
 
 std::uint64_t ResidentBytes() {
   std::ifstream statm("/proc/self/statm");
