@@ -2,8 +2,55 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <algorithm>
+#include <optional>
+#include <string>
 
 #include "single_form.h"
+
+namespace {
+// Terms this long are made by rules, not typed; a line much longer would
+// keep the window busy laying out its text at every change.
+constexpr std::size_t kLongestEditedTerm = 64 * 1024;
+// Of a longer term, the editor shows the start.
+constexpr std::size_t kShownCellsOfALongTerm = 1000;
+
+// The term's text, or none when it is too long to edit; told from the
+// cells first where they alone make it too long.
+std::optional<std::string> EditedTermText(const TGrid& grid) {
+  if (grid.AllCells().size() > kLongestEditedTerm) return std::nullopt;
+  std::string text = grid.ToText();
+  if (text.size() > kLongestEditedTerm) return std::nullopt;
+  return text;
+}
+
+// The term's first cells, column by column, as the notation writes them.
+QString StartOfTerm(const TGrid& grid) {
+  TGrid start("start of a long term");
+  std::size_t cells = 0;
+  for (std::int32_t c = 0; c < grid.ColumnCount() && cells < kShownCellsOfALongTerm; ++c) {
+    const std::span<const CellWord> column = grid.Column(c).Cells();
+    const std::size_t taken = std::min(column.size(), kShownCellsOfALongTerm - cells);
+    start.AppendColumn(column.first(taken));
+    cells += taken;
+  }
+  return QString::fromStdString(start.ToText()) + QStringLiteral(" ...");
+}
+}  // namespace
+
+// Line 1 the term, line 2 the comment; a term too long to edit shows its
+// start, and the editor takes no typing then.
+void TSingleForm::ShowStepInEditor(const TStep& step, bool editable) {
+  const std::optional<std::string> term = EditedTermText(*step.grid);
+  termTooLongToEdit_ = !term;
+  const bool wasUpdating = updatingEditor_;
+  updatingEditor_ = true;
+  Ed->setPlainText((term ? QString::fromStdString(*term) : StartOfTerm(*step.grid)) + u'\n' +
+                   QString::fromStdString(step.comment));
+  updatingEditor_ = wasUpdating;
+  Ed->setReadOnly(!editable || termTooLongToEdit_);
+  UpdateReadBackNote();
+}
 
 void TSingleForm::EdChange() {
   if (Ed->isReadOnly() || updatingEditor_) return;

@@ -43,6 +43,13 @@ void TSingleForm::BuildReadBackNote() {
 }
 
 void TSingleForm::UpdateReadBackNote() {
+  if (termTooLongToEdit_) {
+    ReadBackNote->setText(QStringLiteral("the term is too long to edit here: %1 cells in %2 columns")
+                              .arg(CurrentGrid()->AllCells().size())
+                              .arg(CurrentGrid()->ColumnCount()));
+    Ed->setExtraSelections({});
+    return;
+  }
   const std::string typed = Ed->document()->firstBlock().text().toStdString();
   const TReadBack read = ReadBack(typed);
   ReadBackNote->setText(read.firstDifference ? ReadBackNoteText(read.written, *read.firstDifference) : QString());

@@ -179,6 +179,7 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver {
   void ViewSpacingClick();
   void UpdateSpacingCheck();
   void SelectEditorFirstLine();
+  void ShowStepInEditor(const TStep& step, bool editable);
   void EnsureCurrentLayout();
   void BuildReadBackNote();
   void UpdateReadBackNote();
@@ -286,6 +287,7 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver {
   bool showChanges_ = false;
   std::optional<TSelection> changedCells_;  // of the shown step, while shown
   bool updatingEditor_ = false;
+  bool termTooLongToEdit_ = false;  // the editor shows only the start of the term
   TUnselectedPicture unselectedPicture_;
   TViewZoom zoom_;
   TStepListDock* stepList_ = nullptr;  // Qt's child of the window

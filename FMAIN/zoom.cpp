@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "column_reach.h"
+#include "drawn_size.h"
 #include "paint_box.h"
 #include "painter_target.h"
 #include "selection_bounds.h"
@@ -154,8 +155,7 @@ void TSingleForm::ZoomAround(bool larger, QPoint at) {
 
 void TSingleForm::ViewFitWidthClick() {
   TGrid* grid = CurrentGrid();
-  if (!grid) return;
-  EnsureCurrentLayout();
+  if (!grid || TooBigToDraw(*grid, PaintCanvas())) return;
   zoom_.FitWidth(PaintBox->width() * 8 / 10, grid->Width(PaintCanvas()));
   panX_->setValue(0);
   panY_->setValue(0);
