@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QFrame>
+#include <new>
 
 #include "dialogs.h"
 #include "display_name.h"
@@ -26,6 +27,26 @@ QString LoadFailureText(const QString& name, std::int32_t stepsRead) {
                         "The steps read are shown as an unnamed proof, so that saving cannot overwrite the file.")
       .arg(name)
       .arg(stepsRead - 1);
+}
+
+QString OutOfMemoryText(const QString& name) {
+  return QStringLiteral("Unable to open file %1\nthere is not enough memory to read it").arg(name);
+}
+
+// Why the reader would not read the file, where the message says more than
+// that it cannot be opened.
+QString RefusalReason(const TLoadReport& report) {
+  using TProblem = TLoadReport::Problem;
+  switch (report.problem) {
+    case TProblem::kNotRegularFile: return QStringLiteral("not a regular file");
+    case TProblem::kCannotOpen:
+    case TProblem::kNone:
+    case TProblem::kNoStepCount:
+    case TProblem::kBadStepLine:
+    case TProblem::kDamaged:
+    case TProblem::kTextsDropped: break;
+  }
+  return {};
 }
 
 QString TextsDroppedText(const QString& name) {
@@ -90,28 +111,50 @@ bool TSingleForm::OpenDocument() {
   return true;
 }
 
-bool TSingleForm::LoadFile(const QString& name) {
-  const TSessionLoad load = session_.Load(FileNameToBytes(name));
-  using TProblem = TLoadReport::Problem;
+bool TSingleForm::LoadFile(const QString& name) { return LoadNamedFile(name) == TLoadOutcome::kLoaded; }
+
+TSingleForm::TLoadOutcome TSingleForm::LoadNamedFile(const QString& name) {
+  std::optional<TProofRead> read = reading_.Read(this, name);
+  if (!read) return TLoadOutcome::kNotRead;
+  const TSessionLoad load = TakeReadProof(std::move(*read));
+  if (load.outOfMemory) {
+    dialogs_.Ask(this, {QStringLiteral("Out of memory"), OutOfMemoryText(name), TButtons::kOk, TMessageIcon::kError});
+    return TLoadOutcome::kNotRead;
+  }
   if (load.outcome == TSessionLoad::Outcome::kRefused) {
     QString text = QStringLiteral("Unable to open file ") + name;
-    if (load.report.problem == TProblem::kNotRegularFile) text += QStringLiteral("\nnot a regular file");
+    const QString reason = RefusalReason(load.report);
+    if (!reason.isEmpty()) text += u'\n' + reason;
     dialogs_.Ask(this, {QStringLiteral("Bad filename"), text, TButtons::kOk, TMessageIcon::kWarning});
-    return false;
+    return TLoadOutcome::kRefused;
   }
   if (load.outcome == TSessionLoad::Outcome::kWhole) {
     ShowLoadedProof(name, load.blank);
-    return true;
+    return TLoadOutcome::kLoaded;
   }
   ShowLoadedProof(QString(), load.blank);
   RememberFolder(name);
-  if (load.report.problem == TProblem::kTextsDropped)
+  if (load.report.problem == TLoadReport::Problem::kTextsDropped)
     dialogs_.Ask(this, {QStringLiteral("Labels not read"), TextsDroppedText(name), TButtons::kOk,
                         TMessageIcon::kWarning});
   else
     dialogs_.Ask(this, {QStringLiteral("Damaged file"), LoadFailureText(name, load.stepsRead), TButtons::kOk,
                         TMessageIcon::kWarning});
-  return true;
+  return TLoadOutcome::kLoaded;
+}
+
+// Memory may run out while the read proof is shown, too; the document is
+// then closed, so that the window shows a whole one.
+TSessionLoad TSingleForm::TakeReadProof(TProofRead read) {
+  try {
+    return session_.Take(std::move(read));
+  } catch (const std::bad_alloc&) {
+    session_.Close();
+    UpdateCaption();
+    TSessionLoad failed;
+    failed.outOfMemory = true;
+    return failed;
+  }
 }
 
 // The session shows the loaded proof; the window follows with the caption,
@@ -150,7 +193,12 @@ bool TSingleForm::SaveDocumentAs() {
 }
 
 bool TSingleForm::SaveFile(const QString& name) {
-  const TWriteResult written = session_.SaveAs(FileNameToBytes(name));
+  TWriteResult written;
+  try {
+    written = session_.SaveAs(FileNameToBytes(name));
+  } catch (const std::bad_alloc&) {
+    written.reason = "there is not enough memory to write it";
+  }
   if (!written.Ok()) {
     ReportSaveFailure(name, QString::fromStdString(written.reason));
     return false;

@@ -2,10 +2,13 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 #include <algorithm>
+#include <new>
 #include <optional>
 #include <string>
 
+#include "dialogs.h"
 #include "single_form.h"
 
 namespace {
@@ -56,7 +59,20 @@ void TSingleForm::EdChange() {
   if (Ed->isReadOnly() || updatingEditor_) return;
   const QStringList lines = Ed->toPlainText().split(u'\n');
   const std::string comment = lines.size() > 1 ? lines.at(1).toStdString() : std::string();
-  if (!session_.EditTerm(lines.constFirst().toStdString(), comment)) return;
+  bool edited = false;
+  try {
+    edited = session_.EditTerm(lines.constFirst().toStdString(), comment);
+  } catch (const std::bad_alloc&) {
+    // Told, and the editor shown as the step is, once the typing is done with.
+    QTimer::singleShot(0, this, [this] {
+      if (const TStep* step = CurrentStep()) ShowStepInEditor(*step, session_.StepIsEditable(CurrentIndex()));
+      dialogs_.Ask(this, {QStringLiteral("Out of memory"),
+                          QStringLiteral("There was not enough memory to read the typed term; the step keeps the term it had."),
+                          TButtons::kOk, TMessageIcon::kError});
+    });
+    return;
+  }
+  if (!edited) return;
   EnsureCurrentLayout();
   ShowSelection(true);
   UpdateReadBackNote();

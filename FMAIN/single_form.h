@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "cell_shading.h"
 #include "collection_window.h"
 #include "proof.h"
+#include "proof_reading.h"
 #include "proof_session.h"
 #include "proof_search.h"
 #include "region.h"
@@ -45,6 +47,8 @@ struct TEditorServices {
   TCollectionWindowFactory collectionWindow;
   // The print dialogs; without them printing is not offered.
   TPrintDialogs* printDialogs = nullptr;
+  // Reads proof files away from the window; TProofSession::Read unless given.
+  TProofReadJob readProof = {};
 };
 
 // Scroll codes of the step navigator.
@@ -117,6 +121,12 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Runs a command of the user's; where memory runs out in it, the user is
+  // told and the window goes on (command_guard.cpp).
+  void RunCommand(const std::function<void()>& command);
+  // The action's command, run through RunCommand.
+  void ConnectCommand(QAction* action, std::function<void()> command);
+
   // Construction (single_form.cpp, menus.cpp).
   void BuildControls();
   void BuildMenus();
@@ -130,6 +140,9 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver {
   void ShowSelection(bool redraw);
 
   // Document commands (document_commands.cpp).
+  enum class TLoadOutcome { kLoaded, kRefused, kNotRead };
+  TLoadOutcome LoadNamedFile(const QString& name);
+  TSessionLoad TakeReadProof(TProofRead read);
   void ShowLoadedProof(const QString& name, bool forTyping);
   void RememberFolder(const QString& path);
   void ReportSaveFailure(const QString& name, const QString& reason);
@@ -274,6 +287,7 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver {
 
   // The document, and where its dialogs start.
   TProofSession session_;
+  TProofReading reading_;
   QString lastFileName_;
   QString openFolder_;
   QString saveFolder_;

@@ -10,6 +10,7 @@
 #include "desktop_registration.h"
 #include "dialogs.h"
 #include "file_names.h"
+#include "guarded_application.h"
 #include "model_event_presenter.h"
 #include "shell.h"
 #include "FMAIN/single_form.h"
@@ -55,7 +56,7 @@ class TAfterFirstPaint : public QObject {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  TGuardedApplication app(argc, argv);
   // "Vantik2" names the program until the editor sets its own caption; no
   // display name is set, since Qt would append it to every window's title.
   QApplication::setApplicationName(QStringLiteral("Vantik2"));
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
     const std::unique_ptr<TShell> shell = MakeDesktopShell();
     const std::unique_ptr<TPrintDialogs> printDialogs = MakeQtPrintDialogs();
     const TModelEventPresenter presenter(*dialogs, nullptr);
+    app.ReportFailuresThrough(dialogs.get());
     try {
       TSingleForm editor(TEditorServices{*dialogs, *shell, MakeCollectionWindowFactory({*dialogs, *shell, *printDialogs}),
                                          printDialogs.get()},
@@ -78,6 +80,7 @@ int main(int argc, char** argv) {
     } catch (const std::exception& error) {
       QMessageBox::critical(nullptr, QStringLiteral("Vantik2"), QString::fromLocal8Bit(error.what()));
     }
+    app.ReportFailuresThrough(nullptr);
   }
   FreeTextTable();
   return 0;

@@ -107,6 +107,7 @@ class EditorTest : public ::testing::Test {
   TScriptedDialogs dialogs;
   TFakeShell shell;
   TFakeCollection* collection = nullptr;
+  TProofReadJob readProof;              // how the editor reads files, when set before Start
 
  private:
   QTemporaryDir folder_;
