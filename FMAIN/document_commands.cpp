@@ -80,14 +80,14 @@ bool TSingleForm::QueryCloseDocument() {
   if (answer == TAnswer::kYes && !SaveDocument()) return false;
   lastFileName_ = FileName();
   session_.Close();
-  UpdateCaption();
+  FileNameChanged();
   return true;
 }
 
 bool TSingleForm::NewDocument() {
   if (!QueryCloseDocument()) return false;
   session_.New(kDefaultTerm);
-  UpdateCaption();
+  FileNameChanged();
   SelectEditorFirstLine();
   Ed->setFocus();
   UpdateEditMenu();
@@ -150,7 +150,7 @@ TSessionLoad TSingleForm::TakeReadProof(TProofRead read) {
     return session_.Take(std::move(read));
   } catch (const std::bad_alloc&) {
     session_.Close();
-    UpdateCaption();
+    FileNameChanged();
     TSessionLoad failed;
     failed.outOfMemory = true;
     return failed;
@@ -160,7 +160,7 @@ TSessionLoad TSingleForm::TakeReadProof(TProofRead read) {
 // The session shows the loaded proof; the window follows with the caption,
 // the focus and the remembered files.
 void TSingleForm::ShowLoadedProof(const QString& name, bool forTyping) {
-  UpdateCaption();
+  FileNameChanged();
   UpdateUndoMenu();
   if (forTyping) {
     SelectEditorFirstLine();
@@ -193,6 +193,8 @@ bool TSingleForm::SaveDocumentAs() {
 }
 
 bool TSingleForm::SaveFile(const QString& name) {
+  bool reloaded = false;
+  if (!MaySaveOverChanges(name, reloaded)) return reloaded;
   TWriteResult written;
   try {
     written = session_.SaveAs(FileNameToBytes(name));
@@ -203,7 +205,7 @@ bool TSingleForm::SaveFile(const QString& name) {
     ReportSaveFailure(name, QString::fromStdString(written.reason));
     return false;
   }
-  UpdateCaption();
+  FileNameChanged();
   RememberFolder(name);
   RememberRecentFile(name);
   return true;
@@ -214,6 +216,13 @@ void TSingleForm::ReportSaveFailure(const QString& name, const QString& reason) 
   QString text = QStringLiteral("Unable to save file ") + name;
   if (!reason.isEmpty()) text += QStringLiteral("\n") + reason;
   dialogs_.Ask(this, {QStringLiteral("Save failed"), text, TButtons::kOk, TMessageIcon::kError});
+}
+
+// The caption names the file, and the watch follows it: after a save the
+// file at the name is a new one.
+void TSingleForm::FileNameChanged() {
+  UpdateCaption();
+  if (fileWatch_) fileWatch_->Watch(FileName());
 }
 
 void TSingleForm::RememberFolder(const QString& path) { Settings::SetInitialDir(FolderOf(path)); }

@@ -48,6 +48,7 @@ TSingleForm::TSingleForm(TEditorServices services, const QStringList& arguments)
   UpdateUndoMenu();
 
   openFolder_ = saveFolder_ = Settings::InitialDir();
+  WatchDocumentFile(services.fileWatch);
   NewDocument();
   ReadCommandLine(arguments);
 }

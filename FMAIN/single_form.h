@@ -11,6 +11,7 @@
 #include "canvas.h"
 #include "cell_shading.h"
 #include "collection_window.h"
+#include "file_watch.h"
 #include "proof.h"
 #include "proof_reading.h"
 #include "proof_session.h"
@@ -47,6 +48,9 @@ struct TEditorServices {
   TCollectionWindowFactory collectionWindow;
   // The print dialogs; without them printing is not offered.
   TPrintDialogs* printDialogs = nullptr;
+  // Tells of changes to the open file on disk; without it they are noticed
+  // when the window is activated.
+  TFileWatchFactory fileWatch = {};
   // Reads proof files away from the window; TProofSession::Read unless given.
   TProofReadJob readProof = {};
 };
@@ -118,6 +122,7 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -144,8 +149,18 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver {
   TLoadOutcome LoadNamedFile(const QString& name);
   TSessionLoad TakeReadProof(TProofRead read);
   void ShowLoadedProof(const QString& name, bool forTyping);
+  void FileNameChanged();
   void RememberFolder(const QString& path);
   void ReportSaveFailure(const QString& name, const QString& reason);
+
+  // Changes made to the document's file by other programs
+  // (file_changes_elsewhere.cpp).
+  void WatchDocumentFile(const TFileWatchFactory& factory);
+  void OfferReloadOfChangedFile();
+  bool ReloadDocument();
+  // Before saving over the document's own file: true to write it, false
+  // when the file was reloaded instead or the save was cancelled.
+  bool MaySaveOverChanges(const QString& name, bool& reloaded);
 
   // Recent files and dropped files (recent_files.cpp, proof_file_drop.cpp).
   void BuildRecentFilesMenu(QMenu* file);
@@ -288,6 +303,8 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver {
   // The document, and where its dialogs start.
   TProofSession session_;
   TProofReading reading_;
+  std::unique_ptr<TFileWatch> fileWatch_;
+  bool askingAboutFile_ = false;  // a question about the file on disk is open
   QString lastFileName_;
   QString openFolder_;
   QString saveFolder_;

@@ -10,6 +10,7 @@
 #include "desktop_registration.h"
 #include "dialogs.h"
 #include "file_names.h"
+#include "file_watch.h"
 #include "guarded_application.h"
 #include "model_event_presenter.h"
 #include "shell.h"
@@ -73,7 +74,7 @@ int main(int argc, char** argv) {
     app.ReportFailuresThrough(dialogs.get());
     try {
       TSingleForm editor(TEditorServices{*dialogs, *shell, MakeCollectionWindowFactory({*dialogs, *shell, *printDialogs}),
-                                         printDialogs.get()},
+                                         printDialogs.get(), MakeFileWatch},
                          FileNameArguments(argc, argv));
       if (!editor.CollectionWindowShown()) editor.show();
       app.exec();

@@ -51,6 +51,11 @@ TSingleForm& EditorTest::Start(const QStringList& arguments, bool withCollection
       return window;
     };
   TEditorServices services{dialogs, shell, factory};
+  services.fileWatch = [this](std::function<void()> changed) {
+    auto watch = std::make_unique<TFakeFileWatch>(std::move(changed));
+    fileWatch = watch.get();
+    return watch;
+  };
   services.readProof = readProof;
   editor_ = std::make_unique<TSingleForm>(std::move(services), arguments);
   editor_->resize(600, 420);
