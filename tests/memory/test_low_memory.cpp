@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <unistd.h>
 
 #include "allocation_limit.h"
 #include "guarded_application.h"
@@ -65,6 +66,25 @@ TEST_F(LowMemoryTest, AProofTooLargeForTheMemoryLeftIsNotOpenedAndTheEditorGoesO
   EXPECT_EQ(Term(0), "-.-");
   EXPECT_TRUE(editor.LoadFile(large)) << "with the memory back, the file opens";
   EXPECT_EQ(editor.Proof().Step(0)->grid->AllCells().size(), 4096 * kKilobyte);
+}
+
+// A sparse file takes no room on disk, but reading it whole would take all
+// the memory there is.
+TEST_F(LowMemoryTest, AHugeSparseFileIsNotOpenedAndTheEditorGoesOn) {
+  const QString path = WriteFile("a.eq", ProofOfTerms({"-.-"}));
+  const QString sparse = WriteFile("sparse.eq", {});
+  ASSERT_EQ(::truncate(QFile::encodeName(sparse).constData(), off_t{100} << 30), 0);
+  TSingleForm& editor = StartChanged(path);
+  dialogs.answers = {TAnswer::kOk};
+  {
+    const TAllocationLimit limit(std::size_t{1} << 30);
+    EXPECT_FALSE(editor.LoadFile(sparse));
+  }
+  ASSERT_EQ(dialogs.asked.size(), 1u);
+  EXPECT_TRUE(dialogs.asked[0].text.startsWith("Unable to open file " + sparse + "\n")) << dialogs.asked[0].text.toStdString();
+  EXPECT_EQ(editor.FileName(), path);
+  EXPECT_TRUE(editor.Modified());
+  EXPECT_EQ(Term(0), "-.-");
 }
 
 TEST_F(LowMemoryTest, ASaveWithoutTheMemoryToWriteSaysSoAndKeepsTheChanges) {
