@@ -44,9 +44,7 @@ void TSingleForm::BuildReadBackNote() {
 
 void TSingleForm::UpdateReadBackNote() {
   if (termTooLongToEdit_) {
-    ReadBackNote->setText(QStringLiteral("the term is too long to edit here: %1 cells in %2 columns")
-                              .arg(CurrentGrid()->AllCells().size())
-                              .arg(CurrentGrid()->ColumnCount()));
+    ReadBackNote->setText(QStringLiteral("too long to edit: %1 cells").arg(CurrentGrid()->AllCells().size()));
     Ed->setExtraSelections({});
     return;
   }

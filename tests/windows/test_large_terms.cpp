@@ -90,7 +90,7 @@ TEST_F(LargeTermTest, ATermTooLongToEditShowsItsStartAndTakesNoTyping) {
   EXPECT_TRUE(Ed()->isReadOnly());
   const auto* note = Editor().findChild<QLabel*>(QStringLiteral("ReadBackNote"));
   ASSERT_NE(note, nullptr);
-  EXPECT_EQ(note->text(), "the term is too long to edit here: 40000 cells in 40000 columns");
+  EXPECT_EQ(note->text(), "too long to edit: 40000 cells");
   Ed()->setFocus();
   QTest::keyClicks(Ed(), "x");
   EXPECT_EQ(Editor().Proof().Step(0)->grid->ToText(), term.toStdString()) << "the term is as read";
