@@ -14,7 +14,7 @@ void TSingleForm::BuildChangesEntry(QMenu* view) {
   viewChanges_->setCheckable(true);
   showChanges_ = Settings::ShowChanges();
   viewChanges_->setChecked(showChanges_);
-  connect(viewChanges_, &QAction::triggered, this, [this](bool checked) { ViewChangesClick(checked); });
+  ConnectCommand(viewChanges_, [this] { ViewChangesClick(viewChanges_->isChecked()); });
 }
 
 void TSingleForm::ViewChangesClick(bool show) {

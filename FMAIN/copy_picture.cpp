@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QMimeData>
 
+#include "drawn_size.h"
 #include "paint_box.h"
 #include "picture_painting.h"
 #include "single_form.h"
@@ -15,8 +16,7 @@ constexpr double kPictureUnitsPerLayoutUnit = 20.0;
 
 void TSingleForm::CopyPicture() {
   TGrid* grid = CurrentGrid();
-  if (!grid) return;
-  EnsureCurrentLayout();
+  if (!grid || TooBigToDraw(*grid, PaintCanvas())) return;
   const int w = grid->Width(PaintCanvas());
   const int h = grid->Height();
   if (w == 0 || h == 0) return;

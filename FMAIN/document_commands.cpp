@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QFrame>
+#include <new>
 
 #include "dialogs.h"
 #include "display_name.h"
 #include "file_names.h"
 #include "file_replace.h"
 #include "folder_of.h"
+#include "proof_file_limit.h"
 #include "settings.h"
 #include "single_form.h"
 #include "window_turns.h"
@@ -26,6 +28,27 @@ QString LoadFailureText(const QString& name, std::int32_t stepsRead) {
                         "The steps read are shown as an unnamed proof, so that saving cannot overwrite the file.")
       .arg(name)
       .arg(stepsRead - 1);
+}
+
+QString OutOfMemoryText(const QString& name) {
+  return QStringLiteral("Unable to open file %1\nthere is not enough memory to read it").arg(name);
+}
+
+// Why the reader would not read the file, where the message says more than
+// that it cannot be opened.
+QString RefusalReason(const TLoadReport& report) {
+  using TProblem = TLoadReport::Problem;
+  switch (report.problem) {
+    case TProblem::kNotRegularFile: return QStringLiteral("not a regular file");
+    case TProblem::kTooLarge: return QString::fromStdString(TooLargeReason(report.byteCount));
+    case TProblem::kCannotOpen:
+    case TProblem::kNone:
+    case TProblem::kNoStepCount:
+    case TProblem::kBadStepLine:
+    case TProblem::kDamaged:
+    case TProblem::kTextsDropped: break;
+  }
+  return {};
 }
 
 QString TextsDroppedText(const QString& name) {
@@ -59,14 +82,14 @@ bool TSingleForm::QueryCloseDocument() {
   if (answer == TAnswer::kYes && !SaveDocument()) return false;
   lastFileName_ = FileName();
   session_.Close();
-  UpdateCaption();
+  FileNameChanged();
   return true;
 }
 
 bool TSingleForm::NewDocument() {
   if (!QueryCloseDocument()) return false;
   session_.New(kDefaultTerm);
-  UpdateCaption();
+  FileNameChanged();
   SelectEditorFirstLine();
   Ed->setFocus();
   UpdateEditMenu();
@@ -90,34 +113,56 @@ bool TSingleForm::OpenDocument() {
   return true;
 }
 
-bool TSingleForm::LoadFile(const QString& name) {
-  const TSessionLoad load = session_.Load(FileNameToBytes(name));
-  using TProblem = TLoadReport::Problem;
+bool TSingleForm::LoadFile(const QString& name) { return LoadNamedFile(name) == TLoadOutcome::kLoaded; }
+
+TSingleForm::TLoadOutcome TSingleForm::LoadNamedFile(const QString& name) {
+  std::optional<TProofRead> read = reading_.Read(this, name);
+  if (!read) return TLoadOutcome::kNotRead;
+  const TSessionLoad load = TakeReadProof(std::move(*read));
+  if (load.outOfMemory) {
+    dialogs_.Ask(this, {QStringLiteral("Out of memory"), OutOfMemoryText(name), TButtons::kOk, TMessageIcon::kError});
+    return TLoadOutcome::kNotRead;
+  }
   if (load.outcome == TSessionLoad::Outcome::kRefused) {
     QString text = QStringLiteral("Unable to open file ") + name;
-    if (load.report.problem == TProblem::kNotRegularFile) text += QStringLiteral("\nnot a regular file");
+    const QString reason = RefusalReason(load.report);
+    if (!reason.isEmpty()) text += u'\n' + reason;
     dialogs_.Ask(this, {QStringLiteral("Bad filename"), text, TButtons::kOk, TMessageIcon::kWarning});
-    return false;
+    return TLoadOutcome::kRefused;
   }
   if (load.outcome == TSessionLoad::Outcome::kWhole) {
     ShowLoadedProof(name, load.blank);
-    return true;
+    return TLoadOutcome::kLoaded;
   }
   ShowLoadedProof(QString(), load.blank);
   RememberFolder(name);
-  if (load.report.problem == TProblem::kTextsDropped)
+  if (load.report.problem == TLoadReport::Problem::kTextsDropped)
     dialogs_.Ask(this, {QStringLiteral("Labels not read"), TextsDroppedText(name), TButtons::kOk,
                         TMessageIcon::kWarning});
   else
     dialogs_.Ask(this, {QStringLiteral("Damaged file"), LoadFailureText(name, load.stepsRead), TButtons::kOk,
                         TMessageIcon::kWarning});
-  return true;
+  return TLoadOutcome::kLoaded;
+}
+
+// Memory may run out while the read proof is shown, too; the document is
+// then closed, so that the window shows a whole one.
+TSessionLoad TSingleForm::TakeReadProof(TProofRead read) {
+  try {
+    return session_.Take(std::move(read));
+  } catch (const std::bad_alloc&) {
+    session_.Close();
+    FileNameChanged();
+    TSessionLoad failed;
+    failed.outOfMemory = true;
+    return failed;
+  }
 }
 
 // The session shows the loaded proof; the window follows with the caption,
 // the focus and the remembered files.
 void TSingleForm::ShowLoadedProof(const QString& name, bool forTyping) {
-  UpdateCaption();
+  FileNameChanged();
   UpdateUndoMenu();
   if (forTyping) {
     SelectEditorFirstLine();
@@ -150,12 +195,19 @@ bool TSingleForm::SaveDocumentAs() {
 }
 
 bool TSingleForm::SaveFile(const QString& name) {
-  const TWriteResult written = session_.SaveAs(FileNameToBytes(name));
+  bool reloaded = false;
+  if (!MaySaveOverChanges(name, reloaded)) return reloaded;
+  TWriteResult written;
+  try {
+    written = session_.SaveAs(FileNameToBytes(name));
+  } catch (const std::bad_alloc&) {
+    written.reason = "there is not enough memory to write it";
+  }
   if (!written.Ok()) {
     ReportSaveFailure(name, QString::fromStdString(written.reason));
     return false;
   }
-  UpdateCaption();
+  FileNameChanged();
   RememberFolder(name);
   RememberRecentFile(name);
   return true;
@@ -166,6 +218,13 @@ void TSingleForm::ReportSaveFailure(const QString& name, const QString& reason) 
   QString text = QStringLiteral("Unable to save file ") + name;
   if (!reason.isEmpty()) text += QStringLiteral("\n") + reason;
   dialogs_.Ask(this, {QStringLiteral("Save failed"), text, TButtons::kOk, TMessageIcon::kError});
+}
+
+// The caption names the file, and the watch follows it: after a save the
+// file at the name is a new one.
+void TSingleForm::FileNameChanged() {
+  UpdateCaption();
+  if (fileWatch_) fileWatch_->Watch(FileName());
 }
 
 void TSingleForm::RememberFolder(const QString& path) { Settings::SetInitialDir(FolderOf(path)); }

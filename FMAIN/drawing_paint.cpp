@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "column_reach.h"
+#include "drawn_size.h"
 #include "paint_box.h"
 #include "painter_target.h"
 #include "single_form.h"
@@ -21,6 +22,8 @@ constexpr int kHighlightMargin = 2;
 // much wider and only its middle is copied. A selection's strip never cuts
 // the selection.
 constexpr int kStripOverdraw = 4;
+// Said where the drawing would be, in the words of the command line's refusal.
+const QString kTooBigToDraw = QStringLiteral("the term is too big to draw");
 
 // The pixel columns [left, right) of a picture whose highlight may differ
 // from the unselected picture, and the columns of the term drawn there.
@@ -61,14 +64,13 @@ QImage TSingleForm::BlankPicture(int width, int height, qreal pixelRatio) const 
 
 std::optional<TRect> TSingleForm::DrawingRect() {
   TGrid* grid = CurrentGrid();
-  if (!grid) return std::nullopt;
+  if (!grid || TooBigToDraw(*grid, PaintCanvas())) return std::nullopt;
   const int W = PaintBox->width();
   const int H = PaintBox->height();
   const int availW = W * 8 / 10;
   const int availH = H * 8 / 10;
   const int marginX = W / 10;
   const int marginY = H / 10;
-  EnsureCurrentLayout();
   const int gw = grid->Width(PaintCanvas());
   const int gh = grid->Height();
   if (gw == 0 || gh == 0) return std::nullopt;
@@ -82,12 +84,17 @@ std::optional<TRect> TSingleForm::DrawingRect() {
                (availH + h) / 2 + marginY};
 }
 
+// A term too big to draw is not laid out at all.
 void TSingleForm::EnsureCurrentLayout() {
-  if (TGrid* grid = CurrentGrid()) grid->EnsureLayout(PaintCanvas());
+  if (TGrid* grid = CurrentGrid(); grid && !TooBigToLayOut(*grid)) grid->EnsureLayout(PaintCanvas());
 }
 
 void TSingleForm::PaintBoxPaint(QPainter& painter) {
   painter.fillRect(PaintBox->rect(), Qt::white);
+  if (TGrid* grid = CurrentGrid(); grid && TooBigToDraw(*grid, PaintCanvas())) {
+    painter.drawText(PaintBox->rect(), Qt::AlignCenter, kTooBigToDraw);
+    return;
+  }
   const std::optional<TRect> rect = DrawingRect();
   if (!rect || rect->Width() <= 0 || rect->Height() <= 0) return;
   TGrid& grid = *CurrentGrid();

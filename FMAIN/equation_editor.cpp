@@ -2,14 +2,77 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
+#include <algorithm>
+#include <new>
+#include <optional>
+#include <string>
 
+#include "dialogs.h"
 #include "single_form.h"
+
+namespace {
+// Terms this long are made by rules, not typed; a line much longer would
+// keep the window busy laying out its text at every change.
+constexpr std::size_t kLongestEditedTerm = 64 * 1024;
+// Of a longer term, the editor shows the start.
+constexpr std::size_t kShownCellsOfALongTerm = 1000;
+
+// The term's text, or none when it is too long to edit; told from the
+// cells first where they alone make it too long.
+std::optional<std::string> EditedTermText(const TGrid& grid) {
+  if (grid.AllCells().size() > kLongestEditedTerm) return std::nullopt;
+  std::string text = grid.ToText();
+  if (text.size() > kLongestEditedTerm) return std::nullopt;
+  return text;
+}
+
+// The term's first cells, column by column, as the notation writes them.
+QString StartOfTerm(const TGrid& grid) {
+  TGrid start("start of a long term");
+  std::size_t cells = 0;
+  for (std::int32_t c = 0; c < grid.ColumnCount() && cells < kShownCellsOfALongTerm; ++c) {
+    const std::span<const CellWord> column = grid.Column(c).Cells();
+    const std::size_t taken = std::min(column.size(), kShownCellsOfALongTerm - cells);
+    start.AppendColumn(column.first(taken));
+    cells += taken;
+  }
+  return QString::fromStdString(start.ToText()) + QStringLiteral(" ...");
+}
+}  // namespace
+
+// Line 1 the term, line 2 the comment; a term too long to edit shows its
+// start, and the editor takes no typing then.
+void TSingleForm::ShowStepInEditor(const TStep& step, bool editable) {
+  const std::optional<std::string> term = EditedTermText(*step.grid);
+  termTooLongToEdit_ = !term;
+  const bool wasUpdating = updatingEditor_;
+  updatingEditor_ = true;
+  Ed->setPlainText((term ? QString::fromStdString(*term) : StartOfTerm(*step.grid)) + u'\n' +
+                   QString::fromStdString(step.comment));
+  updatingEditor_ = wasUpdating;
+  Ed->setReadOnly(!editable || termTooLongToEdit_);
+  UpdateReadBackNote();
+}
 
 void TSingleForm::EdChange() {
   if (Ed->isReadOnly() || updatingEditor_) return;
   const QStringList lines = Ed->toPlainText().split(u'\n');
   const std::string comment = lines.size() > 1 ? lines.at(1).toStdString() : std::string();
-  if (!session_.EditTerm(lines.constFirst().toStdString(), comment)) return;
+  bool edited = false;
+  try {
+    edited = session_.EditTerm(lines.constFirst().toStdString(), comment);
+  } catch (const std::bad_alloc&) {
+    // Told, and the editor shown as the step is, once the typing is done with.
+    QTimer::singleShot(0, this, [this] {
+      if (const TStep* step = CurrentStep()) ShowStepInEditor(*step, session_.StepIsEditable(CurrentIndex()));
+      dialogs_.Ask(this, {QStringLiteral("Out of memory"),
+                          QStringLiteral("There was not enough memory to read the typed term; the step keeps the term it had."),
+                          TButtons::kOk, TMessageIcon::kError});
+    });
+    return;
+  }
+  if (!edited) return;
   EnsureCurrentLayout();
   ShowSelection(true);
   UpdateReadBackNote();

@@ -7,6 +7,7 @@
 #include <QMimeData>
 
 #include "dialogs.h"
+#include "drawn_size.h"
 #include "file_names.h"
 #include "folder_of.h"
 #include "paper_canvas.h"
@@ -67,7 +68,7 @@ void TSingleForm::FileExportClick() {
 // Like Copy picture, from the drawing only.
 void TSingleForm::CopyPaperPicture() {
   const TGrid* shown = CurrentGrid();
-  if (!shown || focusWidget() != Panel) return;
+  if (!shown || focusWidget() != Panel || TooBigToLayOut(*shown)) return;
   TGrid grid("paper");
   grid.CopyFrom(*shown);
   TQtCanvas metrics;

@@ -64,26 +64,26 @@ void TSingleForm::BuildMenus() {
   filePrintSetup_->setEnabled(printing_ != nullptr);
   fileMultiple_->setEnabled(static_cast<bool>(collectionFactory_));
 
-  connect(fileNew_, &QAction::triggered, this, [this] { NewDocument(); });
-  connect(fileOpen_, &QAction::triggered, this, [this] { OpenDocument(); });
-  connect(fileSave_, &QAction::triggered, this, [this] { SaveDocument(); });
-  connect(fileSaveAs_, &QAction::triggered, this, [this] { SaveDocumentAs(); });
-  connect(filePrint_, &QAction::triggered, this, [this] { FilePrintClick(); });
-  connect(filePrintSetup_, &QAction::triggered, this, [this] { FilePrintSetupClick(); });
-  connect(fileExport_, &QAction::triggered, this, [this] { FileExportClick(); });
-  connect(fileMultiple_, &QAction::triggered, this, [this] { FileMultipleClick(); });
-  connect(fileExit_, &QAction::triggered, this, [this] { FileExitClick(); });
-  connect(editUndo_, &QAction::triggered, this, [this] { EditUndoClick(); });
-  connect(editRedo_, &QAction::triggered, this, [this] { EditRedoClick(); });
-  connect(editCut_, &QAction::triggered, this, [this] { EditCutClick(); });
-  connect(editCopy_, &QAction::triggered, this, [this] { EditCopyClick(); });
-  connect(editCopyPaper_, &QAction::triggered, this, [this] { CopyPaperPicture(); });
-  connect(editPaste_, &QAction::triggered, this, [this] { EditPasteClick(); });
-  connect(editDelete_, &QAction::triggered, this, [this] { EditDeleteClick(); });
-  connect(editFindSteps_, &QAction::triggered, this, [this] { EditFindStepsClick(); });
-  connect(viewSpacing_, &QAction::triggered, this, [this] { ViewSpacingClick(); });
-  connect(helpNotation_, &QAction::triggered, this, [this] { HelpNotationClick(); });
-  connect(helpAbout_, &QAction::triggered, this, [this] { HelpAboutClick(); });
+  ConnectCommand(fileNew_, [this] { NewDocument(); });
+  ConnectCommand(fileOpen_, [this] { OpenDocument(); });
+  ConnectCommand(fileSave_, [this] { SaveDocument(); });
+  ConnectCommand(fileSaveAs_, [this] { SaveDocumentAs(); });
+  ConnectCommand(filePrint_, [this] { FilePrintClick(); });
+  ConnectCommand(filePrintSetup_, [this] { FilePrintSetupClick(); });
+  ConnectCommand(fileExport_, [this] { FileExportClick(); });
+  ConnectCommand(fileMultiple_, [this] { FileMultipleClick(); });
+  ConnectCommand(fileExit_, [this] { FileExitClick(); });
+  ConnectCommand(editUndo_, [this] { EditUndoClick(); });
+  ConnectCommand(editRedo_, [this] { EditRedoClick(); });
+  ConnectCommand(editCut_, [this] { EditCutClick(); });
+  ConnectCommand(editCopy_, [this] { EditCopyClick(); });
+  ConnectCommand(editCopyPaper_, [this] { CopyPaperPicture(); });
+  ConnectCommand(editPaste_, [this] { EditPasteClick(); });
+  ConnectCommand(editDelete_, [this] { EditDeleteClick(); });
+  ConnectCommand(editFindSteps_, [this] { EditFindStepsClick(); });
+  ConnectCommand(viewSpacing_, [this] { ViewSpacingClick(); });
+  ConnectCommand(helpNotation_, [this] { HelpNotationClick(); });
+  ConnectCommand(helpAbout_, [this] { HelpAboutClick(); });
 }
 
 void TSingleForm::UpdateSpacingCheck() { viewSpacing_->setChecked(spacingView_); }

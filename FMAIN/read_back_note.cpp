@@ -43,6 +43,11 @@ void TSingleForm::BuildReadBackNote() {
 }
 
 void TSingleForm::UpdateReadBackNote() {
+  if (termTooLongToEdit_) {
+    ReadBackNote->setText(QStringLiteral("too long to edit: %1 cells").arg(CurrentGrid()->AllCells().size()));
+    Ed->setExtraSelections({});
+    return;
+  }
   const std::string typed = Ed->document()->firstBlock().text().toStdString();
   const TReadBack read = ReadBack(typed);
   ReadBackNote->setText(read.firstDifference ? ReadBackNoteText(read.written, *read.firstDifference) : QString());

@@ -47,13 +47,14 @@ void TSingleForm::UpdateRecentFilesMenu() {
     QAction* entry = recentFiles_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
     entry->setToolTip(paths.at(i));
     const QString path = paths.at(i);
-    connect(entry, &QAction::triggered, this, [this, path] { OpenRecentFile(path); });
+    ConnectCommand(entry, [this, path] { OpenRecentFile(path); });
   }
   recentFiles_->setEnabled(!recentFiles_->isEmpty());
 }
 
-// A file that is gone or cannot be read leaves the list once it is told.
+// A file that is gone or cannot be read leaves the list once it is told;
+// one whose reading was cancelled, or found too little memory, stays.
 void TSingleForm::OpenRecentFile(const QString& path) {
   if (!QueryCloseDocument()) return;
-  if (!LoadFile(path)) ForgetRecentFile(path);
+  if (LoadNamedFile(path) == TLoadOutcome::kRefused) ForgetRecentFile(path);
 }

@@ -29,7 +29,7 @@ void TSingleForm::BuildRuleMenu() {
     caption.replace(u'&', QStringLiteral("&&"));
     QAction* entry = PopMen->addAction(caption);
     entry->setData(static_cast<int>(rule));
-    connect(entry, &QAction::triggered, this, [this, rule] { RuleItemClick(rule); });
+    ConnectCommand(entry, [this, rule] { RuleItemClick(rule); });
   }
 }
 

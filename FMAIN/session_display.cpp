@@ -20,16 +20,11 @@ void TSingleForm::CurrentStepChanged(std::int32_t index) {
   }
   stepList_->ShowCurrentStep(index);
   TStep& step = *session_.CurrentStep();
-  step.grid->EnsureLayout(PaintCanvas());
+  EnsureCurrentLayout();
   StepNum->setText(QString::number(index) + u'.');
   Key->setChecked(step.key);
 
-  const bool wasUpdating = updatingEditor_;
-  updatingEditor_ = true;
-  Ed->setPlainText(QString::fromStdString(step.grid->ToText()) + u'\n' + QString::fromStdString(step.comment));
-  updatingEditor_ = wasUpdating;
-  Ed->setReadOnly(!session_.StepIsEditable(index));
-  UpdateReadBackNote();
+  ShowStepInEditor(step, session_.StepIsEditable(index));
 
   UpdateChangedCells();
   InvalidateDrawingErased();

@@ -32,7 +32,8 @@ TSingleForm::TSingleForm(TEditorServices services, const QStringList& arguments)
     : dialogs_(services.dialogs),
       shell_(services.shell),
       collectionFactory_(std::move(services.collectionWindow)),
-      session_(this) {
+      session_(this),
+      reading_(std::move(services.readProof)) {
   if (services.printDialogs) printing_ = std::make_unique<TWindowPrinting>(this, dialogs_, *services.printDialogs);
   BuildControls();
   BuildStepList();
@@ -47,6 +48,7 @@ TSingleForm::TSingleForm(TEditorServices services, const QStringList& arguments)
   UpdateUndoMenu();
 
   openFolder_ = saveFolder_ = Settings::InitialDir();
+  WatchDocumentFile(services.fileWatch);
   NewDocument();
   ReadCommandLine(arguments);
 }
@@ -165,31 +167,36 @@ void TSingleForm::BuildControls() {
   paintCanvas_ = std::make_unique<TQtCanvas>(PaintBox);
   PaintBox->onPaint = [this](QPainter& painter) { PaintBoxPaint(painter); };
   PaintBox->onMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
-    PaintBoxMouseDown(b, m, x, y);
+    RunCommand([&] { PaintBoxMouseDown(b, m, x, y); });
   };
-  PaintBox->onMouseMove = [this](Qt::KeyboardModifiers m, int x, int y) { PaintBoxMouseMove(m, x, y); };
+  PaintBox->onMouseMove = [this](Qt::KeyboardModifiers m, int x, int y) {
+    RunCommand([&] { PaintBoxMouseMove(m, x, y); });
+  };
   PaintBox->onMouseUp = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y, QPoint global) {
-    PaintBoxMouseUp(b, m, x, y, global);
+    RunCommand([&] { PaintBoxMouseUp(b, m, x, y, global); });
   };
-  PaintBox->onWheel = [this](int steps) { Scroll(steps > 0 ? scLineUp : scLineDown); };
+  PaintBox->onWheel = [this](int steps) { RunCommand([&] { Scroll(steps > 0 ? scLineUp : scLineDown); }); };
   BuildPanBars();
 
   connect(navigator_, &QScrollBar::actionTriggered, this, [this](int action) {
     const int position = navigator_->sliderPosition();
-    switch (action) {
-      case QAbstractSlider::SliderSingleStepSub: Scroll(scLineUp); break;
-      case QAbstractSlider::SliderSingleStepAdd: Scroll(scLineDown); break;
-      case QAbstractSlider::SliderPageStepSub: Scroll(scPageUp); break;
-      case QAbstractSlider::SliderPageStepAdd: Scroll(scPageDown); break;
-      case QAbstractSlider::SliderMove: Scroll(scThumbTrack, position); break;
-      case QAbstractSlider::SliderToMinimum: Scroll(scTop); break;
-      case QAbstractSlider::SliderToMaximum: Scroll(scBottom); break;
-      default: Scroll(scEndScroll); break;
-    }
+    RunCommand([&] {
+      switch (action) {
+        case QAbstractSlider::SliderSingleStepSub: Scroll(scLineUp); break;
+        case QAbstractSlider::SliderSingleStepAdd: Scroll(scLineDown); break;
+        case QAbstractSlider::SliderPageStepSub: Scroll(scPageUp); break;
+        case QAbstractSlider::SliderPageStepAdd: Scroll(scPageDown); break;
+        case QAbstractSlider::SliderMove: Scroll(scThumbTrack, position); break;
+        case QAbstractSlider::SliderToMinimum: Scroll(scTop); break;
+        case QAbstractSlider::SliderToMaximum: Scroll(scBottom); break;
+        default: Scroll(scEndScroll); break;
+      }
+    });
     // The navigator shows the step that is shown, whatever it would do itself.
     navigator_->setSliderPosition(session_.CurrentIndex());
   });
-  connect(navigator_, &QScrollBar::sliderReleased, this, [this] { Scroll(scThumbPosition, navigator_->sliderPosition()); });
+  connect(navigator_, &QScrollBar::sliderReleased, this,
+          [this] { RunCommand([this] { Scroll(scThumbPosition, navigator_->sliderPosition()); }); });
   connect(Ed, &QPlainTextEdit::textChanged, this, [this] { EdChange(); });
   connect(Key, &QCheckBox::clicked, this, [this] { KeyClick(); });
 
@@ -214,17 +221,21 @@ void TSingleForm::ReadCommandLine(const QStringList& arguments) {
 }
 
 void TSingleForm::closeEvent(QCloseEvent* event) {
-  if (QueryCloseDocument())
+  // A file being read is waited for, or its reading cancelled, first.
+  if (!reading_.Waiting() && QueryCloseDocument())
     event->accept();
   else
     event->ignore();
 }
 
 bool TSingleForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Panel && DrawingKeyEvent(*event)) return true;
-  if (watched == Panel && event->type() == QEvent::KeyPress) {
-    FormKeyDown(static_cast<QKeyEvent*>(event)->key());
-    return false;
+  if (watched == Panel) {
+    bool taken = false;
+    RunCommand([&] {
+      taken = DrawingKeyEvent(*event);
+      if (!taken && event->type() == QEvent::KeyPress) FormKeyDown(static_cast<QKeyEvent*>(event)->key());
+    });
+    if (taken || event->type() == QEvent::KeyPress) return taken;
   }
   if ((watched == Ed || watched == EdSel) && event->type() == QEvent::ShortcutOverride &&
       IsProofHistoryKey(*static_cast<QKeyEvent*>(event))) {

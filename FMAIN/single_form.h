@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -10,7 +11,9 @@
 #include "canvas.h"
 #include "cell_shading.h"
 #include "collection_window.h"
+#include "file_watch.h"
 #include "proof.h"
+#include "proof_reading.h"
 #include "proof_session.h"
 #include "proof_search.h"
 #include "region.h"
@@ -46,6 +49,11 @@ struct TEditorServices {
   TCollectionWindowFactory collectionWindow;
   // The print dialogs; without them printing is not offered.
   TPrintDialogs* printDialogs = nullptr;
+  // Tells of changes to the open file on disk; without it they are noticed
+  // when the window is activated.
+  TFileWatchFactory fileWatch = {};
+  // Reads proof files away from the window; TProofSession::Read unless given.
+  TProofReadJob readProof = {};
 };
 
 // Scroll codes of the step navigator.
@@ -115,9 +123,16 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Runs a command of the user's; where memory runs out in it, the user is
+  // told and the window goes on (command_guard.cpp).
+  void RunCommand(const std::function<void()>& command);
+  // The action's command, run through RunCommand.
+  void ConnectCommand(QAction* action, std::function<void()> command);
+
   // Construction (single_form.cpp, menus.cpp).
   void BuildControls();
   void BuildMenus();
@@ -131,9 +146,22 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver {
   void ShowSelection(bool redraw);
 
   // Document commands (document_commands.cpp).
+  enum class TLoadOutcome { kLoaded, kRefused, kNotRead };
+  TLoadOutcome LoadNamedFile(const QString& name);
+  TSessionLoad TakeReadProof(TProofRead read);
   void ShowLoadedProof(const QString& name, bool forTyping);
+  void FileNameChanged();
   void RememberFolder(const QString& path);
   void ReportSaveFailure(const QString& name, const QString& reason);
+
+  // Changes made to the document's file by other programs
+  // (file_changes_elsewhere.cpp).
+  void WatchDocumentFile(const TFileWatchFactory& factory);
+  void OfferReloadOfChangedFile();
+  bool ReloadDocument();
+  // Before saving over the document's own file: true to write it, false
+  // when the file was reloaded instead or the save was cancelled.
+  bool MaySaveOverChanges(const QString& name, bool& reloaded);
 
   // Recent files and dropped files (recent_files.cpp, proof_file_drop.cpp).
   void BuildRecentFilesMenu(QMenu* file);
@@ -180,6 +208,7 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver {
   void ViewSpacingClick();
   void UpdateSpacingCheck();
   void SelectEditorFirstLine();
+  void ShowStepInEditor(const TStep& step, bool editable);
   void EnsureCurrentLayout();
   void BuildReadBackNote();
   void UpdateReadBackNote();
@@ -274,6 +303,9 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver {
 
   // The document, and where its dialogs start.
   TProofSession session_;
+  TProofReading reading_;
+  std::unique_ptr<TFileWatch> fileWatch_;
+  bool askingAboutFile_ = false;  // a question about the file on disk is open
   QString lastFileName_;
   QString openFolder_;
   QString saveFolder_;
@@ -288,6 +320,7 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver {
   bool showChanges_ = false;
   std::optional<TSelection> changedCells_;  // of the shown step, while shown
   bool updatingEditor_ = false;
+  bool termTooLongToEdit_ = false;  // the editor shows only the start of the term
   TUnselectedPicture unselectedPicture_;
   TViewZoom zoom_;
   TStepListDock* stepList_ = nullptr;  // Qt's child of the window

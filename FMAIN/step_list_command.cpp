@@ -15,7 +15,7 @@ void TSingleForm::BuildStepList() {
       [this] { QMetaObject::invokeMethod(this, [this] { TakeStepMarks(); }, Qt::QueuedConnection); });
   stepList_ = new TStepListDock(*session_.Marks(), this);
   addDockWidget(Qt::LeftDockWidgetArea, stepList_);
-  connect(stepList_, &TStepListDock::StepChosen, this, [this](int step) { GoToStep(step); });
+  connect(stepList_, &TStepListDock::StepChosen, this, [this](int step) { RunCommand([&] { GoToStep(step); }); });
 }
 
 void TSingleForm::AddStepListEntry(QMenu* view) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPainter>
 
+#include "drawn_size.h"
 #include "step.h"
 #include "step_list_model.h"
 #include "step_mark_glyph.h"
@@ -52,7 +53,9 @@ void TStepListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   // The picture keeps its shape, made smaller where the row is narrower.
   const QImage picture = thumbnails_.Of(index.row(), *step->grid);
   const QRect room(captionLeft, row.top() + line + kPad, row.right() - captionLeft, kPictureHeight);
-  if (!picture.isNull() && room.width() > 0) {
+  if (room.width() > 0 && TooBigToLayOut(*step->grid)) {
+    painter->drawText(room, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("too big to draw"));
+  } else if (!picture.isNull() && room.width() > 0) {
     QSize size = picture.size();
     if (size.width() > room.width() || size.height() > room.height()) size.scale(room.size(), Qt::KeepAspectRatio);
     const QRect target(room.left(), room.top() + (room.height() - size.height()) / 2, size.width(), size.height());

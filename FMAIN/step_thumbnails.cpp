@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "drawn_size.h"
 #include "picture_painting.h"
 
 namespace {
@@ -14,6 +15,7 @@ constexpr int kMaxPixelsPerUnit = 16;
 TStepThumbnails::TStepThumbnails() : pictures_(kKilobytesKept) {}
 
 QImage TStepThumbnails::Of(int step, const TGrid& term) {
+  if (TooBigToLayOut(term)) return {};
   if (const QImage* kept = pictures_.object(step)) return *kept;
   const QImage picture = TermPictureWithin(term, QSize(kWidth, kHeight), kMaxPixelsPerUnit);
   // The cache takes the copy it is handed (the pixels are shared).

@@ -15,6 +15,7 @@ class TStepThumbnails {
 
   TStepThumbnails();
 
+  // None for a term too big to draw.
   QImage Of(int step, const TGrid& term);
   // The steps from `first` on changed.
   void ForgetFrom(int first);

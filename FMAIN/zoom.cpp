@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "column_reach.h"
+#include "drawn_size.h"
 #include "paint_box.h"
 #include "painter_target.h"
 #include "selection_bounds.h"
@@ -50,10 +51,10 @@ void TSingleForm::BuildZoomMenu(QMenu* view) {
   viewFitWidth_ = AddZoomEntry(view, QStringLiteral("&Fit Width"), "ViewFitWidth", {QKeySequence(Qt::CTRL | Qt::Key_0)});
   viewActualSize_ =
       AddZoomEntry(view, QStringLiteral("&Actual Size"), "ViewActualSize", {QKeySequence(Qt::CTRL | Qt::Key_9)});
-  connect(viewZoomIn_, &QAction::triggered, this, [this] { ZoomAround(true, PaintBox->rect().center()); });
-  connect(viewZoomOut_, &QAction::triggered, this, [this] { ZoomAround(false, PaintBox->rect().center()); });
-  connect(viewFitWidth_, &QAction::triggered, this, [this] { ViewFitWidthClick(); });
-  connect(viewActualSize_, &QAction::triggered, this, [this] { ViewActualSizeClick(); });
+  ConnectCommand(viewZoomIn_, [this] { ZoomAround(true, PaintBox->rect().center()); });
+  ConnectCommand(viewZoomOut_, [this] { ZoomAround(false, PaintBox->rect().center()); });
+  ConnectCommand(viewFitWidth_, [this] { ViewFitWidthClick(); });
+  ConnectCommand(viewActualSize_, [this] { ViewActualSizeClick(); });
 }
 
 void TSingleForm::BuildPanBars() {
@@ -154,8 +155,7 @@ void TSingleForm::ZoomAround(bool larger, QPoint at) {
 
 void TSingleForm::ViewFitWidthClick() {
   TGrid* grid = CurrentGrid();
-  if (!grid) return;
-  EnsureCurrentLayout();
+  if (!grid || TooBigToDraw(*grid, PaintCanvas())) return;
   zoom_.FitWidth(PaintBox->width() * 8 / 10, grid->Width(PaintCanvas()));
   panX_->setValue(0);
   panY_->setValue(0);

@@ -11,6 +11,8 @@
 #include "dialogs.h"
 #include "file_names.h"
 #include "file_size_signal.h"
+#include "file_watch.h"
+#include "guarded_application.h"
 #include "model_event_presenter.h"
 #include "shell.h"
 #include "FMAIN/single_form.h"
@@ -57,7 +59,7 @@ class TAfterFirstPaint : public QObject {
 
 int main(int argc, char** argv) {
   IgnoreFileSizeSignal();
-  QApplication app(argc, argv);
+  TGuardedApplication app(argc, argv);
   // "Vantik2" names the program until the editor sets its own caption; no
   // display name is set, since Qt would append it to every window's title.
   QApplication::setApplicationName(QStringLiteral("Vantik2"));
@@ -71,15 +73,17 @@ int main(int argc, char** argv) {
     const std::unique_ptr<TShell> shell = MakeDesktopShell();
     const std::unique_ptr<TPrintDialogs> printDialogs = MakeQtPrintDialogs();
     const TModelEventPresenter presenter(*dialogs, nullptr);
+    app.ReportFailuresThrough(dialogs.get());
     try {
       TSingleForm editor(TEditorServices{*dialogs, *shell, MakeCollectionWindowFactory({*dialogs, *shell, *printDialogs}),
-                                         printDialogs.get()},
+                                         printDialogs.get(), MakeFileWatch},
                          FileNameArguments(argc, argv));
       if (!editor.CollectionWindowShown()) editor.show();
       app.exec();
     } catch (const std::exception& error) {
       QMessageBox::critical(nullptr, QStringLiteral("Vantik2"), QString::fromLocal8Bit(error.what()));
     }
+    app.ReportFailuresThrough(nullptr);
   }
   FreeTextTable();
   return 0;

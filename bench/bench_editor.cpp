@@ -166,6 +166,29 @@ void BM_ZoomStep(benchmark::State& state) {
 }
 BENCHMARK(BM_ZoomStep)->Unit(benchmark::kMillisecond);
 
+// Opening a proof whose one term is so many megabytes of columns, up to the
+// window painted again; the term is too big to draw, so it is never laid
+// out, and the read leaves the window's thread free.
+void BM_OpenHugeTerm(benchmark::State& state) {
+  const QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("huge.eq"));
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return state.SkipWithError("cannot write the proof");
+  const std::size_t columns = static_cast<std::size_t>(state.range(0)) << 19;
+  std::string term;
+  term.reserve(2 * columns);
+  for (std::size_t c = 0; c < columns; ++c) term += c ? ".-" : "-";
+  file.write(QByteArray::fromStdString("1\r\n0,(0,1),-1,0,0\r\n\r\n" + term + "\r\n"));
+  file.close();
+  Editor e;
+  for (auto _ : state) {
+    if (!e.editor.LoadFile(path)) return state.SkipWithError("cannot open the proof");
+    e.editor.repaint();
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_OpenHugeTerm)->Arg(4)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -3,8 +3,11 @@
 #include <cstdint>
 #include <functional>
 
-// The largest side of a picture that render writes, in pixels.
-inline constexpr std::int32_t kMaxPictureSide = 16384;
+#include "drawn_size.h"
+
+// The largest side of a picture that render writes, in pixels: at one pixel
+// per unit, the largest term the windows draw.
+inline constexpr std::int32_t kMaxPictureSide = kLargestDrawnSide;
 
 // The pixels per layout unit that a picture is drawn at, for every style:
 // `asked`, or where the picture would then pass kMaxPictureSide, the

@@ -1,5 +1,6 @@
 #include "dialogs.h"
 
+#include <QAbstractButton>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -20,6 +21,7 @@ QMessageBox::Icon IconOf(TMessageIcon icon) {
 QMessageBox::StandardButtons ButtonsOf(TButtons buttons) {
   switch (buttons) {
     case TButtons::kOkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case TButtons::kYesNo: return QMessageBox::Yes | QMessageBox::No;
     case TButtons::kYesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     case TButtons::kOk: break;
   }
@@ -45,6 +47,9 @@ class TQtDialogs : public TDialogs {
  public:
   TAnswer Ask(QWidget* owner, const TMessage& message) override {
     QMessageBox box(IconOf(message.icon), message.caption, message.text, ButtonsOf(message.buttons), owner);
+    if (QAbstractButton* yes = box.button(QMessageBox::Yes); yes && !message.yesText.isEmpty())
+      yes->setText(message.yesText);
+    if (QAbstractButton* no = box.button(QMessageBox::No); no && !message.noText.isEmpty()) no->setText(message.noText);
     return AnswerOf(box.exec());
   }
 

@@ -8,7 +8,7 @@ class QWidget;
 
 // The modal questions and file dialogs of the windows. Windows ask through
 // this interface only, so that tests can answer with scripted replies.
-enum class TButtons { kOk, kOkCancel, kYesNoCancel };
+enum class TButtons { kOk, kOkCancel, kYesNo, kYesNoCancel };
 enum class TAnswer { kOk, kCancel, kYes, kNo };
 enum class TMessageIcon { kNone, kInformation, kQuestion, kWarning, kError };
 
@@ -17,6 +17,9 @@ struct TMessage {
   QString text;
   TButtons buttons = TButtons::kOk;
   TMessageIcon icon = TMessageIcon::kNone;
+  // Where the question names its choices: the captions of Yes and No.
+  QString yesText = {};
+  QString noText = {};
 };
 
 struct TFileDialogRequest {

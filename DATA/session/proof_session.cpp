@@ -1,17 +1,9 @@
-// The document as a whole: new, close, load and save, and the shown step.
+// The document as a whole: new and close, and the shown step.
 #include "proof_session.h"
 
 #include "model_events.h"
+#include "proof_of_term.h"
 #include "rule_applicability.h"
-
-namespace {
-// A proof of one step whose term is the given text.
-std::unique_ptr<TProof> ProofOfTerm(std::string_view term) {
-  auto proof = std::make_unique<TProof>();
-  proof->Step(0)->grid->Parse(term);
-  return proof;
-}
-}  // namespace
 
 TProofSession::TProofSession(TProofSessionObserver* observer)
     : observer_(observer), proof_(std::make_unique<TProof>()) {}
@@ -49,7 +41,7 @@ void TProofSession::ClearHistory() {
 
 void TProofSession::New(std::string_view term) {
   ClearHistory();
-  fileName_.clear();
+  NameFile({}, {});
   readOnly_ = false;
   ReplaceProof(ProofOfTerm(term));
   TellStepsChanged(0);
@@ -64,58 +56,8 @@ void TProofSession::Close() {
   TellStepsChanged(0);
   ShowStep(0);
   SetModified(false);
-  fileName_.clear();
+  NameFile({}, {});
   readOnly_ = false;
-}
-
-TSessionLoad TProofSession::Load(const std::string& path) {
-  TSessionLoad load;
-  auto loaded = std::make_unique<TProof>();
-  bool whole = false;
-  {
-    // Labels that do not fit are told once, by the caller.
-    const TQuietModelEvents quiet;
-    whole = loaded->LoadFromFile(path, load.report);
-  }
-  using TProblem = TLoadReport::Problem;
-  if (load.report.problem == TProblem::kCannotOpen || load.report.problem == TProblem::kNotRegularFile) return load;
-  load.stepsRead = loaded->StepCount();
-  // A blank file reads as no steps; a document always has one.
-  if (whole) {
-    load.outcome = TSessionLoad::Outcome::kWhole;
-    load.blank = load.report.byteCount == 0;
-  } else {
-    load.outcome = TSessionLoad::Outcome::kPart;
-    load.blank = load.stepsRead == 0;
-  }
-  if (loaded->StepCount() == 0) loaded = ProofOfTerm({});
-  ReplaceProof(std::move(loaded));
-  fileName_ = whole ? path : std::string();
-  // A file the user may not write still opens; Save then needs a name.
-  readOnly_ = !fileName_.empty() && IsReadOnlyFile(fileName_);
-  ClearHistory();
-  TellStepsChanged(0);
-  ShowStep(0);
-  SetModified(false);
-  return load;
-}
-
-TWriteResult TProofSession::Save() {
-  if (SaveNeedsName()) {
-    TWriteResult refused;
-    refused.reason = fileName_.empty() ? "the proof has no file name yet" : "the file may not be written";
-    return refused;
-  }
-  return SaveAs(fileName_);
-}
-
-TWriteResult TProofSession::SaveAs(const std::string& path) {
-  TWriteResult written;
-  if (!proof_->SaveToFile(path, written)) return written;
-  fileName_ = path;
-  readOnly_ = false;
-  SetModified(false);
-  return written;
 }
 
 bool TProofSession::GoToStep(std::int32_t index) {
@@ -152,7 +94,10 @@ bool TProofSession::StepIsEditable(std::int32_t index) const {
 bool TProofSession::EditTerm(std::string_view term, std::string comment) {
   TStep* step = CurrentStep();
   if (!step || !StepIsEditable(currentIndex_)) return false;
-  step->grid->Parse(term);
+  // Read aside first: where memory runs out, the step keeps its term.
+  auto typed = std::make_unique<TGrid>(step->grid->name);
+  typed->Parse(term);
+  step->grid = std::move(typed);
   SetModified(true);
   ClearSelection();
   step->comment = std::move(comment);

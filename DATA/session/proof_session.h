@@ -11,6 +11,7 @@
 #include "proof_session_observer.h"
 #include "region.h"
 #include "rule_number.h"
+#include "same_file.h"
 #include "selection_keys.h"
 #include "step.h"
 #include "step_marks.h"
@@ -27,6 +28,21 @@ struct TSessionLoad {
   std::int32_t stepsRead = 0;
   // The shown proof is one blank step, for the user to type its first term.
   bool blank = false;
+  // Refused: there was not enough memory to read the file.
+  bool outOfMemory = false;
+};
+
+// A proof file as read for a session, on any thread; the session takes it
+// on its own (TProofSession::Take). Its first step's term is read already,
+// so that showing it costs the session's thread nothing more.
+struct TProofRead {
+  std::string path;
+  std::unique_ptr<TProof> proof;  // none when the file was refused
+  TLoadReport report;
+  bool whole = false;
+  bool outOfMemory = false;
+  bool readOnly = false;  // the user may not write the file
+  TFileStamp stamp;       // the file as it was when the reading began
 };
 
 // What Undo, Redo or Delete did: whether anything changed, and the first
@@ -77,13 +93,30 @@ class TProofSession {
   void New(std::string_view term);
   // Leaves the empty proof of a closed document: one step without columns.
   void Close();
+  // Read and Take in one, on this thread.
   TSessionLoad Load(const std::string& path);
+  // Reads a proof file for a session; runs on any thread, touches no session.
+  static TProofRead Read(const std::string& path);
+  // Shows what Read read, in place of the document; a refused read leaves
+  // the session as it was.
+  TSessionLoad Take(TProofRead read);
   // Saves under the proof's own name; refused (nothing written) when it
   // needs a name.
   TWriteResult Save();
   // Saves under `path`, which becomes the proof's name when the file is
   // written; a failed write leaves name and modified flag as they were.
   TWriteResult SaveAs(const std::string& path);
+
+  // Changes that another program made to the document's file
+  // (proof_session_file.cpp). The file on disk is no longer the version
+  // this session last read or wrote: it was rewritten, or another file was
+  // put in its place. A file that is gone has not changed in this sense.
+  bool FileChangedElsewhere() const;
+  // Saving under `path` would overwrite such a change.
+  bool SaveWouldOverwriteChanges(const std::string& path) const;
+  // True once for each version that another program puts on disk, for the
+  // caller to tell of; false while that version stays.
+  bool TakeChangeElsewhere();
 
   // The shown step (proof_session.cpp).
   std::int32_t CurrentIndex() const { return currentIndex_; }
@@ -97,7 +130,8 @@ class TProofSession {
   // hand, and any step after it is made by hand.
   bool StepIsEditable(std::int32_t index) const;
   // Retypes the shown step's term and comment and clears its selection;
-  // false, with nothing changed, where the step may not be typed.
+  // false, with nothing changed, where the step may not be typed. Where
+  // memory runs out reading the term, nothing is changed either.
   bool EditTerm(std::string_view term, std::string comment);
   // Marks the shown step as a key step or not.
   void SetKeyStep(bool key);
@@ -137,6 +171,7 @@ class TProofSession {
 
  private:
   void ReplaceProof(std::unique_ptr<TProof> proof);
+  void NameFile(const std::string& path, const TFileStamp& stamp);
   void ClearHistory();
   void ShowStep(std::int32_t index);
   void ShowLastStep() { ShowStep(proof_->StepCount() - 1); }
@@ -150,6 +185,8 @@ class TProofSession {
   TProofSessionObserver* observer_;
   std::unique_ptr<TProof> proof_;
   std::string fileName_;
+  TFileStamp fileStamp_;  // the file as this session last read or wrote it
+  TFileStamp toldStamp_;  // the last version TakeChangeElsewhere told of
   bool modified_ = false;
   bool readOnly_ = false;
   std::int32_t currentIndex_ = -1;

@@ -11,10 +11,19 @@
 
 namespace {
 
-// What the check needs of a step: its term, rule, region and comment.
-std::unique_ptr<TStep> CheckedCopy(const TStep& step) {
+// Whether the check reads the term of step i: a rule step is derived again
+// from the step before, which must be there, and compared with its term.
+bool CheckReadsTerm(const TProof& proof, std::int32_t i) {
+  const auto derived = [&](std::int32_t k) { return k > 0 && k < proof.StepCount() && proof.Step(k)->rule != kManualRule; };
+  return derived(i) || derived(i + 1);
+}
+
+// What the check needs of a step: its rule, region and comment, and its
+// term where the check reads it (a long term is not copied for nothing).
+std::unique_ptr<TStep> CheckedCopy(const TProof& proof, std::int32_t i) {
+  const TStep& step = *proof.Step(i);
   auto copy = std::make_unique<TStep>("checked copy");
-  copy->grid->CopyFrom(*step.grid);
+  if (CheckReadsTerm(proof, i)) copy->grid->CopyFrom(*step.grid);
   copy->region = step.region;
   copy->rule = step.rule;
   copy->comment = step.comment;
@@ -105,10 +114,10 @@ void TStepMarks::SendChunks() {
   constexpr std::int32_t kChunksAhead = 2;
   while (sent_ < Count() && sent_ - known_ < kChunksAhead * kChunkSteps) {
     const std::int32_t first = sent_, end = std::min(Count(), first + kChunkSteps);
-    std::shared_ptr<const TStep> previous = first > 0 ? CheckedCopy(*proof_->Step(first - 1)) : nullptr;
+    std::shared_ptr<const TStep> previous = first > 0 ? CheckedCopy(*proof_, first - 1) : nullptr;
     auto steps = std::make_shared<std::vector<std::unique_ptr<TStep>>>();
     steps->reserve(static_cast<std::size_t>(end - first));
-    for (std::int32_t i = first; i < end; ++i) steps->push_back(CheckedCopy(*proof_->Step(i)));
+    for (std::int32_t i = first; i < end; ++i) steps->push_back(CheckedCopy(*proof_, i));
     runner_([outbox = outbox_, revision = revision_, first, previous, steps] {
       // Work for a proof that has changed since is not worth doing.
       if (outbox->latestRevision.load(std::memory_order_relaxed) != revision) return;

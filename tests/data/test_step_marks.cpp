@@ -122,6 +122,23 @@ TEST(StepMarks, AFailureInALaterChunkNamesItsSteps) {
       << marks.Mark(failing).text;
 }
 
+// A hand-made step's own mark needs only its comment, but the rule step
+// after it is derived from its term, in the same chunk or in the next.
+TEST(StepMarks, ARuleStepAfterAHandMadeOneIsDerivedFromItsTerm) {
+  for (const int handMade : {1, TStepMarks::kChunkSteps - 1}) {
+    SCOPED_TRACE(handMade);
+    auto proof = LineProof(TStepMarks::kChunkSteps + 2);
+    proof->Step(handMade)->rule = kManualRule;
+    TQueuedJobs jobs;
+    TStepMarks marks([] {}, jobs.Runner());
+    marks.StepsChanged(*proof, 0);
+    jobs.Finish(marks);
+    ASSERT_TRUE(marks.Done());
+    EXPECT_EQ(marks.Mark(handMade).kind, Kind::kHandMade);
+    EXPECT_EQ(marks.Mark(handMade + 1).kind, Kind::kDerives) << marks.Mark(handMade + 1).text;
+  }
+}
+
 TEST(StepMarks, StepsChangedMakesTheMarksAgainOnlyFromThatStep) {
   auto proof = LineProof(8);
   TQueuedJobs jobs;

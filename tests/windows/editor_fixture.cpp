@@ -50,7 +50,14 @@ TSingleForm& EditorTest::Start(const QStringList& arguments, bool withCollection
       collection = window.get();
       return window;
     };
-  editor_ = std::make_unique<TSingleForm>(TEditorServices{dialogs, shell, factory}, arguments);
+  TEditorServices services{dialogs, shell, factory};
+  services.fileWatch = [this](std::function<void()> changed) {
+    auto watch = std::make_unique<TFakeFileWatch>(std::move(changed));
+    fileWatch = watch.get();
+    return watch;
+  };
+  services.readProof = readProof;
+  editor_ = std::make_unique<TSingleForm>(std::move(services), arguments);
   editor_->resize(600, 420);
   if (!editor_->CollectionWindowShown()) {
     editor_->show();

@@ -41,6 +41,15 @@ class TFakeShell : public TShell {
   std::vector<QString> opened;
 };
 
+// A watch of the document's file that the test fires itself.
+class TFakeFileWatch : public TFileWatch {
+ public:
+  explicit TFakeFileWatch(std::function<void()> changed) : changed(std::move(changed)) {}
+  void Watch(const QString& path) override { watched = path; }
+  std::function<void()> changed;
+  QString watched;  // the path given last
+};
+
 // A collection window that only records what the editor hands it.
 class TFakeCollection : public TCollectionWindow {
  public:
@@ -107,6 +116,8 @@ class EditorTest : public ::testing::Test {
   TScriptedDialogs dialogs;
   TFakeShell shell;
   TFakeCollection* collection = nullptr;
+  TFakeFileWatch* fileWatch = nullptr;  // the editor's, once started
+  TProofReadJob readProof;              // how the editor reads files, when set before Start
 
  private:
   QTemporaryDir folder_;

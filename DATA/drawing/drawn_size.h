@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+class TCanvas;
+class TGrid;
+
+// How large a term the windows lay out and draw. A term wider or taller
+// than kLargestDrawnSide layout units gets less than a pixel per unit in
+// the largest picture the screen style makes, and laying out more than
+// kMostDrawnCells cells would hold up the window.
+constexpr std::int32_t kLargestDrawnSide = 16384;
+constexpr std::size_t kMostDrawnCells = std::size_t{1} << 18;
+
+// Known without a layout: more columns than fit (a column is a unit wide
+// at least) or more cells than are laid out.
+bool TooBigToLayOut(const TGrid& grid);
+// A term not too big to lay out is laid out on the canvas, and is too big
+// to draw when it comes out too wide or too tall.
+bool TooBigToDraw(TGrid& grid, TCanvas& canvas);
