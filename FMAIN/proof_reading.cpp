@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "file_names.h"
+#include "modal_progress.h"
 #include "worker_thread.h"
 
 namespace {
@@ -41,12 +42,7 @@ bool WaitShowingProgress(QWidget* owner, const QString& name, const std::functio
   if (readIn()) return true;
 
   QProgressDialog progress(QStringLiteral("Reading %1 ...").arg(name), QStringLiteral("Cancel"), 0, 0, owner);
-  progress.setObjectName(QStringLiteral("ReadProgress"));
-  progress.setWindowTitle(QStringLiteral("Open"));
-  progress.setWindowModality(Qt::ApplicationModal);
-  progress.setMinimumDuration(0);
-  progress.setAutoClose(false);
-  progress.setAutoReset(false);
+  SetUpModalProgress(progress, QStringLiteral("ReadProgress"), QStringLiteral("Open"));
   bool cancelled = false;
   QObject::connect(&progress, &QProgressDialog::canceled, &loop, [&] {
     cancelled = true;

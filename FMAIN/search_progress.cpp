@@ -10,6 +10,8 @@
 #include <memory>
 #include <mutex>
 
+#include "modal_progress.h"
+
 namespace {
 constexpr int kPollMilliseconds = 50;
 
@@ -67,12 +69,7 @@ TSearchResult TSearchRunner::Run(QWidget* owner, const TGrid& from, const TGrid&
   });
 
   QProgressDialog dialog(ProgressText({}), QStringLiteral("Cancel"), 0, 0, owner);
-  dialog.setObjectName(QStringLiteral("FindStepsProgress"));
-  dialog.setWindowTitle(QStringLiteral("Find Steps"));
-  dialog.setWindowModality(Qt::ApplicationModal);
-  dialog.setMinimumDuration(0);
-  dialog.setAutoClose(false);
-  dialog.setAutoReset(false);
+  SetUpModalProgress(dialog, QStringLiteral("FindStepsProgress"), QStringLiteral("Find Steps"));
   QEventLoop loop;
   QObject::connect(&dialog, &QProgressDialog::canceled, &dialog, [&] { mailbox->Cancel(); });
   QTimer poll;
