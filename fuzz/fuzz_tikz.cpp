@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "drawn_size.h"
 #include "fuzz_input.h"
 #include "grid.h"
 #include "offscreen_app.h"
@@ -45,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   grid.EnsureLayout(screen);
   const std::int32_t gw = grid.Width(screen), gh = grid.Height();
   if (gw <= 0 || gh <= 0) return 0;
-  const std::int32_t s = std::min({scale, 16384 / gw, 16384 / gh});
+  const std::int32_t s = std::min({scale, kLargestDrawnSide / gw, kLargestDrawnSide / gh});
   if (s == 0) return 0;
   const std::int32_t margin = std::max(1, s / 2);
   const std::unique_ptr<TSelection> selection = grid.SelectionOf(region);
