@@ -22,8 +22,6 @@ constexpr int kHighlightMargin = 2;
 // much wider and only its middle is copied. A selection's strip never cuts
 // the selection.
 constexpr int kStripOverdraw = 4;
-// Said where the drawing would be, in the words of the command line's refusal.
-const QString kTooBigToDraw = QStringLiteral("the term is too big to draw");
 
 // The pixel columns [left, right) of a picture whose highlight may differ
 // from the unselected picture, and the columns of the term drawn there.
@@ -92,7 +90,7 @@ void TSingleForm::EnsureCurrentLayout() {
 void TSingleForm::PaintBoxPaint(QPainter& painter) {
   painter.fillRect(PaintBox->rect(), Qt::white);
   if (TGrid* grid = CurrentGrid(); grid && TooBigToDraw(*grid, PaintCanvas())) {
-    painter.drawText(PaintBox->rect(), Qt::AlignCenter, kTooBigToDraw);
+    painter.drawText(PaintBox->rect(), Qt::AlignCenter, QString::fromUtf8(kTooBigToDrawText));
     return;
   }
   const std::optional<TRect> rect = DrawingRect();

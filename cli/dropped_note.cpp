@@ -1,5 +1,6 @@
 #include "dropped_note.h"
 
+#include <cerrno>
 #include <iostream>
 
 #include "dropped_characters.h"
@@ -10,4 +11,12 @@ TWriteResult WriteNotingDropped(const std::string& path, const std::function<TWr
   if (written.Ok() && dropped.Any())
     std::cerr << "vantik2-cli: " << path << ": dropped " << dropped.Summary() << " from the text\n";
   return written;
+}
+
+TWriteResult WriteDrawnBytes(const std::string& path, const std::function<bool(QByteArray& bytes)>& draw) {
+  return WriteNotingDropped(path, [&]() -> TWriteResult {
+    QByteArray bytes;
+    if (!draw(bytes)) return {EIO, "the picture could not be drawn"};
+    return ReplaceFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  });
 }

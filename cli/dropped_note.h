@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <functional>
 #include <string>
 
@@ -10,3 +11,7 @@
 // them out, see TDroppedCharacters), says so in one line on standard
 // error: which characters, and which output.
 TWriteResult WriteNotingDropped(const std::string& path, const std::function<TWriteResult()>& write);
+
+// The same for a picture whose bytes `draw` makes, false where it cannot:
+// written through ReplaceFile.
+TWriteResult WriteDrawnBytes(const std::string& path, const std::function<bool(QByteArray& bytes)>& draw);

@@ -1,7 +1,5 @@
 #include "paper_files.h"
 
-#include <cerrno>
-
 #include "dropped_note.h"
 
 namespace {
@@ -22,9 +20,5 @@ bool PaperBytes(const TPaperDrawing& drawing, double unitPoints, TPictureFormat 
 
 TWriteResult WritePaperDrawing(const TPaperDrawing& drawing, double unitPoints, TPictureFormat format,
                                const std::string& title, const std::string& path) {
-  return WriteNotingDropped(path, [&]() -> TWriteResult {
-    QByteArray bytes;
-    if (!PaperBytes(drawing, unitPoints, format, title, bytes)) return {EIO, "the picture could not be drawn"};
-    return ReplaceFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-  });
+  return WriteDrawnBytes(path, [&](QByteArray& bytes) { return PaperBytes(drawing, unitPoints, format, title, bytes); });
 }

@@ -5,8 +5,6 @@
 #include <QPageSize>
 #include <QPdfWriter>
 
-#include <cerrno>
-
 #include "dropped_note.h"
 #include "file_extension.h"
 #include "file_replace.h"
@@ -100,9 +98,5 @@ TPictureFormat PictureFormatOf(const std::string& path) {
 }
 
 TWriteResult WritePicture(const TPictureRequest& request, TPictureFormat format, const std::string& path) {
-  return WriteNotingDropped(path, [&]() -> TWriteResult {
-    QByteArray bytes;
-    if (!PictureBytes(request, format, bytes)) return {EIO, "the picture could not be drawn"};
-    return ReplaceFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-  });
+  return WriteDrawnBytes(path, [&](QByteArray& bytes) { return PictureBytes(request, format, bytes); });
 }

@@ -25,7 +25,7 @@ std::int32_t FittingScale(std::int32_t asked, const std::function<std::int64_t(s
 std::int32_t PictureScale(std::int32_t asked, const std::function<std::int64_t(std::int32_t)>& sideAt) {
   const std::int32_t scale = FittingScale(asked, sideAt);
   if (scale == 0)
-    Fail("the term is too big to draw");
+    Fail(kTooBigToDrawText);
   else if (scale < asked)
     std::cerr << "vantik2-cli: drawn at " << scale << " pixels per unit, not " << asked << ": a picture is at most "
               << kMaxPictureSide << " pixels on a side\n";

@@ -12,6 +12,8 @@ class TGrid;
 // kMostDrawnCells cells would hold up the window.
 constexpr std::int32_t kLargestDrawnSide = 16384;
 constexpr std::size_t kMostDrawnCells = std::size_t{1} << 18;
+// What the editor and the command line say in place of such a picture.
+inline constexpr char kTooBigToDrawText[] = "the term is too big to draw";
 
 // Known without a layout: more columns than fit (a column is a unit wide
 // at least) or more cells than are laid out.

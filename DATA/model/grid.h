@@ -157,3 +157,8 @@ std::int32_t LeftWireOffset(TColumnView column, std::int32_t cells);
 std::int32_t RightWireOffset(TColumnView column, std::int32_t cells);
 TGrid::WireCell CellAtLeftWire(TColumnView column, std::int32_t position);
 TGrid::WireCell CellAtRightWire(TColumnView column, std::int32_t position);
+// One column of a region's tracing: the cells top to bottom of `from` carried
+// to the next column along the wires, rightwards (`to` right of `from`) or
+// leftwards; false where an edge would cut through a cell.
+bool CarrySpanRight(TColumnView from, TColumnView to, std::int32_t& top, std::int32_t& bottom);
+bool CarrySpanLeft(TColumnView from, TColumnView to, std::int32_t& top, std::int32_t& bottom);

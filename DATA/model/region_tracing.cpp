@@ -58,6 +58,30 @@ TGrid::WireCell TGrid::CellAtLeftWire(std::int32_t column, std::int32_t position
   return ::CellAtLeftWire(Column(column), position);
 }
 
+namespace {
+// Cell indices of a traced span fit its 16-bit halves.
+constexpr std::int32_t kLastSpanCell = 0xFFFF;
+
+template <typename CellAtWire, typename WireOffset>
+bool CarrySpan(TColumnView from, TColumnView to, std::int32_t& top, std::int32_t& bottom, CellAtWire cellAt,
+               WireOffset offset) {
+  const TGrid::WireCell t = cellAt(to, offset(from, top));
+  const TGrid::WireCell b = cellAt(to, offset(from, bottom));
+  if (!t.aligned || !b.aligned || b.index > kLastSpanCell) return false;
+  top = t.index;
+  bottom = b.index;
+  return true;
+}
+}  // namespace
+
+bool CarrySpanRight(TColumnView from, TColumnView to, std::int32_t& top, std::int32_t& bottom) {
+  return CarrySpan(from, to, top, bottom, ::CellAtLeftWire, ::RightWireOffset);
+}
+
+bool CarrySpanLeft(TColumnView from, TColumnView to, std::int32_t& top, std::int32_t& bottom) {
+  return CarrySpan(from, to, top, bottom, ::CellAtRightWire, ::LeftWireOffset);
+}
+
 // A missing column reads as empty, after reporting that it was asked for.
 TGrid::WireCell TGrid::CellAtRightWire(std::int32_t column, std::int32_t position) const {
   if (!HasColumn(column)) ReportModelEvent(ModelEvent::kNullColumn);
@@ -74,24 +98,12 @@ bool TGrid::TraceAcross(const TRegion& r, std::int32_t& top, std::int32_t& botto
   if (r.Rightwards()) {
     for (std::int32_t c = r.anchorEdge; c < r.farEdge; ++c) {
       if (spans) spans->Push(MakeSpan(top, bottom));
-      if (c + 1 < r.farEdge) {
-        const WireCell t = CellAtLeftWire(c + 1, RightWireOffset(c, top));
-        const WireCell b = CellAtLeftWire(c + 1, RightWireOffset(c, bottom));
-        if (!t.aligned || !b.aligned || b.index > 0xFFFF) return false;
-        top = t.index;
-        bottom = b.index;
-      }
+      if (c + 1 < r.farEdge && !CarrySpanRight(Column(c), Column(c + 1), top, bottom)) return false;
     }
   } else {
     for (std::int32_t c = r.anchorEdge - 1; c >= r.farEdge; --c) {
       if (spans) spans->Insert(0, MakeSpan(top, bottom));
-      if (c > r.farEdge) {
-        const WireCell t = CellAtRightWire(c - 1, LeftWireOffset(c, top));
-        const WireCell b = CellAtRightWire(c - 1, LeftWireOffset(c, bottom));
-        if (!t.aligned || !b.aligned || b.index > 0xFFFF) return false;
-        top = t.index;
-        bottom = b.index;
-      }
+      if (c > r.farEdge && !CarrySpanLeft(Column(c), Column(c - 1), top, bottom)) return false;
     }
   }
   return true;

@@ -33,26 +33,13 @@ struct TWalk {
 };
 
 // The span carried from `column` to the next one rightwards, or leftwards,
-// as the tracing of a region carries it; false where an edge would cut
-// through a cell.
+// as the tracing of a region carries it.
 bool CarriedRight(const TGrid& grid, std::int32_t column, std::int32_t& top, std::int32_t& bottom) {
-  const TColumnView from = grid.Column(column), to = grid.Column(column + 1);
-  const TGrid::WireCell t = CellAtLeftWire(to, RightWireOffset(from, top));
-  const TGrid::WireCell b = CellAtLeftWire(to, RightWireOffset(from, bottom));
-  if (!t.aligned || !b.aligned || b.index > kLastSpanCell) return false;
-  top = t.index;
-  bottom = b.index;
-  return true;
+  return CarrySpanRight(grid.Column(column), grid.Column(column + 1), top, bottom);
 }
 
 bool CarriedLeft(const TGrid& grid, std::int32_t column, std::int32_t& top, std::int32_t& bottom) {
-  const TColumnView from = grid.Column(column), to = grid.Column(column - 1);
-  const TGrid::WireCell t = CellAtRightWire(to, LeftWireOffset(from, top));
-  const TGrid::WireCell b = CellAtRightWire(to, LeftWireOffset(from, bottom));
-  if (!t.aligned || !b.aligned || b.index > kLastSpanCell) return false;
-  top = t.index;
-  bottom = b.index;
-  return true;
+  return CarrySpanLeft(grid.Column(column), grid.Column(column - 1), top, bottom);
 }
 
 class TRegionListBuilder {

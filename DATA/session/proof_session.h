@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -181,6 +182,8 @@ class TProofSession {
   void PushUndoRecord(TRuleNumber rule, const TRegion& region, std::int32_t undoCount);
   TStepEdit DeleteSteps(std::int32_t first, std::int32_t last);
   void TellStepsChanged(std::int32_t first) const;
+  // The file's version on disk where it is not this session's, once looked at.
+  std::optional<TFileStamp> VersionElsewhere() const;
 
   TProofSessionObserver* observer_;
   std::unique_ptr<TProof> proof_;

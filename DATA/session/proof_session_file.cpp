@@ -1,6 +1,7 @@
 // The document's file: loading it, saving it, and noticing when another
 // program changed it meanwhile.
 #include <new>
+#include <optional>
 
 #include "model_events.h"
 #include "proof_of_term.h"
@@ -104,20 +105,22 @@ void TProofSession::NameFile(const std::string& path, const TFileStamp& stamp) {
   toldStamp_ = {};
 }
 
-bool TProofSession::FileChangedElsewhere() const {
-  if (fileName_.empty() || !fileStamp_.exists) return false;
+std::optional<TFileStamp> TProofSession::VersionElsewhere() const {
+  if (fileName_.empty() || !fileStamp_.exists) return std::nullopt;
   const TFileStamp now = StampOf(fileName_);
-  return now.exists && now != fileStamp_;
+  if (!now.exists || now == fileStamp_) return std::nullopt;
+  return now;
 }
+
+bool TProofSession::FileChangedElsewhere() const { return VersionElsewhere().has_value(); }
 
 bool TProofSession::SaveWouldOverwriteChanges(const std::string& path) const {
   return FileChangedElsewhere() && (path == fileName_ || IsSameFile(path, fileName_));
 }
 
 bool TProofSession::TakeChangeElsewhere() {
-  if (!FileChangedElsewhere()) return false;
-  const TFileStamp now = StampOf(fileName_);
-  if (now == toldStamp_) return false;
-  toldStamp_ = now;
+  const std::optional<TFileStamp> now = VersionElsewhere();
+  if (!now || *now == toldStamp_) return false;
+  toldStamp_ = *now;
   return true;
 }
