@@ -1,4 +1,4 @@
-#include "axioms_form.h"
+#include "FAX/axioms_form.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -8,12 +8,12 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include "dialogs.h"
-#include "file_names.h"
-#include "file_replace.h"
-#include "rtf_writer.h"
-#include "form_font.h"
-#include "writable_save_file.h"
+#include "platform/dialogs.h"
+#include "platform/file_names.h"
+#include "files/file_replace.h"
+#include "print/rtf_writer.h"
+#include "platform/form_font.h"
+#include "platform/writable_save_file.h"
 
 TAxiomsForm::TAxiomsForm(QWidget* owner, TDialogs& dialogs, std::vector<std::string> lines)
     : QDialog(owner), dialogs_(dialogs), lines_(std::move(lines)) {

@@ -3,10 +3,10 @@
 #include <QAction>
 #include <QMenu>
 
-#include "model_event_presenter.h"
-#include "settings.h"
-#include "single_form.h"
-#include "step_changes.h"
+#include "platform/model_event_presenter.h"
+#include "platform/settings.h"
+#include "FMAIN/single_form.h"
+#include "rules/step_changes.h"
 
 void TSingleForm::BuildChangesEntry(QMenu* view) {
   viewChanges_ = view->addAction(QStringLiteral("Show &Changes"));

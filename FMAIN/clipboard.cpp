@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "single_form.h"
+#include "FMAIN/single_form.h"
 
 void TSingleForm::UpdateEditMenu() {
   // The window's own focused control: while a message box is up, the

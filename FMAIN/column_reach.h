@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "pixel_mapping.h"
+#include "drawing/pixel_mapping.h"
 
 // A column's strokes reach a few pixels past its span (square caps,
 // antialiasing): columns just outside a strip still draw into it.

@@ -3,8 +3,8 @@
 #include <QAction>
 #include <new>
 
-#include "guarded_application.h"
-#include "single_form.h"
+#include "platform/guarded_application.h"
+#include "FMAIN/single_form.h"
 
 void TSingleForm::RunCommand(const std::function<void()>& command) {
   try {

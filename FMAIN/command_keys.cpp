@@ -4,7 +4,7 @@
 #include <QAction>
 #include <QKeyEvent>
 
-#include "single_form.h"
+#include "FMAIN/single_form.h"
 
 namespace {
 QList<QKeySequence> KeysFor(std::initializer_list<QKeySequence::StandardKey> standards,

@@ -5,10 +5,10 @@
 #include <QImage>
 #include <QMimeData>
 
-#include "drawn_size.h"
-#include "paint_box.h"
-#include "picture_painting.h"
-#include "single_form.h"
+#include "drawing/drawn_size.h"
+#include "FMAIN/paint_box.h"
+#include "platform/picture_painting.h"
+#include "FMAIN/single_form.h"
 
 namespace {
 constexpr double kPictureUnitsPerLayoutUnit = 20.0;

@@ -5,16 +5,17 @@
 #include <QFrame>
 #include <new>
 
-#include "dialogs.h"
-#include "display_name.h"
-#include "file_names.h"
-#include "file_replace.h"
-#include "folder_of.h"
-#include "proof_file_limit.h"
-#include "settings.h"
-#include "single_form.h"
-#include "window_turns.h"
-#include "writable_save_file.h"
+#include "files/proof_file.h"
+#include "platform/dialogs.h"
+#include "files/display_name.h"
+#include "platform/file_names.h"
+#include "files/file_replace.h"
+#include "FMAIN/folder_of.h"
+#include "files/proof_file_limit.h"
+#include "platform/settings.h"
+#include "FMAIN/single_form.h"
+#include "platform/window_turns.h"
+#include "platform/writable_save_file.h"
 
 namespace {
 constexpr std::string_view kDefaultTerm = "<-.-[t].>-";

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "column_reach.h"
-#include "drawn_size.h"
-#include "paint_box.h"
-#include "painter_target.h"
-#include "single_form.h"
+#include "FMAIN/column_reach.h"
+#include "drawing/drawn_size.h"
+#include "FMAIN/paint_box.h"
+#include "platform/painter_target.h"
+#include "FMAIN/single_form.h"
 
 namespace {
 constexpr int kMaxPixelsPerUnit = 100;

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "dialogs.h"
-#include "single_form.h"
+#include "platform/dialogs.h"
+#include "FMAIN/single_form.h"
 
 namespace {
 // Terms this long are made by rules, not typed; a line much longer would

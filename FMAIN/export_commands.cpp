@@ -6,18 +6,19 @@
 #include <QFrame>
 #include <QMimeData>
 
-#include "dialogs.h"
-#include "drawn_size.h"
-#include "file_names.h"
-#include "folder_of.h"
-#include "paper_canvas.h"
-#include "paper_drawing.h"
-#include "paper_picture.h"
-#include "proof_export.h"
-#include "qt_canvas.h"
-#include "same_file.h"
-#include "single_form.h"
-#include "writable_save_file.h"
+#include "files/proof_file.h"
+#include "platform/dialogs.h"
+#include "drawing/drawn_size.h"
+#include "platform/file_names.h"
+#include "FMAIN/folder_of.h"
+#include "drawing/paper_canvas.h"
+#include "platform/paper_drawing.h"
+#include "drawing/paper_picture.h"
+#include "platform/proof_export.h"
+#include "platform/qt_canvas.h"
+#include "files/same_file.h"
+#include "FMAIN/single_form.h"
+#include "platform/writable_save_file.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ void TSingleForm::FileExportClick() {
     // and leaves the editor's alone.
     TProof copy;
     TLoadReport report;
-    copy.ReadFileText(session_.Proof().ToFileText(), report);
+    ReadProofFileText(copy, ProofFileText(session_.Proof()), report);
     TExportRequest exportRequest;
     exportRequest.title = fileName.toStdString();
     const TWriteResult written = ExportProof(copy, exportRequest, format, path);

@@ -4,9 +4,9 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "dialogs.h"
-#include "file_names.h"
-#include "single_form.h"
+#include "platform/dialogs.h"
+#include "platform/file_names.h"
+#include "FMAIN/single_form.h"
 
 namespace {
 const QString kFileChangedCaption = QStringLiteral("File changed");

@@ -2,10 +2,10 @@
 // typed term, appended as ordinary rule steps that one Undo takes back.
 #include <QAction>
 
-#include "dialogs.h"
-#include "find_steps_dialog.h"
-#include "search_progress.h"
-#include "single_form.h"
+#include "platform/dialogs.h"
+#include "FMAIN/find_steps_dialog.h"
+#include "FMAIN/search_progress.h"
+#include "FMAIN/single_form.h"
 
 namespace {
 QString LimitsText(const TSearchLimits& limits) {

@@ -1,4 +1,4 @@
-#include "find_steps_dialog.h"
+#include "FMAIN/find_steps_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "picture_painting.h"
+#include "platform/picture_painting.h"
 
 namespace {
 constexpr int kPixelsPerUnit = 24;

@@ -1,3 +1,3 @@
-#include "folder_of.h"
+#include "FMAIN/folder_of.h"
 
 QString FolderOf(const QString& path) { return path.left(path.lastIndexOf(u'/') + 1); }

@@ -5,10 +5,10 @@
 #include <QKeyEvent>
 #include <QMenu>
 
-#include "paint_box.h"
-#include "selection_bounds.h"
-#include "selection_keys.h"
-#include "single_form.h"
+#include "FMAIN/paint_box.h"
+#include "drawing/selection_bounds.h"
+#include "session/selection_keys.h"
+#include "FMAIN/single_form.h"
 
 namespace {
 std::optional<TSelectionMove> SelectionMoveOf(const QKeyEvent& event) {

@@ -2,7 +2,7 @@
 #include <QAction>
 #include <QMenuBar>
 
-#include "single_form.h"
+#include "FMAIN/single_form.h"
 
 namespace {
 QAction* AddEntry(QMenu* menu, const QString& caption, const char* name) {

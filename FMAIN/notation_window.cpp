@@ -1,4 +1,4 @@
-#include "notation_window.h"
+#include "FMAIN/notation_window.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -8,8 +8,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "notation_table.h"
-#include "picture_painting.h"
+#include "model/notation_table.h"
+#include "platform/picture_painting.h"
 
 namespace {
 constexpr int kPixelsPerUnit = 24;

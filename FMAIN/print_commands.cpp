@@ -1,6 +1,6 @@
 // "&Print..." and "P&rint Setup...": the open proof on the printer.
 #include "FPRINT/window_printing.h"
-#include "single_form.h"
+#include "FMAIN/single_form.h"
 
 void TSingleForm::FilePrintClick() {
   if (printing_) printing_->PrintProof(session_.ProofToDraw(), FileName());

@@ -1,4 +1,4 @@
-#include "proof_file_drop.h"
+#include "FMAIN/proof_file_drop.h"
 
 #include <QDropEvent>
 #include <QMimeData>
@@ -6,8 +6,8 @@
 #include <QPlainTextEdit>
 #include <QUrl>
 
-#include "file_names.h"
-#include "single_form.h"
+#include "platform/file_names.h"
+#include "FMAIN/single_form.h"
 
 TProofFileDrop::TProofFileDrop(std::function<void(const QStringList&)> open, QObject* parent)
     : QObject(parent), open_(std::move(open)) {}

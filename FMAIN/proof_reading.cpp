@@ -1,4 +1,4 @@
-#include "proof_reading.h"
+#include "FMAIN/proof_reading.h"
 
 #include <QEventLoop>
 #include <QProgressDialog>
@@ -7,9 +7,9 @@
 #include <condition_variable>
 #include <mutex>
 
-#include "file_names.h"
-#include "modal_progress.h"
-#include "worker_thread.h"
+#include "platform/file_names.h"
+#include "FMAIN/modal_progress.h"
+#include "session/worker_thread.h"
 
 namespace {
 // A read this quick is waited for without running the window's events.

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "proof_session.h"
+#include "session/proof_session.h"
 
 class QWidget;
 class TWorkerThread;

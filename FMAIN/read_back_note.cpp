@@ -6,8 +6,8 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
-#include "read_back.h"
-#include "single_form.h"
+#include "session/read_back.h"
+#include "FMAIN/single_form.h"
 
 namespace {
 // Characters of the written term shown on each side of the difference.

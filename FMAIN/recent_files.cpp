@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <QMenu>
 
-#include "settings.h"
-#include "single_form.h"
+#include "platform/settings.h"
+#include "FMAIN/single_form.h"
 
 namespace {
 constexpr int kRecentFileCount = 8;

@@ -3,9 +3,9 @@
 #include <QAction>
 #include <QMenu>
 
-#include "rule_catalogue.h"
-#include "rule_applicability.h"
-#include "single_form.h"
+#include "rules/rule_catalogue.h"
+#include "rules/rule_applicability.h"
+#include "FMAIN/single_form.h"
 
 void TSingleForm::BuildRuleMenu() {
   PopMen->clear();

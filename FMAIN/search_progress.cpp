@@ -1,4 +1,4 @@
-#include "search_progress.h"
+#include "FMAIN/search_progress.h"
 
 #include <QEventLoop>
 #include <QProgressDialog>
@@ -10,7 +10,7 @@
 #include <memory>
 #include <mutex>
 
-#include "modal_progress.h"
+#include "FMAIN/modal_progress.h"
 
 namespace {
 constexpr int kPollMilliseconds = 50;

@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "proof_search.h"
+#include "search/proof_search.h"
 
 class QWidget;
 class TGrid;

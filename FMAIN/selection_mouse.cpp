@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QMenu>
 
-#include "paint_box.h"
-#include "single_form.h"
+#include "FMAIN/paint_box.h"
+#include "FMAIN/single_form.h"
 
 TRegion TSingleForm::CurrentRegion() { return session_.CurrentRegion(); }
 

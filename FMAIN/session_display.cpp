@@ -6,8 +6,8 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
-#include "single_form.h"
-#include "step_list_dock.h"
+#include "FMAIN/single_form.h"
+#include "FMAIN/step_list_dock.h"
 
 void TSingleForm::CurrentStepChanged(std::int32_t index) {
   UpdateUndoMenu();

@@ -1,6 +1,6 @@
 // The editor window as a whole: its controls, its construction from the
 // command line, and the window-level events.
-#include "single_form.h"
+#include "FMAIN/single_form.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,12 +16,12 @@
 #include <QScrollBar>
 
 #include "FPRINT/window_printing.h"
-#include "dialogs.h"
-#include "paint_box.h"
-#include "painter_target.h"
-#include "settings.h"
-#include "step_list_dock.h"
-#include "step_marks.h"
+#include "platform/dialogs.h"
+#include "FMAIN/paint_box.h"
+#include "platform/painter_target.h"
+#include "platform/settings.h"
+#include "FMAIN/step_list_dock.h"
+#include "session/step_marks.h"
 
 namespace {
 // Narrower than this, the contents scroll sideways.

@@ -8,19 +8,19 @@
 #include <optional>
 #include <vector>
 
-#include "canvas.h"
-#include "cell_shading.h"
-#include "collection_window.h"
-#include "file_watch.h"
-#include "proof.h"
-#include "proof_reading.h"
-#include "proof_session.h"
-#include "proof_search.h"
-#include "region.h"
-#include "search_progress.h"
-#include "selection_keys.h"
-#include "unselected_picture.h"
-#include "view_zoom.h"
+#include "drawing/canvas.h"
+#include "drawing/cell_shading.h"
+#include "FMAIN/collection_window.h"
+#include "platform/file_watch.h"
+#include "model/proof.h"
+#include "FMAIN/proof_reading.h"
+#include "session/proof_session.h"
+#include "search/proof_search.h"
+#include "model/region.h"
+#include "FMAIN/search_progress.h"
+#include "session/selection_keys.h"
+#include "FMAIN/unselected_picture.h"
+#include "drawing/view_zoom.h"
 
 class QAction;
 class QCheckBox;

@@ -3,10 +3,10 @@
 #include <QAction>
 #include <QMenu>
 
-#include "settings.h"
-#include "single_form.h"
-#include "step_list_dock.h"
-#include "step_marks.h"
+#include "platform/settings.h"
+#include "FMAIN/single_form.h"
+#include "FMAIN/step_list_dock.h"
+#include "session/step_marks.h"
 
 void TSingleForm::BuildStepList() {
   // The worker tells this window through its event queue; the marks are

@@ -1,12 +1,12 @@
-#include "step_list_delegate.h"
+#include "FMAIN/step_list_delegate.h"
 
 #include <QApplication>
 #include <QPainter>
 
-#include "drawn_size.h"
-#include "step.h"
-#include "step_list_model.h"
-#include "step_mark_glyph.h"
+#include "drawing/drawn_size.h"
+#include "model/step.h"
+#include "FMAIN/step_list_model.h"
+#include "FMAIN/step_mark_glyph.h"
 
 namespace {
 constexpr int kPad = 4;

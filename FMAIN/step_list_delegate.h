@@ -2,7 +2,7 @@
 
 #include <QStyledItemDelegate>
 
-#include "step_thumbnails.h"
+#include "FMAIN/step_thumbnails.h"
 
 class TStepListModel;
 

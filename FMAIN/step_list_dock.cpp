@@ -1,9 +1,9 @@
-#include "step_list_dock.h"
+#include "FMAIN/step_list_dock.h"
 
 #include <QListView>
 
-#include "step_list_delegate.h"
-#include "step_list_model.h"
+#include "FMAIN/step_list_delegate.h"
+#include "FMAIN/step_list_model.h"
 
 namespace {
 constexpr int kListWidth = 200;

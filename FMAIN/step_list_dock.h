@@ -2,7 +2,7 @@
 
 #include <QDockWidget>
 
-#include "step_marks.h"
+#include "session/step_marks.h"
 
 class QListView;
 class TProof;

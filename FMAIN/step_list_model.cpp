@@ -1,7 +1,7 @@
-#include "step_list_model.h"
+#include "FMAIN/step_list_model.h"
 
-#include "proof.h"
-#include "rule_catalogue.h"
+#include "model/proof.h"
+#include "rules/rule_catalogue.h"
 
 TStepListModel::TStepListModel(const TStepMarks& marks, QObject* parent) : QAbstractListModel(parent), marks_(marks) {}
 

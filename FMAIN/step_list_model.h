@@ -2,7 +2,7 @@
 
 #include <QAbstractListModel>
 
-#include "step_marks.h"
+#include "session/step_marks.h"
 
 class TProof;
 class TStep;

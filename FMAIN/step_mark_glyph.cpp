@@ -1,4 +1,4 @@
-#include "step_mark_glyph.h"
+#include "FMAIN/step_mark_glyph.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -2,7 +2,7 @@
 
 #include <QRectF>
 
-#include "step_marks.h"
+#include "session/step_marks.h"
 
 class QPainter;
 

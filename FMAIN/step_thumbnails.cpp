@@ -1,9 +1,9 @@
-#include "step_thumbnails.h"
+#include "FMAIN/step_thumbnails.h"
 
 #include <algorithm>
 
-#include "drawn_size.h"
-#include "picture_painting.h"
+#include "drawing/drawn_size.h"
+#include "platform/picture_painting.h"
 
 namespace {
 // Enough for every row of a long list scrolled through at a few screens'

@@ -4,9 +4,9 @@
 #include <QFrame>
 #include <QPlainTextEdit>
 
-#include "dialogs.h"
-#include "rule_catalogue.h"
-#include "single_form.h"
+#include "platform/dialogs.h"
+#include "rules/rule_catalogue.h"
+#include "FMAIN/single_form.h"
 
 void TSingleForm::EditUndoClick() {
   if (session_.Undo().done) UpdateUndoMenu();

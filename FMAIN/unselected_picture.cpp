@@ -1,4 +1,4 @@
-#include "unselected_picture.h"
+#include "FMAIN/unselected_picture.h"
 
 #include <utility>
 

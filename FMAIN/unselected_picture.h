@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "region.h"
+#include "model/region.h"
 
 // The drawing without its highlight, kept while the term, the picture's
 // size, the screen and the changed cells shaded in it stay the same: a

@@ -5,12 +5,12 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "column_reach.h"
-#include "drawn_size.h"
-#include "paint_box.h"
-#include "painter_target.h"
-#include "selection_bounds.h"
-#include "single_form.h"
+#include "FMAIN/column_reach.h"
+#include "drawing/drawn_size.h"
+#include "FMAIN/paint_box.h"
+#include "platform/painter_target.h"
+#include "drawing/selection_bounds.h"
+#include "FMAIN/single_form.h"
 
 namespace {
 // Room around a scrolled drawing, so that its ends clear the scroll bars.

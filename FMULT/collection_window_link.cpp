@@ -1,4 +1,4 @@
-#include "collection_window_link.h"
+#include "FMULT/collection_window_link.h"
 
 #include "FMAIN/single_form.h"
 

@@ -1,4 +1,4 @@
-#include "file_list.h"
+#include "FMULT/file_list.h"
 
 #include <QDrag>
 #include <QDragMoveEvent>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "my_drag_object.h"
+#include "FMULT/my_drag_object.h"
 
 namespace {
 

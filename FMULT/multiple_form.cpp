@@ -1,4 +1,4 @@
-#include "multiple_form.h"
+#include "FMULT/multiple_form.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -6,11 +6,11 @@
 
 #include "fabout/about_form.h"
 #include "FPRINT/window_printing.h"
-#include "file_list.h"
-#include "my_drag_object.h"
-#include "settings.h"
-#include "form_font.h"
-#include "window_turns.h"
+#include "FMULT/file_list.h"
+#include "FMULT/my_drag_object.h"
+#include "platform/settings.h"
+#include "platform/form_font.h"
+#include "platform/window_turns.h"
 
 TMultipleForm::TMultipleForm(QWidget* editor, TCollectionServices services,
                              std::function<bool(const QString&)> loadInEditor)

@@ -1,9 +1,9 @@
 // The axioms and hand-made steps the listed proofs rest on.
 #include "FAX/axioms_form.h"
-#include "axiom_listing.h"
-#include "file_names.h"
-#include "locale_compare.h"
-#include "multiple_form.h"
+#include "print/axiom_listing.h"
+#include "platform/file_names.h"
+#include "platform/locale_compare.h"
+#include "FMULT/multiple_form.h"
 
 void TMultipleForm::FileListAxiomsClick() {
   std::vector<std::string> entries;

@@ -3,12 +3,13 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 
-#include "dialogs.h"
-#include "file_list.h"
-#include "file_names.h"
-#include "multiple_form.h"
-#include "my_drag_object.h"
-#include "proof.h"
+#include "files/proof_file.h"
+#include "platform/dialogs.h"
+#include "FMULT/file_list.h"
+#include "platform/file_names.h"
+#include "FMULT/multiple_form.h"
+#include "FMULT/my_drag_object.h"
+#include "model/proof.h"
 
 namespace {
 const QString kBreak = QStringLiteral("-");
@@ -22,7 +23,7 @@ bool TMultipleForm::AddFile(const QString& name) {
 bool TMultipleForm::AddFile(const QString& name, TLoadReport& report) {
   if (fileList_->Lists(name)) return true;
   TProof proof;
-  if (!proof.LoadFromFile(FileNameToBytes(name), report)) return false;
+  if (!LoadProofFile(proof, FileNameToBytes(name), report)) return false;
   fileList_->addItem(name);
   UpdateMenus();
   return true;

@@ -1,5 +1,5 @@
-#include "print_form.h"
-#include "form_font.h"
+#include "FPRINT/print_form.h"
+#include "platform/form_font.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "print_job.h"
+#include "print/print_job.h"
 
 class QLabel;
 class QProgressBar;

@@ -1,13 +1,13 @@
-#include "window_printing.h"
+#include "FPRINT/window_printing.h"
 
 #include <QWidget>
 
-#include "dialogs.h"
-#include "file_names.h"
-#include "print_dialogs.h"
-#include "print_form.h"
-#include "print_job.h"
-#include "qt_print_target.h"
+#include "platform/dialogs.h"
+#include "platform/file_names.h"
+#include "platform/print_dialogs.h"
+#include "FPRINT/print_form.h"
+#include "print/print_job.h"
+#include "platform/qt_print_target.h"
 
 TWindowPrinting::TWindowPrinting(QWidget* window, TDialogs& dialogs, TPrintDialogs& printDialogs)
     : window_(window), dialogs_(dialogs), printDialogs_(printDialogs) {}

@@ -7,18 +7,18 @@
 #include <QTimer>
 #include <exception>
 
-#include "desktop_registration.h"
-#include "dialogs.h"
-#include "file_names.h"
-#include "file_size_signal.h"
-#include "file_watch.h"
-#include "guarded_application.h"
-#include "model_event_presenter.h"
-#include "shell.h"
+#include "platform/desktop_registration.h"
+#include "platform/dialogs.h"
+#include "platform/file_names.h"
+#include "files/file_size_signal.h"
+#include "platform/file_watch.h"
+#include "platform/guarded_application.h"
+#include "platform/model_event_presenter.h"
+#include "platform/shell.h"
 #include "FMAIN/single_form.h"
 #include "FMULT/collection_window_link.h"
-#include "print_dialogs.h"
-#include "text_table.h"
+#include "platform/print_dialogs.h"
+#include "model/text_table.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 // inside a quarter of a 16 ms frame.
 #include <benchmark/benchmark.h>
 
-#include "proof.h"
-#include "step_changes.h"
-#include "wide_term.h"
+#include "model/proof.h"
+#include "rules/step_changes.h"
+#include "bench/wide_term.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 
 #include "FMULT/file_list.h"
 #include "FMULT/multiple_form.h"
-#include "qt_bench_main.h"
-#include "scripted_dialogs.h"
-#include "scripted_print_dialogs.h"
-#include "shell.h"
+#include "bench/qt_bench_main.h"
+#include "tests/doubles/scripted_dialogs.h"
+#include "tests/doubles/scripted_print_dialogs.h"
+#include "platform/shell.h"
 
 namespace {
 

@@ -18,10 +18,10 @@
 #include <string>
 
 #include "FMAIN/single_form.h"
-#include "qt_bench_main.h"
-#include "scripted_dialogs.h"
-#include "shell.h"
-#include "step_changes.h"
+#include "bench/qt_bench_main.h"
+#include "tests/doubles/scripted_dialogs.h"
+#include "platform/shell.h"
+#include "rules/step_changes.h"
 
 namespace {
 

@@ -8,16 +8,16 @@
 #include <QPrinter>
 #include <filesystem>
 
-#include "grid.h"
-#include "paper_canvas.h"
-#include "paper_picture.h"
-#include "print_dialogs.h"
-#include "print_job.h"
-#include "proof_export.h"
-#include "qt_bench_main.h"
-#include "qt_canvas.h"
-#include "qt_print_target.h"
-#include "wide_term.h"
+#include "model/grid.h"
+#include "drawing/paper_canvas.h"
+#include "drawing/paper_picture.h"
+#include "platform/print_dialogs.h"
+#include "print/print_job.h"
+#include "platform/proof_export.h"
+#include "bench/qt_bench_main.h"
+#include "platform/qt_canvas.h"
+#include "platform/qt_print_target.h"
+#include "bench/wide_term.h"
 
 namespace {
 

@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "grid.h"
-#include "proof.h"
-#include "text_table.h"
-#include "tokenizer_floor.h"
+#include "files/proof_file.h"
+#include "model/grid.h"
+#include "model/proof.h"
+#include "model/text_table.h"
+#include "bench/tokenizer_floor.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ std::string SavedProofPath() {
   const std::string path = ProofPath();
   TProof proof;
   FillProof(proof);
-  proof.SaveToFile(path);
+  SaveProofFile(proof, path);
   return path;
 }
 
@@ -134,7 +135,7 @@ void BM_SaveProof(benchmark::State& state) {
   TProof proof;
   FillProof(proof);
   const std::string path = ProofPath();
-  for (auto _ : state) benchmark::DoNotOptimize(proof.SaveToFile(path));
+  for (auto _ : state) benchmark::DoNotOptimize(SaveProofFile(proof, path));
   state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
   std::filesystem::remove(path);
   FreeTextTable();
@@ -146,7 +147,7 @@ void BM_LoadProof(benchmark::State& state) {
   const std::string path = SavedProofPath();
   for (auto _ : state) {
     TProof proof;
-    benchmark::DoNotOptimize(proof.LoadFromFile(path));
+    benchmark::DoNotOptimize(LoadProofFile(proof, path));
   }
   std::filesystem::remove(path);
   FreeTextTable();
@@ -160,7 +161,7 @@ void BM_LoadProofEveryStep(benchmark::State& state) {
   const std::string path = SavedProofPath();
   for (auto _ : state) {
     TProof proof;
-    proof.LoadFromFile(path);
+    LoadProofFile(proof, path);
     for (std::int32_t i = 0; i < proof.StepCount(); ++i) benchmark::DoNotOptimize(proof.Step(i)->grid.get());
   }
   std::filesystem::remove(path);
@@ -185,7 +186,7 @@ void BM_LoadProofManyLabels(benchmark::State& state) {
   }
   for (auto _ : state) {
     TProof proof;
-    benchmark::DoNotOptimize(proof.LoadFromFile(path));
+    benchmark::DoNotOptimize(LoadProofFile(proof, path));
   }
   std::filesystem::remove(path);
   FreeTextTable();

@@ -12,13 +12,14 @@
 #include <filesystem>
 #include <variant>
 
-#include "axiom_listing.h"
-#include "canvas.h"
-#include "locale_compare.h"
-#include "print_dialogs.h"
-#include "print_job.h"
-#include "qt_bench_main.h"
-#include "qt_print_target.h"
+#include "files/proof_file.h"
+#include "print/axiom_listing.h"
+#include "drawing/canvas.h"
+#include "platform/locale_compare.h"
+#include "platform/print_dialogs.h"
+#include "print/print_job.h"
+#include "bench/qt_bench_main.h"
+#include "platform/qt_print_target.h"
 
 namespace {
 
@@ -221,7 +222,7 @@ void BM_AxiomListing(benchmark::State& state) {
       continue;
     }
     paths.push_back((folder / std::filesystem::path(entry.path).filename()).string());
-    entry.proof->SaveToFile(paths.back());
+    SaveProofFile(*entry.proof, paths.back());
   }
   const TTextCompare compare = LocaleCompareIgnoringCase();
   for (auto _ : state) benchmark::DoNotOptimize(AxiomListing(paths, compare));

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "grid.h"
-#include "qt_canvas.h"
-#include "qt_bench_main.h"
-#include "wide_term.h"
+#include "model/grid.h"
+#include "platform/qt_canvas.h"
+#include "bench/qt_bench_main.h"
+#include "bench/wide_term.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "grid.h"
-#include "rule_applicability.h"
-#include "rule_catalogue.h"
-#include "text_table.h"
+#include "model/grid.h"
+#include "rules/rule_applicability.h"
+#include "rules/rule_catalogue.h"
+#include "model/text_table.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include <unordered_set>
 #include <vector>
 
-#include "random_terms.h"
-#include "search_pairs.h"
-#include "predecessors.h"
-#include "proof_search.h"
-#include "successors.h"
-#include "text_table.h"
+#include "tests/data/random_terms.h"
+#include "tests/data/search_pairs.h"
+#include "search/predecessors.h"
+#include "search/proof_search.h"
+#include "search/successors.h"
+#include "model/text_table.h"
 
 namespace {
 

@@ -17,15 +17,16 @@
 #include <algorithm>
 #include <string>
 
+#include "files/proof_file.h"
 #include "FMAIN/single_form.h"
 #include "FMAIN/step_list_model.h"
-#include "file_names.h"
-#include "marks_ready.h"
-#include "proof.h"
-#include "qt_bench_main.h"
-#include "scripted_dialogs.h"
-#include "shell.h"
-#include "step_marks.h"
+#include "platform/file_names.h"
+#include "tests/data/marks_ready.h"
+#include "model/proof.h"
+#include "bench/qt_bench_main.h"
+#include "tests/doubles/scripted_dialogs.h"
+#include "platform/shell.h"
+#include "session/step_marks.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ std::unique_ptr<TProof> LongProof(int steps, bool typedEnd) {
 
 QString WriteProof(const QTemporaryDir& folder, int steps, bool typedEnd) {
   const QString path = folder.filePath(QStringLiteral("long-%1.eq").arg(steps));
-  if (!QFile::exists(path)) LongProof(steps, typedEnd)->SaveToFile(FileNameToBytes(path));
+  if (!QFile::exists(path)) SaveProofFile(*LongProof(steps, typedEnd), FileNameToBytes(path));
   return path;
 }
 
@@ -91,7 +92,7 @@ void BM_ReadProofFile(benchmark::State& state) {
   const std::string path = FileNameToBytes(WriteProof(Folder(), static_cast<int>(state.range(0)), false));
   for (auto _ : state) {
     TProof proof;
-    benchmark::DoNotOptimize(proof.LoadFromFile(path));
+    benchmark::DoNotOptimize(LoadProofFile(proof, path));
   }
 }
 BENCHMARK(BM_ReadProofFile)->Arg(10)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(9)

@@ -4,7 +4,7 @@
 
 #include <QtGlobal>
 
-#include "text_table.h"
+#include "model/text_table.h"
 
 // Runs the registered benchmarks inside a Qt application of the given kind,
 // offscreen unless a platform is asked for, with the text table loaded.

@@ -1,11 +1,11 @@
-#include "arguments.h"
+#include "cli/arguments.h"
 
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
 
-#include "same_file.h"
+#include "files/same_file.h"
 
 std::optional<TRegion> ParseRegionArgument(const std::string& text) {
   std::int32_t fields[4];

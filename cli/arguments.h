@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "region.h"
+#include "model/region.h"
 
 // What a command gets: its own arguments (after the command word), and
 // where to write its output and its one-line errors.

@@ -1,10 +1,10 @@
 #include <iostream>
 #include <optional>
 
-#include "commands.h"
-#include "grid.h"
-#include "rule_applicability.h"
-#include "rule_catalogue.h"
+#include "cli/commands.h"
+#include "model/grid.h"
+#include "rules/rule_applicability.h"
+#include "rules/rule_catalogue.h"
 
 namespace {
 

@@ -1,12 +1,13 @@
 #include <iostream>
 
-#include "axiom_listing.h"
-#include "commands.h"
-#include "file_replace.h"
-#include "load_problem.h"
-#include "locale_compare.h"
-#include "print_job.h"
-#include "rtf_writer.h"
+#include "files/proof_file.h"
+#include "print/axiom_listing.h"
+#include "cli/commands.h"
+#include "files/file_replace.h"
+#include "cli/load_problem.h"
+#include "platform/locale_compare.h"
+#include "print/print_job.h"
+#include "print/rtf_writer.h"
 
 int RunAxioms(const CommandContext& context) {
   std::vector<std::string> entries;

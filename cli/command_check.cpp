@@ -1,10 +1,11 @@
 #include <iostream>
 
-#include "commands.h"
-#include "load_problem.h"
-#include "proof.h"
-#include "proof_check.h"
-#include "rule_catalogue.h"
+#include "files/proof_file.h"
+#include "cli/commands.h"
+#include "cli/load_problem.h"
+#include "model/proof.h"
+#include "rules/proof_check.h"
+#include "rules/rule_catalogue.h"
 
 namespace {
 

@@ -1,11 +1,12 @@
 #include <optional>
 
-#include "commands.h"
-#include "dropped_note.h"
-#include "load_problem.h"
-#include "offscreen_app.h"
-#include "proof.h"
-#include "proof_export.h"
+#include "files/proof_file.h"
+#include "cli/commands.h"
+#include "cli/dropped_note.h"
+#include "cli/load_problem.h"
+#include "cli/offscreen_app.h"
+#include "model/proof.h"
+#include "platform/proof_export.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ int RunExport(const CommandContext& context) {
   TOffscreenApp app;
   TProof proof;
   TLoadReport report;
-  if (!proof.LoadFromFile(*args.file, report)) {
+  if (!LoadProofFile(proof, *args.file, report)) {
     if (StopsTheCommand(report)) return Fail("cannot read " + *args.file + ": " + LoadProblemText(report), 2);
     return Fail("cannot read " + *args.file);
   }

@@ -1,9 +1,9 @@
 #include <iostream>
 
-#include "commands.h"
-#include "grid.h"
-#include "offscreen_app.h"
-#include "qt_canvas.h"
+#include "cli/commands.h"
+#include "model/grid.h"
+#include "cli/offscreen_app.h"
+#include "platform/qt_canvas.h"
 
 // The gap list of every slice, laid out on the default screen canvas.
 int RunLayout(const CommandContext& context) {

@@ -1,7 +1,7 @@
 #include <iostream>
 
-#include "commands.h"
-#include "read_back.h"
+#include "cli/commands.h"
+#include "session/read_back.h"
 
 namespace {
 constexpr std::string_view kStrict = "--strict";

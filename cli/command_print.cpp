@@ -5,13 +5,14 @@
 #include <iostream>
 #include <string_view>
 
-#include "commands.h"
-#include "file_replace.h"
-#include "load_problem.h"
-#include "offscreen_app.h"
-#include "print_dialogs.h"
-#include "print_job.h"
-#include "qt_print_target.h"
+#include "files/proof_file.h"
+#include "cli/commands.h"
+#include "files/file_replace.h"
+#include "cli/load_problem.h"
+#include "cli/offscreen_app.h"
+#include "platform/print_dialogs.h"
+#include "print/print_job.h"
+#include "platform/qt_print_target.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ int RunPrint(const CommandContext& context) {
     const std::string& file = request.files[0];
     TProof proof;
     TLoadReport report;
-    if (!proof.LoadFromFile(file, report)) {
+    if (!LoadProofFile(proof, file, report)) {
       if (StopsTheCommand(report)) return Fail("cannot read " + file + ": " + LoadProblemText(report), 2);
       if (report.problem == TLoadReport::Problem::kCannotOpen || proof.StepCount() == 0)
         return Fail("cannot read " + file, 2);

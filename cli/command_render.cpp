@@ -2,19 +2,20 @@
 #include <cstdint>
 #include <optional>
 
-#include "commands.h"
-#include "load_problem.h"
-#include "grid.h"
-#include "offscreen_app.h"
-#include "paper_canvas.h"
-#include "paper_drawing.h"
-#include "paper_files.h"
-#include "paper_picture.h"
-#include "picture_files.h"
-#include "picture_scale.h"
-#include "proof.h"
-#include "qt_canvas.h"
-#include "spacing_labels.h"
+#include "files/proof_file.h"
+#include "cli/commands.h"
+#include "cli/load_problem.h"
+#include "model/grid.h"
+#include "cli/offscreen_app.h"
+#include "drawing/paper_canvas.h"
+#include "platform/paper_drawing.h"
+#include "cli/paper_files.h"
+#include "drawing/paper_picture.h"
+#include "cli/picture_files.h"
+#include "cli/picture_scale.h"
+#include "model/proof.h"
+#include "platform/qt_canvas.h"
+#include "drawing/spacing_labels.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ int RunRender(const CommandContext& context) {
   } else {
     TProof proof;
     TLoadReport report;
-    if (!proof.LoadFromFile(*args.file, report)) {
+    if (!LoadProofFile(proof, *args.file, report)) {
       if (StopsTheCommand(report)) return Fail("cannot read " + *args.file + ": " + LoadProblemText(report), 2);
       return Fail("cannot read " + *args.file);
     }

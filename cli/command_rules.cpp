@@ -1,9 +1,9 @@
 #include <iostream>
 
-#include "commands.h"
-#include "grid.h"
-#include "rule_applicability.h"
-#include "rule_catalogue.h"
+#include "cli/commands.h"
+#include "model/grid.h"
+#include "rules/rule_applicability.h"
+#include "rules/rule_catalogue.h"
 
 int RunRules(const CommandContext& context) {
   if (context.args.size() != 2) return Fail("rules takes a TERM and a REGION", 2);

@@ -8,12 +8,12 @@
 #include <optional>
 #include <sstream>
 
-#include "commands.h"
-#include "file_replace.h"
-#include "grid.h"
-#include "proof_session.h"
-#include "proof_search.h"
-#include "resident_memory.h"
+#include "cli/commands.h"
+#include "files/file_replace.h"
+#include "model/grid.h"
+#include "session/proof_session.h"
+#include "search/proof_search.h"
+#include "cli/resident_memory.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <iostream>
 
-#include "commands.h"
-#include "grid.h"
+#include "cli/commands.h"
+#include "model/grid.h"
 
 int RunSelect(const CommandContext& context) {
   if (context.args.size() != 2) return Fail("select takes a TERM and a REGION", 2);

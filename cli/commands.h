@@ -1,6 +1,6 @@
 #pragma once
 
-#include "arguments.h"
+#include "cli/arguments.h"
 
 // One file per command.
 int RunNormalize(const CommandContext& context);

@@ -1,9 +1,9 @@
-#include "dropped_note.h"
+#include "cli/dropped_note.h"
 
 #include <cerrno>
 #include <iostream>
 
-#include "dropped_characters.h"
+#include "print/dropped_characters.h"
 
 TWriteResult WriteNotingDropped(const std::string& path, const std::function<TWriteResult()>& write) {
   const TDroppedCharacters dropped;

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "file_replace.h"
+#include "files/file_replace.h"
 
 // Makes and writes the output at `path` through `write`. When it was
 // written without some control characters of its text (SVG and TeX leave

@@ -1,8 +1,9 @@
-#include "load_problem.h"
+#include "cli/load_problem.h"
 
 #include <cstring>
 
-#include "proof_file_limit.h"
+#include "files/proof_file.h"
+#include "files/proof_file_limit.h"
 
 std::string LoadProblemText(const TLoadReport& report) {
   switch (report.problem) {

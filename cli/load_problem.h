@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "proof.h"
+#include "files/proof_file.h"
+#include "model/proof.h"
 
 // The one-line reason a proof file was not read whole, as the commands
 // print it after the file's name.

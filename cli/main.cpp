@@ -4,9 +4,9 @@
 #include <new>
 #include <string_view>
 
-#include "commands.h"
-#include "file_size_signal.h"
-#include "text_table.h"
+#include "cli/commands.h"
+#include "files/file_size_signal.h"
+#include "model/text_table.h"
 
 namespace {
 

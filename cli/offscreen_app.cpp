@@ -1,4 +1,4 @@
-#include "offscreen_app.h"
+#include "cli/offscreen_app.h"
 
 #include <QGuiApplication>
 

@@ -1,6 +1,6 @@
-#include "paper_files.h"
+#include "cli/paper_files.h"
 
-#include "dropped_note.h"
+#include "cli/dropped_note.h"
 
 namespace {
 

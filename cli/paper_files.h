@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "file_replace.h"
-#include "paper_drawing.h"
-#include "picture_files.h"
+#include "files/file_replace.h"
+#include "platform/paper_drawing.h"
+#include "cli/picture_files.h"
 
 // A paper drawing in the file format of its extension, written through
 // ReplaceFile. A .tex file holds the tikzpicture alone. What SVG and TeX

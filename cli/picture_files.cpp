@@ -1,17 +1,17 @@
-#include "picture_files.h"
+#include "cli/picture_files.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QPageSize>
 #include <QPdfWriter>
 
-#include "dropped_note.h"
-#include "file_extension.h"
-#include "file_replace.h"
-#include "grid.h"
-#include "picture_painting.h"
-#include "qt_canvas.h"
-#include "tikz_canvas.h"
+#include "cli/dropped_note.h"
+#include "files/file_extension.h"
+#include "files/file_replace.h"
+#include "model/grid.h"
+#include "platform/picture_painting.h"
+#include "platform/qt_canvas.h"
+#include "platform/tikz_canvas.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "canvas.h"
-#include "file_replace.h"
+#include "drawing/canvas.h"
+#include "files/file_replace.h"
 
 class TGrid;
 class TSelection;

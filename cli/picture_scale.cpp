@@ -1,8 +1,8 @@
-#include "picture_scale.h"
+#include "cli/picture_scale.h"
 
 #include <iostream>
 
-#include "arguments.h"
+#include "cli/arguments.h"
 
 namespace {
 

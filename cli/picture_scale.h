@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "drawn_size.h"
+#include "drawing/drawn_size.h"
 
 // The largest side of a picture that render writes, in pixels: at one pixel
 // per unit, the largest term the windows draw.

@@ -1,4 +1,4 @@
-#include "about_form.h"
+#include "fabout/about_form.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "Execute/execute.h"
+#include "platform/execute.h"
 
 const char* const TAboutForm::kHomePage = "https://ostrak.example.org/vantik2/";
 

@@ -6,9 +6,10 @@
 #include <cstdint>
 #include <string>
 
-#include "proof.h"
-#include "proof_check.h"
-#include "text_table.h"
+#include "files/proof_file.h"
+#include "model/proof.h"
+#include "rules/proof_check.h"
+#include "model/text_table.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)tableReady;
   TProof proof;
   TLoadReport report;
-  if (!proof.ReadFileText(std::string_view(reinterpret_cast<const char*>(data), size), report)) return 0;
+  if (!ReadProofFileText(proof, std::string_view(reinterpret_cast<const char*>(data), size), report)) return 0;
   const TProofCheck check = CheckProof(proof);
   if (!InStepOrder(check, proof.StepCount())) __builtin_trap();
   // An empty file reads as no steps, which no proof is ever saved as: its
@@ -41,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (proof.StepCount() == 0) return 0;
 
   TProof saved;
-  if (!saved.ReadFileText(proof.ToFileText(), report)) __builtin_trap();
+  if (!ReadProofFileText(saved, ProofFileText(proof), report)) __builtin_trap();
   if (CheckProof(saved).Holds() != check.Holds()) __builtin_trap();
   return 0;
 }

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "arguments.h"
-#include "commands.h"
-#include "offscreen_app.h"
-#include "qt_fonts_leak.h"
-#include "text_table.h"
+#include "cli/arguments.h"
+#include "cli/commands.h"
+#include "cli/offscreen_app.h"
+#include "fuzz/qt_fonts_leak.h"
+#include "model/text_table.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "region.h"
+#include "model/region.h"
 
 class TFuzzInput {
  public:

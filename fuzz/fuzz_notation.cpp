@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "grid.h"
-#include "text_table.h"
+#include "model/grid.h"
+#include "model/text_table.h"
 
 namespace {
 std::int32_t Take(const std::uint8_t*& data, std::size_t& size) {

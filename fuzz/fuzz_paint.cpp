@@ -7,11 +7,11 @@
 #include <memory>
 #include <optional>
 
-#include "canvas.h"
-#include "fuzz_input.h"
-#include "grid.h"
-#include "recording_canvas.h"
-#include "text_table.h"
+#include "drawing/canvas.h"
+#include "fuzz/fuzz_input.h"
+#include "model/grid.h"
+#include "tests/data/recording_canvas.h"
+#include "model/text_table.h"
 
 namespace {
 

@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "fuzz_input.h"
-#include "print_fakes.h"
-#include "print_job.h"
-#include "proof.h"
-#include "text_table.h"
+#include "files/proof_file.h"
+#include "fuzz/fuzz_input.h"
+#include "tests/data/print_fakes.h"
+#include "print/print_job.h"
+#include "model/proof.h"
+#include "model/text_table.h"
 
 namespace {
 
@@ -52,14 +53,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   auto proof = std::make_unique<TProof>();
   TLoadReport report;
-  proof->ReadFileText(bytes, report);
+  ReadProofFileText(*proof, bytes, report);
   TPrintResult result;
   if (collection) {
     // The proof between breaks, and once more with a break after it.
     std::vector<TCollectionEntry> entries;
     for (std::int32_t i = 0; i < breaks; ++i) entries.push_back({kBreakEntry, nullptr, {}});
     auto again = std::make_unique<TProof>();
-    again->ReadFileText(bytes, report);
+    ReadProofFileText(*again, bytes, report);
     entries.push_back({"/some/folder/a proof.eq", std::move(proof), {}});
     entries.push_back({kBreakEntry, nullptr, {}});
     entries.push_back({"again.eq", std::move(again), {}});

@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "proof.h"
-#include "text_table.h"
+#include "files/proof_file.h"
+#include "model/proof.h"
+#include "model/text_table.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static bool tableReady = (CreateTextTable(), true);
@@ -14,10 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TProof proof;
   TLoadReport report;
   // A blank file reads as no steps; the program never writes a proof without one.
-  if (!proof.ReadFileText(bytes, report) || proof.StepCount() == 0) return 0;
+  if (!ReadProofFileText(proof, bytes, report) || proof.StepCount() == 0) return 0;
 
   TProof reread;
-  if (!reread.ReadFileText(proof.ToFileText(), report)) __builtin_trap();
+  if (!ReadProofFileText(reread, ProofFileText(proof), report)) __builtin_trap();
   if (reread.StepCount() != proof.StepCount()) __builtin_trap();
   for (std::int32_t i = 0; i < proof.StepCount(); ++i) {
     const TStep &a = *proof.Step(i), &b = *reread.Step(i);

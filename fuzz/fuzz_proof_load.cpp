@@ -7,10 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "grid.h"
-#include "proof.h"
-#include "scratch_file.h"
-#include "text_table.h"
+#include "files/proof_file.h"
+#include "model/grid.h"
+#include "model/proof.h"
+#include "fuzz/scratch_file.h"
+#include "model/text_table.h"
 
 namespace {
 
@@ -42,13 +43,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   TProof fromFile, fromBytes;
   TLoadReport fileReport, bytesReport;
-  const bool fileRead = fromFile.LoadFromFile(file.Path(), fileReport);
-  const bool bytesRead = fromBytes.ReadFileText(bytes, bytesReport);
+  const bool fileRead = LoadProofFile(fromFile, file.Path(), fileReport);
+  const bool bytesRead = ReadProofFileText(fromBytes, bytes, bytesReport);
   if (fileRead != bytesRead || fileReport.problem != bytesReport.problem ||
       fileReport.failedStep != bytesReport.failedStep || !SameSteps(fromFile, fromBytes))
     __builtin_trap();
   if (stepsRead != bytesRead || stepReport.problem != bytesReport.problem ||
-      stepReport.failedStep != bytesReport.failedStep || fromBytes.ToFileText() != stepByStep.ToFileText() ||
+      stepReport.failedStep != bytesReport.failedStep || ProofFileText(fromBytes) != ProofFileText(stepByStep) ||
       !SameSteps(stepByStep, fromBytes))
     __builtin_trap();
   return 0;

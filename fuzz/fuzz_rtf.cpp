@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "axiom_listing.h"
-#include "proof.h"
-#include "rtf_writer.h"
-#include "text_table.h"
-#include "utf8.h"
+#include "files/proof_file.h"
+#include "print/axiom_listing.h"
+#include "model/proof.h"
+#include "print/rtf_writer.h"
+#include "model/text_table.h"
+#include "model/utf8.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   TProof proof;
   TLoadReport report;
-  proof.ReadFileText(bytes, report);
+  ReadProofFileText(proof, bytes, report);
   TAxiomCollector collector;
   collector.AddProof(proof);
   ExpectReadsBack(collector.Lines(CompareIgnoringAsciiCase));

@@ -16,10 +16,10 @@
 #include <sstream>
 #include <string>
 
-#include "grid.h"
-#include "rule_applicability.h"
-#include "rule_catalogue.h"
-#include "text_table.h"
+#include "model/grid.h"
+#include "rules/rule_applicability.h"
+#include "rules/rule_catalogue.h"
+#include "model/text_table.h"
 
 namespace {
 

@@ -8,16 +8,16 @@
 #include <memory>
 #include <string>
 
-#include "drawn_size.h"
-#include "fuzz_input.h"
-#include "grid.h"
-#include "offscreen_app.h"
-#include "qt_fonts_leak.h"
-#include "qt_canvas.h"
-#include "tex_escape.h"
-#include "tex_groups.h"
-#include "text_table.h"
-#include "tikz_canvas.h"
+#include "drawing/drawn_size.h"
+#include "fuzz/fuzz_input.h"
+#include "model/grid.h"
+#include "cli/offscreen_app.h"
+#include "fuzz/qt_fonts_leak.h"
+#include "platform/qt_canvas.h"
+#include "print/tex_escape.h"
+#include "fuzz/tex_groups.h"
+#include "model/text_table.h"
+#include "platform/tikz_canvas.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "desktop_registration.h"
+#include "platform/desktop_registration.h"
 
 #include <QDir>
 #include <QProcess>
@@ -9,8 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "file_names.h"
-#include "file_replace.h"
+#include "platform/file_names.h"
+#include "files/file_replace.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "file_names.h"
+#include "platform/file_names.h"
 
 #include <cstdint>
 
-#include "utf8.h"
+#include "model/utf8.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "file_watch.h"
+#include "platform/file_watch.h"
 
 #include <QFileInfo>
 #include <QFileSystemWatcher>

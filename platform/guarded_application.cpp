@@ -1,9 +1,9 @@
-#include "guarded_application.h"
+#include "platform/guarded_application.h"
 
 #include <cstdio>
 #include <new>
 
-#include "dialogs.h"
+#include "platform/dialogs.h"
 
 namespace {
 const char* const kOutOfMemoryText = "There was not enough memory to finish the last command; it stopped where it was.";

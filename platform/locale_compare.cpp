@@ -1,4 +1,4 @@
-#include "locale_compare.h"
+#include "platform/locale_compare.h"
 
 #include <QCollator>
 #include <QLocale>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "axiom_listing.h"
+#include "print/axiom_listing.h"
 
 // The user's locale-aware, case-insensitive comparison of UTF-8 texts.
 TTextCompare LocaleCompareIgnoringCase();

@@ -1,8 +1,8 @@
-#include "model_event_presenter.h"
+#include "platform/model_event_presenter.h"
 
 #include <QApplication>
 
-#include "dialogs.h"
+#include "platform/dialogs.h"
 
 TModelEventPresenter::TModelEventPresenter(TDialogs& dialogs, QWidget* owner)
     : previous_(SetModelEventHook([this, &dialogs, owner](ModelEvent event) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model_events.h"
+#include "model/model_events.h"
 
 class TDialogs;
 class QWidget;

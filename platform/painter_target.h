@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "qt_canvas.h"
+#include "platform/qt_canvas.h"
 
 // Points a canvas at a painter for as long as this lives, then back at
 // the painter it had. The canvas stays the same object (the paint box's

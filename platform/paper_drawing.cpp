@@ -1,4 +1,4 @@
-#include "paper_drawing.h"
+#include "platform/paper_drawing.h"
 
 #include <QBuffer>
 #include <QPageSize>
@@ -6,10 +6,10 @@
 
 #include <cmath>
 
-#include "layout.h"
-#include "picture_painting.h"
-#include "qt_canvas.h"
-#include "tikz_canvas.h"
+#include "drawing/layout.h"
+#include "platform/picture_painting.h"
+#include "platform/qt_canvas.h"
+#include "platform/tikz_canvas.h"
 
 namespace {
 

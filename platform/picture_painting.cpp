@@ -1,4 +1,4 @@
-#include "picture_painting.h"
+#include "platform/picture_painting.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -7,12 +7,12 @@
 #include <memory>
 #include <new>
 
-#include "cell_shading.h"
-#include "dropped_characters.h"
-#include "grid.h"
-#include "painter_target.h"
-#include "qt_canvas.h"
-#include "utf8.h"
+#include "drawing/cell_shading.h"
+#include "print/dropped_characters.h"
+#include "model/grid.h"
+#include "platform/painter_target.h"
+#include "platform/qt_canvas.h"
+#include "model/utf8.h"
 
 bool PaintPicture(QPaintDevice& device, TQtCanvas& canvas, const TPictureDrawing& draw) {
   QPainter painter;

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "region.h"
+#include "model/region.h"
 
 class QPaintDevice;
 class QPainter;

@@ -1,4 +1,4 @@
-#include "print_dialogs.h"
+#include "platform/print_dialogs.h"
 
 #include <QDialogButtonBox>
 #include <QPageLayout>

@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "print_job.h"
+#include "print/print_job.h"
 
 class QPrinter;
 class QWidget;

@@ -1,4 +1,4 @@
-#include "proof_export.h"
+#include "platform/proof_export.h"
 
 #include <QBuffer>
 #include <QPageSize>
@@ -10,13 +10,13 @@
 #include <cmath>
 #include <cstdio>
 
-#include "file_extension.h"
-#include "paper_canvas.h"
-#include "paper_drawing.h"
-#include "picture_painting.h"
-#include "print_job.h"
-#include "qt_canvas.h"
-#include "tikz_canvas.h"
+#include "files/file_extension.h"
+#include "drawing/paper_canvas.h"
+#include "platform/paper_drawing.h"
+#include "platform/picture_painting.h"
+#include "print/print_job.h"
+#include "platform/qt_canvas.h"
+#include "platform/tikz_canvas.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "file_replace.h"
-#include "proof_chain.h"
+#include "files/file_replace.h"
+#include "print/proof_chain.h"
 
 class TProof;
 

@@ -1,4 +1,4 @@
-#include "qt_canvas.h"
+#include "platform/qt_canvas.h"
 
 #include <QPainter>
 #include <QPaintDevice>

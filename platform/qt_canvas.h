@@ -14,7 +14,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "canvas.h"
+#include "drawing/canvas.h"
 
 class QPainter;
 class QPaintDevice;

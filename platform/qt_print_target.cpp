@@ -1,10 +1,10 @@
-#include "qt_print_target.h"
+#include "platform/qt_print_target.h"
 
 #include <QFile>
 #include <QPrinter>
 #include <algorithm>
 
-#include "qt_canvas.h"
+#include "platform/qt_canvas.h"
 
 TQtPrintTarget::TQtPrintTarget(QPrinter& printer)
     : printer_(printer), copiesAsked_(printer.copyCount()), canvas_(std::make_unique<TQtCanvas>(&printer)) {}

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <memory>
 
-#include "print_target.h"
+#include "print/print_target.h"
 
 class QPrinter;
 class TQtCanvas;

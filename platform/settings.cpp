@@ -1,9 +1,9 @@
-#include "settings.h"
+#include "platform/settings.h"
 
 #include <QSettings>
 #include <QVariantList>
 
-#include "file_names.h"
+#include "platform/file_names.h"
 
 namespace {
 QSettings Store() { return QSettings(QStringLiteral("Ostrak"), QStringLiteral("Vantik")); }

@@ -1,10 +1,10 @@
-#include "tikz_canvas.h"
+#include "platform/tikz_canvas.h"
 
 #include <QFontInfo>
 
 #include <cstdio>
 
-#include "tex_escape.h"
+#include "print/tex_escape.h"
 
 namespace {
 

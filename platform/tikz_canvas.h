@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "canvas.h"
-#include "qt_canvas.h"
+#include "drawing/canvas.h"
+#include "platform/qt_canvas.h"
 
 // A canvas that writes a TikZ picture with the geometry any other canvas
 // gets: one pixel is 0.75 pt (96 pixels to the inch), y grows downwards.

@@ -1,4 +1,4 @@
-#include "window_turns.h"
+#include "platform/window_turns.h"
 
 #include <QWidget>
 

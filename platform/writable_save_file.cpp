@@ -1,7 +1,7 @@
-#include "writable_save_file.h"
+#include "platform/writable_save_file.h"
 
-#include "file_names.h"
-#include "file_replace.h"
+#include "platform/file_names.h"
+#include "files/file_replace.h"
 
 QString AskWritableSaveFile(TDialogs& dialogs, QWidget* owner, const TFileDialogRequest& request) {
   for (;;) {

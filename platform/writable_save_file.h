@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "dialogs.h"
+#include "platform/dialogs.h"
 
 // The save dialog that never hands back a file the user may not write: a
 // read-only choice is refused with a message saying why, and the dialog

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text_table.h"
+#include "model/text_table.h"
 
 // A text table of the test's own, fresh when the test starts and again when
 // it ends, so that the texts of other tests neither count nor get reclaimed.

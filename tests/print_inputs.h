@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "print_job.h"
+#include "print/print_job.h"
 
 // A proof file of n steps on the term <-.-[t].>-; step i > 0 is made by
 // rule 3 with the comment "rule i"; the listed steps are key steps.

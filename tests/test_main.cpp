@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "text_table.h"
+#include "model/text_table.h"
 
 namespace {
 class TextTableEnvironment : public ::testing::Environment {

@@ -1,9 +1,9 @@
 // Entry point of the test programs that need a QApplication (offscreen).
 #include <gtest/gtest.h>
 
-#include "guarded_application.h"
+#include "platform/guarded_application.h"
 
-#include "text_table.h"
+#include "model/text_table.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));

@@ -1,14 +1,15 @@
 // Builds the example proofs by applying offered rules, and saves them with
-// TProof::SaveToFile, so that the files in examples/ are exactly what the
+// SaveProofFile, so that the files in examples/ are exactly what the
 // program writes and check clean.
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "proof.h"
-#include "rule_applicability.h"
-#include "rule_catalogue.h"
-#include "text_table.h"
+#include "files/proof_file.h"
+#include "model/proof.h"
+#include "rules/rule_applicability.h"
+#include "rules/rule_catalogue.h"
+#include "model/text_table.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ bool Write(const std::string& path, const char* start, const std::vector<Step>& 
     if (s.term) proof.LastStep()->grid->Parse(s.term);
     if (s.comment) proof.LastStep()->comment = s.comment;
   }
-  if (!proof.SaveToFile(path)) {
+  if (!SaveProofFile(proof, path)) {
     std::cerr << "make-examples: cannot write " << path << "\n";
     return false;
   }

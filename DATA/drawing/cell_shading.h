@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "canvas.h"
-#include "pixel_mapping.h"
-#include "region.h"
+#include "drawing/canvas.h"
+#include "drawing/pixel_mapping.h"
+#include "model/region.h"
 
 class TGrid;
 

@@ -1,6 +1,6 @@
-#include "drawn_size.h"
+#include "drawing/drawn_size.h"
 
-#include "grid.h"
+#include "model/grid.h"
 
 bool TooBigToLayOut(const TGrid& grid) {
   return grid.ColumnCount() > kLargestDrawnSide || grid.AllCells().size() > kMostDrawnCells;

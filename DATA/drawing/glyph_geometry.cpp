@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "canvas.h"
-#include "glyphs.h"
-#include "paper_style.h"
+#include "drawing/canvas.h"
+#include "drawing/glyphs.h"
+#include "drawing/paper_style.h"
 
 std::int32_t Interp(std::int32_t x, std::int32_t xA, std::int32_t xB, std::int32_t yA, std::int32_t yB) {
   if (xA == xB) return yA;

@@ -1,10 +1,10 @@
-#include "glyphs.h"
+#include "drawing/glyphs.h"
 
 #include <cstdlib>
 
-#include "canvas.h"
-#include "glyphs_paper.h"
-#include "paper_style.h"
+#include "drawing/canvas.h"
+#include "drawing/glyphs_paper.h"
+#include "drawing/paper_style.h"
 
 namespace {
 

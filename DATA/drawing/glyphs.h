@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "cell_word.h"
-#include "pixel_mapping.h"
+#include "model/cell_word.h"
+#include "drawing/pixel_mapping.h"
 
 class TCanvas;
 struct TPoint;

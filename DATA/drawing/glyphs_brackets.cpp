@@ -1,7 +1,7 @@
 #include <cstdlib>
 
-#include "canvas.h"
-#include "glyphs.h"
+#include "drawing/canvas.h"
+#include "drawing/glyphs.h"
 
 // K and L: a filled square bracket whose stem stands in the middle of the
 // column and whose arms reach the bracket side at its first and last port.

@@ -1,6 +1,6 @@
-#include "canvas.h"
-#include "glyphs.h"
-#include "paper_style.h"
+#include "drawing/canvas.h"
+#include "drawing/glyphs.h"
+#include "drawing/paper_style.h"
 
 // A bang fans out from a point to its right ports, a close gathers its left
 // ports into one: a bundle around the first port reaching the outer edge,

@@ -1,9 +1,9 @@
 #include <string>
 
-#include "canvas.h"
-#include "glyphs.h"
-#include "path_text.h"
-#include "text_table.h"
+#include "drawing/canvas.h"
+#include "drawing/glyphs.h"
+#include "drawing/path_text.h"
+#include "model/text_table.h"
 
 namespace {
 

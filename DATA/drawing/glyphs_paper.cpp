@@ -1,12 +1,12 @@
-#include "glyphs_paper.h"
+#include "drawing/glyphs_paper.h"
 
 #include <algorithm>
 #include <string>
 
-#include "canvas.h"
-#include "glyphs.h"
-#include "paper_style.h"
-#include "text_table.h"
+#include "drawing/canvas.h"
+#include "drawing/glyphs.h"
+#include "drawing/paper_style.h"
+#include "model/text_table.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "cell_word.h"
-#include "pixel_mapping.h"
+#include "model/cell_word.h"
+#include "drawing/pixel_mapping.h"
 
 class TCanvas;
 struct TPaperStyle;

@@ -1,12 +1,12 @@
 #include <algorithm>
 #include <string>
 
-#include "canvas.h"
-#include "cell_shading.h"
-#include "glyphs.h"
-#include "grid.h"
-#include "pixel_mapping.h"
-#include "spacing_labels.h"
+#include "drawing/canvas.h"
+#include "drawing/cell_shading.h"
+#include "drawing/glyphs.h"
+#include "model/grid.h"
+#include "drawing/pixel_mapping.h"
+#include "drawing/spacing_labels.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "canvas.h"
-#include "grid.h"
-#include "pixel_mapping.h"
+#include "drawing/canvas.h"
+#include "model/grid.h"
+#include "drawing/pixel_mapping.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "canvas.h"
-#include "grid.h"
-#include "layout.h"
-#include "layout_fills.h"
+#include "drawing/canvas.h"
+#include "model/grid.h"
+#include "drawing/layout.h"
+#include "drawing/layout_fills.h"
 
 std::pair<TFraction, TFraction> TFillLists::SumFills(std::int32_t column, std::int32_t wire) const {
   TFraction unsatisfied = TFraction::Zero();

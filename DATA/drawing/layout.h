@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "cell_word.h"
-#include "column_view.h"
-#include "fraction.h"
-#include "tvec.h"
+#include "model/cell_word.h"
+#include "model/column_view.h"
+#include "model/fraction.h"
+#include "model/tvec.h"
 
 class TCanvas;
 

@@ -1,9 +1,9 @@
-#include "layout_compaction.h"
+#include "drawing/layout_compaction.h"
 
 #include <algorithm>
 
-#include "grid.h"
-#include "layout.h"
+#include "model/grid.h"
+#include "drawing/layout.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "fraction.h"
+#include "model/fraction.h"
 
 // Extra space a slice needs, recorded while one layout runs. A satisfied
 // fill is already in its own slice and only the slices to its left must

@@ -1,11 +1,11 @@
 #include <algorithm>
 
-#include "canvas.h"
-#include "grid.h"
-#include "glyphs_paper.h"
-#include "layout.h"
-#include "paper_style.h"
-#include "text_table.h"
+#include "drawing/canvas.h"
+#include "model/grid.h"
+#include "drawing/glyphs_paper.h"
+#include "drawing/layout.h"
+#include "drawing/paper_style.h"
+#include "model/text_table.h"
 
 std::int32_t CellWidth(TCanvas& canvas, CellWord cell, std::int32_t unit) {
   if (const TPaperStyle* paper = canvas.PaperStyle()) return PaperCellWidth(canvas, *paper, cell, unit);

@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "canvas.h"
-#include "layout.h"
-#include "text_table.h"
+#include "drawing/canvas.h"
+#include "drawing/layout.h"
+#include "model/text_table.h"
 
 TFraction SumOfGaps(const TVec& list) {
   TFraction sum = TFraction::Zero();

@@ -1,4 +1,4 @@
-#include "paper_canvas.h"
+#include "drawing/paper_canvas.h"
 
 #include <algorithm>
 #include <vector>

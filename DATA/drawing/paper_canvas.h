@@ -4,8 +4,8 @@
 #include <limits>
 #include <string>
 
-#include "canvas.h"
-#include "paper_style.h"
+#include "drawing/canvas.h"
+#include "drawing/paper_style.h"
 
 // The canvas pictures for papers are laid out and drawn on. It measures on
 // one canvas (so a layout made once holds for every output), draws on a

@@ -1,14 +1,14 @@
-#include "paper_picture.h"
+#include "drawing/paper_picture.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "fraction.h"
-#include "grid.h"
-#include "layout.h"
-#include "layout_compaction.h"
-#include "paper_canvas.h"
-#include "pixel_mapping.h"
+#include "model/fraction.h"
+#include "model/grid.h"
+#include "drawing/layout.h"
+#include "drawing/layout_compaction.h"
+#include "drawing/paper_canvas.h"
+#include "drawing/pixel_mapping.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "canvas.h"
+#include "drawing/canvas.h"
 
 class TGrid;
 class TPaperCanvas;

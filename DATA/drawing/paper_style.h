@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "canvas.h"
-#include "layout.h"
+#include "drawing/canvas.h"
+#include "drawing/layout.h"
 
 // Pictures for papers are drawn on a canvas whose pixel is 1/kLayoutScale
 // of a layout unit, so the layout's fractions land exactly and every

@@ -1,12 +1,12 @@
-#include "pixel_mapping.h"
+#include "drawing/pixel_mapping.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "canvas.h"
-#include "fraction.h"
-#include "grid.h"
-#include "layout.h"
+#include "drawing/canvas.h"
+#include "model/fraction.h"
+#include "model/grid.h"
+#include "drawing/layout.h"
 
 namespace {
 

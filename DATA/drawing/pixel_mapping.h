@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "canvas.h"
-#include "cell_word.h"
-#include "tvec.h"
+#include "drawing/canvas.h"
+#include "model/cell_word.h"
+#include "model/tvec.h"
 
 class TGrid;
 

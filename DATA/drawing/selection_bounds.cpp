@@ -1,9 +1,9 @@
-#include "selection_bounds.h"
+#include "drawing/selection_bounds.h"
 
 #include <algorithm>
 
-#include "grid.h"
-#include "pixel_mapping.h"
+#include "model/grid.h"
+#include "drawing/pixel_mapping.h"
 
 std::optional<TRect> SelectionBounds(TCanvas& canvas, const TGrid& grid, const TRect& rect, const TSelection& selection) {
   if (rect.Width() <= 0 || rect.Height() <= 0) return std::nullopt;

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "canvas.h"
+#include "drawing/canvas.h"
 
 class TGrid;
 class TSelection;

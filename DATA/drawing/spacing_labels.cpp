@@ -1,8 +1,8 @@
-#include "spacing_labels.h"
+#include "drawing/spacing_labels.h"
 
 #include <algorithm>
 
-#include "canvas.h"
+#include "drawing/canvas.h"
 
 std::string SpacingLabel(CellWord entry) {
   return std::to_string(FractionNumerator(entry)) + "/" + std::to_string(FractionDenominator(entry));

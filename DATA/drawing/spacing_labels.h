@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "cell_word.h"
-#include "tvec.h"
+#include "model/cell_word.h"
+#include "model/tvec.h"
 
 class TCanvas;
 

@@ -1,8 +1,8 @@
-#include "text_elision.h"
+#include "drawing/text_elision.h"
 
 #include <vector>
 
-#include "canvas.h"
+#include "drawing/canvas.h"
 
 namespace {
 

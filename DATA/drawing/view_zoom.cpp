@@ -1,4 +1,4 @@
-#include "view_zoom.h"
+#include "drawing/view_zoom.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "display_name.h"
+#include "files/display_name.h"
 
 std::string DisplayName(const std::string& path) {
   if (path.empty()) return "[Unnamed]";

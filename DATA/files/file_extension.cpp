@@ -1,4 +1,4 @@
-#include "file_extension.h"
+#include "files/file_extension.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "file_replace.h"
+#include "files/file_replace.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -9,9 +9,9 @@
 #include <cerrno>
 #include <cstring>
 
-#include "extended_attributes.h"
-#include "save_temporaries.h"
-#include "write_target.h"
+#include "files/extended_attributes.h"
+#include "files/save_temporaries.h"
+#include "files/write_target.h"
 
 namespace {
 

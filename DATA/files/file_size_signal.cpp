@@ -1,4 +1,4 @@
-#include "file_size_signal.h"
+#include "files/file_size_signal.h"
 
 #include <signal.h>
 

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "file_replace.h"
-#include "proof.h"
-#include "proof_file_limit.h"
-#include "proof_file_scan.h"
-#include "proof_file_texts.h"
-#include "text_table.h"
+#include "files/file_replace.h"
+#include "files/proof_file.h"
+#include "files/proof_file_limit.h"
+#include "files/proof_file_scan.h"
+#include "files/proof_file_texts.h"
+#include "model/text_table.h"
 
 namespace {
 
@@ -83,12 +83,13 @@ bool HoldsNul(std::string_view line) { return line.find('\0') != std::string_vie
 
 }  // namespace
 
-std::string TProof::ToFileText() const {
-  std::string out = std::to_string(StepCount()) + "\r\n";
+std::string ProofFileText(const TProof& proof) {
+  std::string out = std::to_string(proof.StepCount()) + "\r\n";
   // A term line need not read back as itself, so a pending one is written
   // through a grid, and stays pending.
   std::unique_ptr<TGrid> pendingGrid;
-  for (const auto& step : steps_) {
+  for (std::int32_t i = 0; i < proof.StepCount(); ++i) {
+    const TStep* step = &proof.StoredStep(i);
     const TRegion& r = step->region;
     out += std::to_string(step->key ? 1 : 0) + ",(" + std::to_string(r.firstCell) + "," +
            std::to_string(r.endCell) + ")," + std::to_string(r.anchorEdge) + "," +
@@ -105,13 +106,13 @@ std::string TProof::ToFileText() const {
   return out;
 }
 
-bool TProof::SaveToFile(const std::string& path) const {
+bool SaveProofFile(const TProof& proof, const std::string& path) {
   TWriteResult result;
-  return SaveToFile(path, result);
+  return SaveProofFile(proof, path, result);
 }
 
-bool TProof::SaveToFile(const std::string& path, TWriteResult& result) const {
-  result = ReplaceFile(path, ToFileText());
+bool SaveProofFile(const TProof& proof, const std::string& path, TWriteResult& result) {
+  result = ReplaceFile(path, ProofFileText(proof));
   if (!result.Ok()) errno = result.error;
   return result.Ok();
 }
@@ -227,30 +228,40 @@ bool ReadProofFile(const std::string& path, TLoadReport& report, const TStepSink
   return ReadFile(path, report, [&](std::string&& bytes) { return ReadProofText(bytes, report, take); });
 }
 
-bool TProof::ReadFileText(std::string_view bytes, TLoadReport& report) {
-  return ReadOwnSteps(std::string(bytes), report);
-}
+namespace {
 
-bool TProof::ReadOwnSteps(std::string bytes, TLoadReport& report) {
-  DeleteAllSteps();
+// Replaces the proof's steps by those of the bytes, which their pending
+// terms share.
+bool ReadOwnSteps(TProof& proof, std::string bytes, TLoadReport& report) {
   const auto kept = std::make_shared<const std::string>(std::move(bytes));
+  std::vector<std::unique_ptr<TStep>> steps;
   const bool read = ReadText(*kept, TTermReading{false, kept}, report,
-                             [this](std::unique_ptr<TStep> step) { steps_.push_back(std::move(step)); });
+                             [&](std::unique_ptr<TStep> step) { steps.push_back(std::move(step)); });
   // Whether a label fits the text table is known only by interning it;
   // where one might not, every term is read now, in file order, so that the
   // report says so as when terms were read with their steps.
-  if (TextsSurelyFit(*kept)) return read;
+  const bool surelyFit = TextsSurelyFit(*kept);
   const std::uint64_t refusedBefore = TheTextTable().RefusedCount();
-  for (const auto& step : steps_) step->ParsePendingTerm();
+  if (!surelyFit)
+    for (const auto& step : steps) step->ParsePendingTerm();
+  proof.ReplaceSteps(std::move(steps));
+  if (surelyFit) return read;
   return ReportDroppedTexts(report, refusedBefore);
 }
 
-bool TProof::LoadFromFile(const std::string& path) {
-  TLoadReport report;
-  return LoadFromFile(path, report);
+}  // namespace
+
+bool ReadProofFileText(TProof& proof, std::string_view bytes, TLoadReport& report) {
+  proof.ReplaceSteps({});
+  return ReadOwnSteps(proof, std::string(bytes), report);
 }
 
-bool TProof::LoadFromFile(const std::string& path, TLoadReport& report) {
-  DeleteAllSteps();
-  return ReadFile(path, report, [&](std::string&& bytes) { return ReadOwnSteps(std::move(bytes), report); });
+bool LoadProofFile(TProof& proof, const std::string& path) {
+  TLoadReport report;
+  return LoadProofFile(proof, path, report);
+}
+
+bool LoadProofFile(TProof& proof, const std::string& path, TLoadReport& report) {
+  proof.ReplaceSteps({});
+  return ReadFile(path, report, [&](std::string&& bytes) { return ReadOwnSteps(proof, std::move(bytes), report); });
 }

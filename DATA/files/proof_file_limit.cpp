@@ -1,4 +1,4 @@
-#include "proof_file_limit.h"
+#include "files/proof_file_limit.h"
 
 std::string TooLargeReason(std::uint64_t bytes) {
   return "too large: " + std::to_string(bytes) + " bytes, where a proof file may hold at most " +

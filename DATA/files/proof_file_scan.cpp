@@ -1,4 +1,4 @@
-#include "proof_file_scan.h"
+#include "files/proof_file_scan.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "proof_file_texts.h"
+#include "files/proof_file_texts.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
-#include "notation_reading.h"
-#include "text_table.h"
+#include "model/notation_reading.h"
+#include "model/text_table.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "save_temporaries.h"
+#include "files/save_temporaries.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "write_target.h"
+#include "files/write_target.h"
 
 #include <unistd.h>
 

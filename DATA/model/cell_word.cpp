@@ -1,6 +1,6 @@
-#include "cell_word.h"
+#include "model/cell_word.h"
 
-#include "tvec.h"
+#include "model/tvec.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "cell_word.h"
+#include "model/cell_word.h"
 
 // The cells of one column of a grid, top to bottom. Reading past the end
 // gives 0 (ckNone), as a TVec does. Valid until the grid changes.

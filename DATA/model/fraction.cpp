@@ -1,4 +1,4 @@
-#include "fraction.h"
+#include "model/fraction.h"
 
 #include <cstdlib>
 #include <limits>

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "cell_word.h"
+#include "model/cell_word.h"
 
 // An exact fraction of a layout unit. Every operation returns it
 // normalised: numerator and denominator within 13 bits where that can be

@@ -1,8 +1,8 @@
-#include "grid.h"
+#include "model/grid.h"
 
 #include <algorithm>
 
-#include "text_table.h"
+#include "model/text_table.h"
 
 // Every grid, copies included, is known to the text table, which reclaims
 // only texts that no grid uses.

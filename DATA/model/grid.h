@@ -7,13 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "cell_word.h"
-#include "column_view.h"
-#include "pixel_mapping.h"
-#include "region.h"
-#include "rule_number.h"
-#include "text_user.h"
-#include "tvec.h"
+#include "model/cell_word.h"
+#include "model/column_view.h"
+#include "drawing/pixel_mapping.h"
+#include "model/region.h"
+#include "model/rule_number.h"
+#include "model/text_user.h"
+#include "model/tvec.h"
 
 class TCanvas;
 struct TRect;

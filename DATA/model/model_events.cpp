@@ -1,4 +1,4 @@
-#include "model_events.h"
+#include "model/model_events.h"
 
 #include <utility>
 

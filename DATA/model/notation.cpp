@@ -1,9 +1,9 @@
 // The one-line text notation of terms: Parse reads it, ToText writes it.
 #include <string>
 
-#include "grid.h"
-#include "notation_reading.h"
-#include "text_table.h"
+#include "model/grid.h"
+#include "model/notation_reading.h"
+#include "model/text_table.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "cell_word.h"
+#include "model/cell_word.h"
 
 namespace notation_reading {
 

@@ -1,4 +1,4 @@
-#include "notation_table.h"
+#include "model/notation_table.h"
 
 namespace {
 // A bang box around one wire, between two plain wires.

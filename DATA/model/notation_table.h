@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "region.h"
+#include "model/region.h"
 
 // The glyphs of the text notation as users are taught them: the Notation
 // window draws each beside its text, and the README's "Typing terms"

@@ -1,6 +1,6 @@
-#include "proof.h"
+#include "model/proof.h"
 
-#include "rule_catalogue.h"
+#include "rules/rule_catalogue.h"
 
 TProof::TProof() { steps_.push_back(std::make_unique<TStep>("dummy step at start of proof")); }
 
@@ -26,6 +26,11 @@ void TProof::ReadEveryTerm() const {
 }
 
 void TProof::PushStep(std::unique_ptr<TStep> step) { steps_.push_back(std::move(step)); }
+
+void TProof::ReplaceSteps(std::vector<std::unique_ptr<TStep>> steps) {
+  DeleteAllSteps();
+  steps_ = std::move(steps);
+}
 
 std::unique_ptr<TStep> TProof::PopStep() {
   if (steps_.empty()) return nullptr;

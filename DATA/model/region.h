@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "inline_vector.h"
-#include "tvec.h"
+#include "model/inline_vector.h"
+#include "model/tvec.h"
 
 // The columns between two column edges and a run of cells of the anchor
 // column; the traced outline follows the wires. anchorEdge -1: no region.

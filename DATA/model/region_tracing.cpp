@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "grid.h"
-#include "model_events.h"
+#include "model/grid.h"
+#include "model/model_events.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "step.h"
+#include "model/step.h"
 
 TStep::TStep(std::string stepName)
     : name(std::move(stepName)), grid(std::make_unique<TGrid>("Step " + name + " has a startgrid")) {}

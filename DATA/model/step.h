@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "grid.h"
-#include "region.h"
+#include "model/grid.h"
+#include "model/region.h"
 
 // The term line of a step read from a file, inside the file's bytes, which
 // all the steps read from them share.

@@ -1,10 +1,10 @@
-#include "text_table.h"
+#include "model/text_table.h"
 
 #include <algorithm>
 #include <functional>
 
-#include "grid.h"
-#include "model_events.h"
+#include "model/grid.h"
+#include "model/model_events.h"
 
 namespace {
 std::unique_ptr<TextTable>& TableSlot() {

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "cell_word.h"
-#include "text_user.h"
+#include "model/cell_word.h"
+#include "model/text_user.h"
 
 class TGrid;
 

@@ -1,4 +1,4 @@
-#include "tvec.h"
+#include "model/tvec.h"
 
 #include <algorithm>
 #include <cassert>

@@ -1,4 +1,4 @@
-#include "utf8.h"
+#include "model/utf8.h"
 
 std::optional<TUtf8Char> DecodeUtf8At(std::string_view text, std::size_t i) {
   if (i >= text.size()) return std::nullopt;

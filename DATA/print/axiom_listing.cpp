@@ -1,9 +1,10 @@
-#include "axiom_listing.h"
+#include "print/axiom_listing.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "rule_catalogue.h"
+#include "files/proof_file.h"
+#include "rules/rule_catalogue.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ bool TAxiomCollector::AddFile(const std::string& path) {
 }
 
 bool TAxiomCollector::AddFile(const std::string& path, TLoadReport& report) {
-  if (!reading_.LoadFromFile(path, report)) return false;
+  if (!LoadProofFile(reading_, path, report)) return false;
   AddProof(reading_);
   return true;
 }

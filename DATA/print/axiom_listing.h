@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "proof.h"
+#include "files/proof_file.h"
+#include "model/proof.h"
 
 // Orders two texts: negative, zero or positive. The windows pass the user's
 // locale-aware, case-insensitive comparison; the model does not know locales.

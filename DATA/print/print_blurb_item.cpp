@@ -1,8 +1,8 @@
-#include "print_blurb_item.h"
+#include "print/print_blurb_item.h"
 
 #include <algorithm>
 
-#include "canvas.h"
+#include "drawing/canvas.h"
 
 namespace {
 

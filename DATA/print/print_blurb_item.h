@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "print_item.h"
-#include "print_target.h"
-#include "step.h"
+#include "print/print_item.h"
+#include "print/print_target.h"
+#include "model/step.h"
 
 // "To show that": the first term "=" the last term, as wide as the page,
 // ruled off below. The steps belong to their proof.

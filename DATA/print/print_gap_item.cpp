@@ -1,6 +1,6 @@
-#include "print_gap_item.h"
+#include "print/print_gap_item.h"
 
-#include "canvas.h"
+#include "drawing/canvas.h"
 
 TGapPrintItem::TGapPrintItem(TPrintTarget& printer, std::int32_t lines) {
   TCanvas& canvas = printer.Canvas();

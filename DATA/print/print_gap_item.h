@@ -1,7 +1,7 @@
 #pragma once
 
-#include "print_item.h"
-#include "print_target.h"
+#include "print/print_item.h"
+#include "print/print_target.h"
 
 // Vertical space of a number of 14-point lines, as wide as the page; with
 // no lines it only ends the current row.

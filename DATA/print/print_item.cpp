@@ -1,3 +1,3 @@
-#include "print_item.h"
+#include "print/print_item.h"
 
 void TPrintItem::Draw(TCanvas&) {}

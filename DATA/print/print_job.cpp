@@ -1,15 +1,16 @@
 // The print commands: which items a proof or a collection prints, in which
 // order, with what status, and where a cancel takes effect.
-#include "print_job.h"
+#include "print/print_job.h"
 
 #include <algorithm>
 
-#include "display_name.h"
-#include "print_blurb_item.h"
-#include "print_gap_item.h"
-#include "print_page_composer.h"
-#include "print_step_item.h"
-#include "print_title_item.h"
+#include "files/proof_file.h"
+#include "files/display_name.h"
+#include "print/print_blurb_item.h"
+#include "print/print_gap_item.h"
+#include "print/print_page_composer.h"
+#include "print/print_step_item.h"
+#include "print/print_title_item.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ std::vector<TCollectionEntry> ReadCollection(const std::vector<std::string>& ent
     TCollectionEntry entry{path, nullptr, {}};
     if (path != kBreakEntry) {
       entry.proof = std::make_unique<TProof>();
-      entry.proof->LoadFromFile(path, entry.report);
+      LoadProofFile(*entry.proof, path, entry.report);
     }
     read.push_back(std::move(entry));
   }

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "print_target.h"
-#include "proof.h"
+#include "files/proof_file.h"
+#include "print/print_target.h"
+#include "model/proof.h"
 
 // The most copies the print dialog lets the user ask for.
 inline constexpr std::int32_t kMaxPrintCopies = 999;

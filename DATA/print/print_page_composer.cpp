@@ -1,8 +1,8 @@
-#include "print_page_composer.h"
+#include "print/print_page_composer.h"
 
 #include <algorithm>
 
-#include "print_gap_item.h"
+#include "print/print_gap_item.h"
 
 void TPageComposer::InitComposer() {
   items_.clear();

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "print_item.h"
-#include "print_target.h"
+#include "print/print_item.h"
+#include "print/print_target.h"
 
 // Flows print items left to right into rows no wider than 90 % of the page
 // and rows top to bottom into pages; a page is printed, `copies` times in a

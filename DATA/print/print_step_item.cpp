@@ -1,9 +1,9 @@
-#include "print_step_item.h"
+#include "print/print_step_item.h"
 
 #include <algorithm>
 
-#include "canvas.h"
-#include "text_elision.h"
+#include "drawing/canvas.h"
+#include "drawing/text_elision.h"
 
 namespace {
 

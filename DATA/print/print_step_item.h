@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "print_item.h"
-#include "print_target.h"
-#include "step.h"
+#include "print/print_item.h"
+#include "print/print_target.h"
+#include "model/step.h"
 
 // One step: its comment above, its number over "=" on the left, and the
 // picture of its term with the region the next rule rewrote highlighted.

@@ -1,6 +1,6 @@
-#include "print_title_item.h"
+#include "print/print_title_item.h"
 
-#include "canvas.h"
+#include "drawing/canvas.h"
 
 namespace {
 constexpr char kTitleFont[] = "Arial";

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "print_item.h"
-#include "print_target.h"
+#include "print/print_item.h"
+#include "print/print_target.h"
 
 // A title line in 14-point Arial on a white band as wide as the page.
 class TTitlePrintItem : public TPrintItem {

@@ -1,12 +1,12 @@
-#include "proof_chain.h"
+#include "print/proof_chain.h"
 
 #include <algorithm>
 
-#include "grid.h"
-#include "layout.h"
-#include "paper_canvas.h"
-#include "proof.h"
-#include "rule_catalogue.h"
+#include "model/grid.h"
+#include "drawing/layout.h"
+#include "drawing/paper_canvas.h"
+#include "model/proof.h"
+#include "rules/rule_catalogue.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "canvas.h"
-#include "paper_picture.h"
-#include "region.h"
+#include "drawing/canvas.h"
+#include "drawing/paper_picture.h"
+#include "model/region.h"
 
 class TPaperCanvas;
 class TProof;

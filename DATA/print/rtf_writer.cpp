@@ -1,9 +1,9 @@
-#include "rtf_writer.h"
+#include "print/rtf_writer.h"
 
 #include <cstdint>
 #include <cstdio>
 
-#include "utf8.h"
+#include "model/utf8.h"
 
 namespace {
 

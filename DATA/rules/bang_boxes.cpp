@@ -1,10 +1,10 @@
 // Rules that make, resize and remove bang boxes around plain wires.
 // A box of size r is a bang (r + 1 wire ends on its right: the marker line
 // and r wires), a marker cell in every column it spans, and a close.
-#include "rewrite_helpers.h"
-#include "rewrite_site.h"
-#include "rule_family.h"
-#include "selected_block.h"
+#include "rules/rewrite_helpers.h"
+#include "rules/rewrite_site.h"
+#include "rules/rule_family.h"
+#include "rules/selected_block.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "block_view.h"
+#include "rules/block_view.h"
 
 #include <algorithm>
 
-#include "model_events.h"
+#include "model/model_events.h"
 
 namespace {
 

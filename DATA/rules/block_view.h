@@ -4,9 +4,9 @@
 #include <span>
 #include <vector>
 
-#include "grid.h"
-#include "inline_vector.h"
-#include "region.h"
+#include "model/grid.h"
+#include "model/inline_vector.h"
+#include "model/region.h"
 
 // The selected block of a grid read in place: one column per span of a
 // traced selection, each the cells of that span. A span past its column's

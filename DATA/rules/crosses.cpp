@@ -1,9 +1,9 @@
 // Rules of crosses: splitting and merging (B5), the braid (T10),
 // cancelling pairs (B4) and absorbing a wire beside a pair (T13).
-#include "rewrite_helpers.h"
-#include "rewrite_site.h"
-#include "rule_family.h"
-#include "selected_block.h"
+#include "rules/rewrite_helpers.h"
+#include "rules/rewrite_site.h"
+#include "rules/rule_family.h"
+#include "rules/selected_block.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // (T7), crosses beside them (B2), widening and narrowing (B7) and the line.
 #include <vector>
 
-#include "rewrite_helpers.h"
-#include "rewrite_site.h"
-#include "rule_family.h"
-#include "selected_block.h"
+#include "rules/rewrite_helpers.h"
+#include "rules/rewrite_site.h"
+#include "rules/rule_family.h"
+#include "rules/selected_block.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Rules that exchange the nesting of two bang boxes: !!T = !!xTx. The
 // outer box of size F directly holds the inner box of size G at its top.
-#include "rewrite_helpers.h"
-#include "rewrite_site.h"
-#include "rule_family.h"
-#include "selected_block.h"
+#include "rules/rewrite_helpers.h"
+#include "rules/rewrite_site.h"
+#include "rules/rule_family.h"
+#include "rules/selected_block.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Rules of nu and omega cells: B1 (a fork or join meeting them leaves a
 // wire) and "pouf. nw" (a nu straight into an omega vanishes).
-#include "rewrite_helpers.h"
-#include "rewrite_site.h"
-#include "rule_family.h"
-#include "selected_block.h"
+#include "rules/rewrite_helpers.h"
+#include "rules/rewrite_site.h"
+#include "rules/rule_family.h"
+#include "rules/selected_block.h"
 
 namespace {
 

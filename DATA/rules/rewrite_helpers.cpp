@@ -1,4 +1,4 @@
-#include "rewrite_helpers.h"
+#include "rules/rewrite_helpers.h"
 
 #include <algorithm>
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "cell_word.h"
-#include "column_view.h"
-#include "inline_vector.h"
-#include "tvec.h"
+#include "model/cell_word.h"
+#include "model/column_view.h"
+#include "model/inline_vector.h"
+#include "model/tvec.h"
 
 // One column of a replacement, built top to bottom. Columns are short, so
 // the first cells are held in place.

@@ -1,12 +1,12 @@
 // The splice that puts a replacement into the selected cells, and the
 // column operations that widen, and delete, the selected block.
-#include "rewrite_site.h"
+#include "rules/rewrite_site.h"
 
 #include <algorithm>
 #include <cassert>
 
-#include "rewrite_helpers.h"
-#include "rule_applicability.h"
+#include "rules/rewrite_helpers.h"
+#include "rules/rule_applicability.h"
 
 TRewriteSite::TRewriteSite(const TGrid& source, TGrid& result, const TRegion& region)
     : source_(source), result_(result), region_(region) {

@@ -4,11 +4,11 @@
 #include <optional>
 #include <span>
 
-#include "block_view.h"
-#include "grid.h"
-#include "inline_vector.h"
-#include "region.h"
-#include "rewrite_helpers.h"
+#include "rules/block_view.h"
+#include "model/grid.h"
+#include "model/inline_vector.h"
+#include "model/region.h"
+#include "rules/rewrite_helpers.h"
 
 // Where a rule rewrites a term: the region, its traced selection and a view
 // of the selected block. The identity columns a rewrite adds beside the

@@ -1,10 +1,10 @@
 // Which rules the popup offers for a region: each rule's offer test on the
 // selected block, run in menu order.
-#include "rule_applicability.h"
+#include "rules/rule_applicability.h"
 
-#include "rule_catalogue.h"
-#include "rule_family.h"
-#include "selected_block.h"
+#include "rules/rule_catalogue.h"
+#include "rules/rule_family.h"
+#include "rules/selected_block.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "grid.h"
-#include "region.h"
-#include "rule_number.h"
-#include "tvec.h"
+#include "model/grid.h"
+#include "model/region.h"
+#include "model/rule_number.h"
+#include "model/tvec.h"
 
 // Appends the rules whose left-hand side matches the region of the grid, in
 // menu order: the groups separated by the marker 2, "Manual" (1) last.

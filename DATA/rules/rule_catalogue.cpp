@@ -1,4 +1,4 @@
-#include "rule_catalogue.h"
+#include "rules/rule_catalogue.h"
 
 #include <algorithm>
 #include <array>

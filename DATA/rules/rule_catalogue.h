@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "rule_number.h"
+#include "model/rule_number.h"
 
 // The rule's name as the user sees it; ".." for a number outside 0-63.
 std::string RuleName(TRuleNumber rule);

@@ -1,8 +1,8 @@
 // TGrid::ApplyRule and CopyWithRule: the entry points through which a rule
 // rewrites a grid.
-#include "grid.h"
-#include "rewrite_site.h"
-#include "rule_family.h"
+#include "model/grid.h"
+#include "rules/rewrite_site.h"
+#include "rules/rule_family.h"
 
 void TGrid::RewriteFrom(const TGrid& source, TRuleNumber rule, TRegion& region) {
   if (const TRuleHome* home = RuleHome(rule)) {

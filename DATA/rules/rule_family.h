@@ -4,7 +4,7 @@
 // test and its rewrite.
 #include <span>
 
-#include "rule_number.h"
+#include "model/rule_number.h"
 
 class TRewriteSite;
 class TSelectedBlock;

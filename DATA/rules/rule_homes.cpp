@@ -1,7 +1,7 @@
 // Rule number -> offer test and rewrite, gathered from the family files.
 #include <array>
 
-#include "rule_family.h"
+#include "rules/rule_family.h"
 
 namespace {
 

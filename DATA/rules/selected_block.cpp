@@ -1,4 +1,4 @@
-#include "selected_block.h"
+#include "rules/selected_block.h"
 
 #include <algorithm>
 

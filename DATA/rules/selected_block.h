@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <limits>
 
-#include "block_view.h"
-#include "grid.h"
-#include "region.h"
-#include "tvec.h"
+#include "rules/block_view.h"
+#include "model/grid.h"
+#include "model/region.h"
+#include "model/tvec.h"
 
 // The selected block as the applicability tests see it: the grid, the traced
 // selection and a view of the selected cells, one column per selected

@@ -1,4 +1,4 @@
-#include "chain_proof.h"
+#include "search/chain_proof.h"
 
 std::unique_ptr<TProof> ChainProof(const TGrid& start, const std::vector<TRuleStep>& steps) {
   auto proof = std::make_unique<TProof>();

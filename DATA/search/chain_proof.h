@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "grid.h"
-#include "proof.h"
-#include "successors.h"
+#include "model/grid.h"
+#include "model/proof.h"
+#include "search/successors.h"
 
 // The proof whose first step is the start and whose further steps are the
 // rule steps, made as the editor makes them.

@@ -9,7 +9,7 @@
 // rightward one, the one anchored at its own first column on the run it
 // has there; that one comes first, and the leftward walk keeps track of
 // whether tracing rightwards from where it has got to gives its spans back.
-#include "distinct_regions.h"
+#include "search/distinct_regions.h"
 
 #include <algorithm>
 

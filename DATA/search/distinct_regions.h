@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "grid.h"
-#include "region.h"
+#include "model/grid.h"
+#include "model/region.h"
 
 // One region for every distinct set of cells that the regions of the grid
 // select, in a fixed order: two regions that select the same cells offer

@@ -1,10 +1,10 @@
-#include "predecessors.h"
+#include "search/predecessors.h"
 
 #include <optional>
 
-#include "reverse_steps.h"
-#include "rewrite_helpers.h"
-#include "rule_applicability.h"
+#include "search/reverse_steps.h"
+#include "rules/rewrite_helpers.h"
+#include "rules/rule_applicability.h"
 
 bool StepsTo(const TGrid& x, const TRuleStep& step, const std::string& to, TGrid& scratch) {
   if (!RegionSelectsCells(x, step.region) || !RuleIsOffered(x, step.rule, step.region)) return false;

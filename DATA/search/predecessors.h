@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "grid.h"
-#include "rule_applicability.h"
-#include "rule_number.h"
-#include "successors.h"
+#include "model/grid.h"
+#include "rules/rule_applicability.h"
+#include "model/rule_number.h"
+#include "search/successors.h"
 
 // A term that may step to the goal-side term by one offered rule step, and
 // the step to try: the generators propose, CheckedStep decides.

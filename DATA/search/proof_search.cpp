@@ -2,7 +2,7 @@
 // frontier's terms, offer every successor (on the goal's end, every
 // predecessor) to this end's visited set and look for it in the other end's,
 // which no one changes meanwhile.
-#include "proof_search.h"
+#include "search/proof_search.h"
 
 #include <algorithm>
 #include <chrono>
@@ -13,14 +13,14 @@
 #include <thread>
 #include <tuple>
 
-#include "chain_proof.h"
-#include "memory_budget.h"
-#include "predecessors.h"
-#include "proof_check.h"
-#include "rewrite_helpers.h"
-#include "text_table.h"
-#include "visited_set.h"
-#include "worker_pool.h"
+#include "search/chain_proof.h"
+#include "search/memory_budget.h"
+#include "search/predecessors.h"
+#include "rules/proof_check.h"
+#include "rules/rewrite_helpers.h"
+#include "model/text_table.h"
+#include "search/visited_set.h"
+#include "search/worker_pool.h"
 
 std::int32_t OuterLeftWires(const TGrid& grid) { return grid.ColumnCount() ? TotalLeftArity(grid, 0) : 0; }
 std::int32_t OuterRightWires(const TGrid& grid) {

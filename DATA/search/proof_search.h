@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "grid.h"
-#include "search_observer.h"
-#include "search_remains.h"
-#include "successors.h"
+#include "model/grid.h"
+#include "search/search_observer.h"
+#include "search/search_remains.h"
+#include "search/successors.h"
 
 struct TSearchLimits {
   std::int32_t maxSteps = 6;

@@ -1,7 +1,7 @@
-#include "reverse_steps.h"
+#include "search/reverse_steps.h"
 
-#include "rewrite_helpers.h"
-#include "rule_number.h"
+#include "rules/rewrite_helpers.h"
+#include "model/rule_number.h"
 
 std::vector<std::vector<CellWord>> WireBundlings(std::int32_t wires) {
   if (wires <= 0) return {{}};

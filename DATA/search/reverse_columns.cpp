@@ -1,6 +1,6 @@
-#include "reverse_steps.h"
+#include "search/reverse_steps.h"
 
-#include "rule_number.h"
+#include "model/rule_number.h"
 
 void ReverseInsertedColumns(const TGrid& y, TCandidates& out) {
   if (y.ColumnCount() < 2) return;

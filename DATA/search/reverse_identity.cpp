@@ -1,11 +1,11 @@
-#include "reverse_steps.h"
+#include "search/reverse_steps.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "rewrite_helpers.h"
-#include "rule_number.h"
+#include "rules/rewrite_helpers.h"
+#include "model/rule_number.h"
 
 namespace {
 

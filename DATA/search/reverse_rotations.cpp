@@ -1,10 +1,10 @@
-#include "reverse_steps.h"
+#include "search/reverse_steps.h"
 
 #include <memory>
 #include <optional>
 
-#include "rewrite_helpers.h"
-#include "rule_number.h"
+#include "rules/rewrite_helpers.h"
+#include "model/rule_number.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "reverse_steps.h"
+#include "search/reverse_steps.h"
 
 #include <optional>
 
-#include "rule_number.h"
+#include "model/rule_number.h"
 
 // Rules 12, 13, 38 and 39 merge a staircase of crosses, or collapse a fan
 // of forks or joins, into one cell and leave the other columns plain; the

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "grid.h"
-#include "predecessors.h"
+#include "model/grid.h"
+#include "search/predecessors.h"
 
 // Rules 3 and 4: y without one of its columns.
 void ReverseInsertedColumns(const TGrid& y, TCandidates& out);

@@ -5,12 +5,12 @@
 #include <utility>
 #include <vector>
 
-#include "distinct_regions.h"
-#include "grid.h"
-#include "region.h"
-#include "rule_applicability.h"
-#include "rule_number.h"
-#include "tvec.h"
+#include "search/distinct_regions.h"
+#include "model/grid.h"
+#include "model/region.h"
+#include "rules/rule_applicability.h"
+#include "model/rule_number.h"
+#include "model/tvec.h"
 
 // One rule step: a rule applied to a region of the term before it.
 struct TRuleStep {

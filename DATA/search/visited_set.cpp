@@ -1,4 +1,4 @@
-#include "visited_set.h"
+#include "search/visited_set.h"
 
 TVisitedSet::TEntry* TVisitedSet::Offer(const std::string& text, std::size_t hash, std::int32_t level,
                                         const TVisitOrder& order, const TRuleStep& step, const TGrid& grid, bool& added) {

@@ -8,8 +8,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "grid.h"
-#include "successors.h"
+#include "model/grid.h"
+#include "search/successors.h"
 
 // Where a term was reached from, in the order a single thread would reach
 // it: the parent node, the part of the parent's work (on the goal's end,

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "proof.h"
+#include "model/proof.h"
 
 // A proof of one step whose term is the given text.
 inline std::unique_ptr<TProof> ProofOfTerm(std::string_view term) {

@@ -1,9 +1,9 @@
 // The document as a whole: new and close, and the shown step.
-#include "proof_session.h"
+#include "session/proof_session.h"
 
-#include "model_events.h"
-#include "proof_of_term.h"
-#include "rule_applicability.h"
+#include "model/model_events.h"
+#include "session/proof_of_term.h"
+#include "rules/rule_applicability.h"
 
 TProofSession::TProofSession(TProofSessionObserver* observer)
     : observer_(observer), proof_(std::make_unique<TProof>()) {}

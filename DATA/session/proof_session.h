@@ -7,16 +7,17 @@
 #include <string_view>
 #include <vector>
 
-#include "file_replace.h"
-#include "proof.h"
-#include "proof_session_observer.h"
-#include "region.h"
-#include "rule_number.h"
-#include "same_file.h"
-#include "selection_keys.h"
-#include "step.h"
-#include "step_marks.h"
-#include "successors.h"
+#include "files/proof_file.h"
+#include "files/file_replace.h"
+#include "model/proof.h"
+#include "session/proof_session_observer.h"
+#include "model/region.h"
+#include "model/rule_number.h"
+#include "files/same_file.h"
+#include "session/selection_keys.h"
+#include "model/step.h"
+#include "session/step_marks.h"
+#include "search/successors.h"
 
 // How Load went. kRefused: the file could not be opened or is not a
 // regular file, and the session is as it was. kWhole: the proof is shown

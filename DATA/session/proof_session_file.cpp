@@ -3,9 +3,10 @@
 #include <new>
 #include <optional>
 
-#include "model_events.h"
-#include "proof_of_term.h"
-#include "proof_session.h"
+#include "files/proof_file.h"
+#include "model/model_events.h"
+#include "session/proof_of_term.h"
+#include "session/proof_session.h"
 
 namespace {
 // Whether the reader got as far as the file's contents. Where it did not,
@@ -38,7 +39,7 @@ TProofRead TProofSession::Read(const std::string& path) {
     {
       // Labels that do not fit are told once, by the caller.
       const TQuietModelEvents quiet;
-      read.whole = proof->LoadFromFile(path, read.report);
+      read.whole = LoadProofFile(*proof, path, read.report);
       if (proof->StepCount() > 0) proof->Step(0);
     }
     if (ContentsWereRead(read.report.problem)) read.proof = std::move(proof);
@@ -92,7 +93,7 @@ TWriteResult TProofSession::Save() {
 
 TWriteResult TProofSession::SaveAs(const std::string& path) {
   TWriteResult written;
-  if (!proof_->SaveToFile(path, written)) return written;
+  if (!SaveProofFile(*proof_, path, written)) return written;
   NameFile(path, StampOf(path));
   readOnly_ = false;
   SetModified(false);

@@ -3,7 +3,7 @@
 // found together; each record of a deletion of n steps carries n.
 #include <algorithm>
 
-#include "proof_session.h"
+#include "session/proof_session.h"
 
 namespace {
 std::unique_ptr<TStep> PopTop(std::vector<std::unique_ptr<TStep>>& list) {

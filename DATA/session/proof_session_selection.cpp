@@ -1,5 +1,5 @@
 // The selection on the shown step, and the region a step keeps of it.
-#include "proof_session.h"
+#include "session/proof_session.h"
 
 bool TProofSession::CanSelect() const {
   if (atLastStep_) return true;

@@ -1,6 +1,6 @@
 // Steps added at the end: a rule applied to the selection, or a chain of
 // rule steps found together.
-#include "proof_session.h"
+#include "session/proof_session.h"
 
 void TProofSession::PushUndoRecord(TRuleNumber rule, const TRegion& region, std::int32_t undoCount) {
   auto entry = std::make_unique<TStep>("Did an operation: adding it to the undo list");

@@ -1,13 +1,13 @@
 // Each step's mark, checked on a worker from copies of the steps.
-#include "step_marks.h"
+#include "session/step_marks.h"
 
 #include <algorithm>
 #include <atomic>
 #include <mutex>
 
-#include "proof_check.h"
-#include "text_table.h"
-#include "worker_thread.h"
+#include "rules/proof_check.h"
+#include "model/text_table.h"
+#include "session/worker_thread.h"
 
 namespace {
 

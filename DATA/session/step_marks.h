@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "proof.h"
+#include "model/proof.h"
 
 class TWorkerThread;
 

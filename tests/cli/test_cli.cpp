@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "cli_run.h"
-#include "grid.h"
-#include "proof.h"
-#include "temp_folder.h"
+#include "files/proof_file.h"
+#include "tests/cli/cli_run.h"
+#include "model/grid.h"
+#include "model/proof.h"
+#include "tests/temp_folder.h"
 
 namespace {
 
@@ -203,9 +204,9 @@ TEST(Cli, CheckReportsStepsThatDoNotFollow) {
   region = {0, 2, 0, 1};
   proof.AddStep(50, region);
   const std::string good = folder.Path("good.eq"), bad = folder.Path("bad.eq");
-  ASSERT_TRUE(proof.SaveToFile(good));
+  ASSERT_TRUE(SaveProofFile(proof, good));
   proof.LastStep()->grid->Parse("<.<");
-  ASSERT_TRUE(proof.SaveToFile(bad));
+  ASSERT_TRUE(SaveProofFile(proof, bad));
 
   const CliRun passing = RunCli({"check", good});
   EXPECT_EQ(passing.code, 0) << passing.out;

@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "cli_run.h"
-#include "print_inputs.h"
-#include "proof.h"
-#include "rule_catalogue.h"
-#include "temp_folder.h"
-#include "tex_compile.h"
+#include "files/proof_file.h"
+#include "tests/cli/cli_run.h"
+#include "tests/print_inputs.h"
+#include "model/proof.h"
+#include "rules/rule_catalogue.h"
+#include "tests/temp_folder.h"
+#include "tests/tex_compile.h"
 
 namespace fs = std::filesystem;
 
@@ -50,7 +51,7 @@ std::string Squeezed(const std::string& text) {
 // What each "=" of a proof carries, in order.
 std::vector<std::string> RelationNames(const std::string& path) {
   TProof proof;
-  EXPECT_TRUE(proof.LoadFromFile(path));
+  EXPECT_TRUE(LoadProofFile(proof, path));
   std::vector<std::string> names;
   for (std::int32_t i = 1; i < proof.StepCount(); ++i) {
     const TStep& step = *proof.Step(i);

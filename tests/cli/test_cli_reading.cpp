@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "cli_run.h"
-#include "temp_folder.h"
+#include "tests/cli/cli_run.h"
+#include "tests/temp_folder.h"
 
 namespace fs = std::filesystem;
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "cli_run.h"
-#include "temp_folder.h"
-#include "tex_compile.h"
+#include "tests/cli/cli_run.h"
+#include "tests/temp_folder.h"
+#include "tests/tex_compile.h"
 
 namespace {
 

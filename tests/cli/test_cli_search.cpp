@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "cli_run.h"
-#include "temp_folder.h"
-#include "wide_terms.h"
+#include "tests/cli/cli_run.h"
+#include "tests/temp_folder.h"
+#include "tests/wide_terms.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 
-#include "cli_run.h"
-#include "print_inputs.h"
-#include "temp_folder.h"
+#include "tests/cli/cli_run.h"
+#include "tests/print_inputs.h"
+#include "tests/temp_folder.h"
 
 namespace fs = std::filesystem;
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "block_view.h"
-#include "grid.h"
+#include "rules/block_view.h"
+#include "model/grid.h"
 
 // The notation of a selected block, as if its columns were a term.
 inline std::string BlockText(const TBlockView& block) {

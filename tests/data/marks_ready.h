@@ -4,7 +4,7 @@
 #include <condition_variable>
 #include <mutex>
 
-#include "step_marks.h"
+#include "session/step_marks.h"
 
 // The ready call of step marks as a signal that the owner's thread waits
 // for, so that a test takes the marks as a window's event loop would.

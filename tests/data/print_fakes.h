@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "canvas.h"
-#include "print_item.h"
-#include "print_job.h"
-#include "print_target.h"
+#include "drawing/canvas.h"
+#include "print/print_item.h"
+#include "print/print_job.h"
+#include "print/print_target.h"
 
 // A canvas of simple fixed metrics that writes down the text it is asked to
 // draw: every character is `size` pixels wide, every line 2 x size high,

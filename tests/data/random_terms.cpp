@@ -1,11 +1,11 @@
-#include "random_terms.h"
+#include "tests/data/random_terms.h"
 
 #include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "text_table.h"
+#include "model/text_table.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "grid.h"
+#include "model/grid.h"
 
 // Seeded random terms whose columns meet: every column's right arity equals
 // the next column's left arity. Wires are tracked by what they carry (a

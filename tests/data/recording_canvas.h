@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "canvas.h"
+#include "drawing/canvas.h"
 
 // A canvas with fixed, simple metrics that records what is drawn.
 // A font of s points is sizeToPixels(s) pixels tall (2 s by default); a

@@ -8,9 +8,9 @@
 #include <ostream>
 #include <string>
 
-#include "grid.h"
-#include "proof.h"
-#include "rewrite_helpers.h"
+#include "model/grid.h"
+#include "model/proof.h"
+#include "rules/rewrite_helpers.h"
 
 // The anchor edge, far edge, first and end cell of a region.
 inline std::string RegionNumbers(const TRegion& r) {

@@ -6,9 +6,9 @@
 #include <map>
 #include <string>
 
-#include "grid.h"
-#include "random_terms.h"
-#include "rule_applicability.h"
+#include "model/grid.h"
+#include "tests/data/random_terms.h"
+#include "rules/rule_applicability.h"
 
 struct TFailure {
   std::string term, region, result, fault;

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "grid.h"
-#include "random_terms.h"
-#include "successors.h"
+#include "model/grid.h"
+#include "tests/data/random_terms.h"
+#include "search/successors.h"
 
 struct TSearchPair {
   std::string from, to;

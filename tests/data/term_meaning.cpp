@@ -1,9 +1,9 @@
-#include "term_meaning.h"
+#include "tests/data/term_meaning.h"
 
 #include <bit>
 #include <random>
 
-#include "text_table.h"
+#include "model/text_table.h"
 
 std::int32_t TupleCount(std::int32_t wires) {
   std::int32_t count = 1;

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "grid.h"
+#include "model/grid.h"
 
 inline constexpr std::int32_t kValues = 3;
 // Edges wider than this are not read: a relation is a table of

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "grid.h"
-#include "rewrite_checks.h"
-#include "rule_applicability.h"
-#include "rule_catalogue.h"
+#include "model/grid.h"
+#include "tests/data/rewrite_checks.h"
+#include "rules/rule_applicability.h"
+#include "rules/rule_catalogue.h"
 
 namespace {
 

@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "axiom_listing.h"
-#include "proof.h"
-#include "temp_folder.h"
+#include "files/proof_file.h"
+#include "print/axiom_listing.h"
+#include "model/proof.h"
+#include "tests/temp_folder.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ class AxiomListingTest : public ::testing::Test, protected TTempFolder {
       proof.PushStep(std::move(step));
     }
     const std::string path = Path(name);
-    EXPECT_TRUE(proof.SaveToFile(path));
+    EXPECT_TRUE(SaveProofFile(proof, path));
     return path;
   }
 };

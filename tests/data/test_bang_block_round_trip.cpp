@@ -7,11 +7,11 @@
 #include <random>
 #include <string>
 
-#include "grid.h"
-#include "random_terms.h"
-#include "rewrite_helpers.h"
-#include "rule_applicability.h"
-#include "rule_number.h"
+#include "model/grid.h"
+#include "tests/data/random_terms.h"
+#include "rules/rewrite_helpers.h"
+#include "rules/rule_applicability.h"
+#include "model/rule_number.h"
 
 namespace {
 

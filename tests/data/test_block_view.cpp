@@ -3,10 +3,10 @@
 #include <memory>
 #include <random>
 
-#include "block_text.h"
-#include "block_view.h"
-#include "grid.h"
-#include "random_terms.h"
+#include "tests/data/block_text.h"
+#include "rules/block_view.h"
+#include "model/grid.h"
+#include "tests/data/random_terms.h"
 
 // On every region of random terms the view shows what copying the
 // selection out gives, cell for cell.

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "cell_shading.h"
-#include "grid.h"
-#include "recording_canvas.h"
+#include "drawing/cell_shading.h"
+#include "model/grid.h"
+#include "tests/data/recording_canvas.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "cell_word.h"
-#include "grid.h"
-#include "tvec.h"
+#include "model/cell_word.h"
+#include "model/grid.h"
+#include "model/tvec.h"
 
 TEST(CellWord, CrossWithAnEmptyBundleIsAWire) {
   struct Case {

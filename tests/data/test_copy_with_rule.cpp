@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "grid.h"
-#include "random_terms.h"
-#include "rewrite_checks.h"
-#include "rewrite_site.h"
-#include "rule_applicability.h"
-#include "rule_family.h"
+#include "model/grid.h"
+#include "tests/data/random_terms.h"
+#include "tests/data/rewrite_checks.h"
+#include "rules/rewrite_site.h"
+#include "rules/rule_applicability.h"
+#include "rules/rule_family.h"
 
 namespace {
 

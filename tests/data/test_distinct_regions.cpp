@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "distinct_regions.h"
-#include "grid.h"
-#include "random_terms.h"
-#include "rule_applicability.h"
+#include "search/distinct_regions.h"
+#include "model/grid.h"
+#include "tests/data/random_terms.h"
+#include "rules/rule_applicability.h"
 
 namespace {
 

@@ -13,11 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "as_nobody.h"
-#include "file_replace.h"
-#include "posix_acl.h"
-#include "proof.h"
-#include "temp_folder.h"
+#include "files/proof_file.h"
+#include "tests/as_nobody.h"
+#include "files/file_replace.h"
+#include "tests/posix_acl.h"
+#include "model/proof.h"
+#include "tests/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -236,7 +237,7 @@ TEST_F(FileReplace, TemporariesOfKilledSavesGoWithTheNextSave) {
       ::setrlimit(RLIMIT_CORE, &noCore);
       ::setrlimit(RLIMIT_FSIZE, &small);
       std::signal(SIGXFSZ, SIG_DFL);
-      big.SaveToFile(path);
+      SaveProofFile(big, path);
       ::_exit(0);
     }
     int status = 0;

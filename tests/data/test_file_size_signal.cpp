@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <string>
 
-#include "file_replace.h"
-#include "file_size_signal.h"
-#include "temp_folder.h"
+#include "files/file_replace.h"
+#include "files/file_size_signal.h"
+#include "tests/temp_folder.h"
 
 namespace {
 

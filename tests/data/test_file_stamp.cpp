@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <functional>
 
-#include "proof_session.h"
-#include "same_file.h"
-#include "temp_folder.h"
+#include "session/proof_session.h"
+#include "files/same_file.h"
+#include "tests/temp_folder.h"
 
 namespace {
 const std::string kProof = "1\r\n0,(0,1),0,1,0\r\n\r\n-.-\r\n";

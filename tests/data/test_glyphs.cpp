@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "glyphs.h"
-#include "recording_canvas.h"
-#include "text_table.h"
+#include "drawing/glyphs.h"
+#include "tests/data/recording_canvas.h"
+#include "model/text_table.h"
 
 using Ops = std::vector<std::string>;
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "grid.h"
+#include "model/grid.h"
 
 namespace {
 

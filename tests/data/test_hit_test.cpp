@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "grid.h"
-#include "pixel_mapping.h"
-#include "recording_canvas.h"
+#include "model/grid.h"
+#include "drawing/pixel_mapping.h"
+#include "tests/data/recording_canvas.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "grid.h"
-#include "layout.h"
-#include "recording_canvas.h"
+#include "model/grid.h"
+#include "drawing/layout.h"
+#include "tests/data/recording_canvas.h"
 
 namespace {
 

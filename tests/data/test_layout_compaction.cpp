@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "grid.h"
-#include "layout.h"
-#include "layout_compaction.h"
-#include "random_terms.h"
-#include "recording_canvas.h"
+#include "model/grid.h"
+#include "drawing/layout.h"
+#include "drawing/layout_compaction.h"
+#include "tests/data/random_terms.h"
+#include "tests/data/recording_canvas.h"
 
 namespace {
 

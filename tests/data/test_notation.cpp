@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "grid.h"
-#include "text_table.h"
+#include "model/grid.h"
+#include "model/text_table.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "grid.h"
-#include "notation_table.h"
-#include "read_back.h"
+#include "model/grid.h"
+#include "model/notation_table.h"
+#include "session/read_back.h"
 
 namespace {
 // The README's table of glyphs, from its header row to the blank line.

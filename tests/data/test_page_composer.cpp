@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "print_fakes.h"
-#include "print_page_composer.h"
+#include "tests/data/print_fakes.h"
+#include "print/print_page_composer.h"
 
 namespace {
 

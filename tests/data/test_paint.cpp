@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "grid.h"
-#include "recording_canvas.h"
-#include "text_table.h"
+#include "model/grid.h"
+#include "tests/data/recording_canvas.h"
+#include "model/text_table.h"
 
 namespace {
 

@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "fresh_text_table.h"
-#include "proof.h"
-#include "temp_folder.h"
-#include "text_table.h"
+#include "files/proof_file.h"
+#include "tests/fresh_text_table.h"
+#include "model/proof.h"
+#include "tests/temp_folder.h"
+#include "model/text_table.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ TEST_F(PendingTerms, AStepReadLaterReadsAsWhenReadAtOnce) {
   TLoadReport atOnceReport, laterReport;
   const auto atOnce = ReadAtOnce(file, atOnceReport);
   TProof later;
-  ASSERT_TRUE(later.ReadFileText(file, laterReport));
+  ASSERT_TRUE(ReadProofFileText(later, file, laterReport));
   EXPECT_EQ(laterReport.problem, atOnceReport.problem);
   EXPECT_EQ(laterReport.byteCount, atOnceReport.byteCount);
   ASSERT_EQ(later.StepCount(), atOnce->StepCount());
@@ -88,7 +89,7 @@ TEST_F(PendingTerms, ALoadedProofReadsATermOnlyWhenItsStepIsHandedOut) {
   const std::uint32_t before = TheTextTable().EntryCount();
   TProof proof;
   TLoadReport report;
-  ASSERT_TRUE(proof.LoadFromFile(Write("three.eq", file), report));
+  ASSERT_TRUE(LoadProofFile(proof, Write("three.eq", file), report));
   EXPECT_EQ(TheTextTable().EntryCount(), before) << "no label interned by the load";
   EXPECT_EQ(proof.Step(1)->grid->ToText(), "[second].:third:");
   EXPECT_EQ(TheTextTable().EntryCount(), before + 2) << "the labels of step 1 alone";
@@ -102,7 +103,7 @@ TEST_F(PendingTerms, ReadingEveryTermLeavesNothingToIntern) {
   const std::vector<std::string> terms = {"[first]", "[second].:third:", ":fourth:"};
   TProof proof;
   TLoadReport report;
-  ASSERT_TRUE(proof.ReadFileText(FileOf(terms), report));
+  ASSERT_TRUE(ReadProofFileText(proof, FileOf(terms), report));
   const std::uint32_t before = TheTextTable().EntryCount();
   proof.ReadEveryTerm();
   EXPECT_EQ(TheTextTable().EntryCount(), before + 4) << "every step's labels";
@@ -120,18 +121,18 @@ TEST_F(PendingTerms, SavingAnUntouchedProofWritesWhatReadingAtOnceWrites) {
   for (const auto& c : cases) {
     const std::string file = FileOf(c.terms);
     TLoadReport report;
-    const std::string atOnce = ReadAtOnce(file, report)->ToFileText();
+    const std::string atOnce = ProofFileText(*ReadAtOnce(file, report));
     TProof untouched;
-    ASSERT_TRUE(untouched.LoadFromFile(Write("in.eq", file), report)) << c.name;
-    ASSERT_TRUE(untouched.SaveToFile(Path("out.eq"))) << c.name;
+    ASSERT_TRUE(LoadProofFile(untouched, Write("in.eq", file), report)) << c.name;
+    ASSERT_TRUE(SaveProofFile(untouched, Path("out.eq"))) << c.name;
     EXPECT_EQ(Read(Path("out.eq")), atOnce) << c.name;
     // Saving twice, and saving with some steps read, changes nothing.
-    EXPECT_EQ(untouched.ToFileText(), atOnce) << c.name;
+    EXPECT_EQ(ProofFileText(untouched), atOnce) << c.name;
     untouched.Step(1);
-    EXPECT_EQ(untouched.ToFileText(), atOnce) << c.name;
+    EXPECT_EQ(ProofFileText(untouched), atOnce) << c.name;
   }
   TLoadReport report;
-  EXPECT_EQ(ReadAtOnce(FileOf(asWritten), report)->ToFileText(), FileOf(asWritten)) << "the same bytes as were read";
+  EXPECT_EQ(ProofFileText(*ReadAtOnce(FileOf(asWritten), report)), FileOf(asWritten)) << "the same bytes as were read";
 }
 
 // Labels that cannot all be stored are told by the load, whether the file
@@ -157,7 +158,7 @@ TEST_F(PendingTerms, LabelsThatDoNotFitTheTableAreReportedByTheLoad) {
     }
     TProof proof;
     TLoadReport report;
-    EXPECT_EQ(proof.LoadFromFile(Write("labels.eq", FileOf(terms)), report),
+    EXPECT_EQ(LoadProofFile(proof, Write("labels.eq", FileOf(terms)), report),
               c.problem == TLoadReport::Problem::kNone)
         << c.textsInUse;
     EXPECT_EQ(report.problem, c.problem) << c.textsInUse;

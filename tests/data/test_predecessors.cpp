@@ -8,11 +8,11 @@
 #include <set>
 #include <string>
 
-#include "grid.h"
-#include "predecessors.h"
-#include "random_terms.h"
-#include "rule_number.h"
-#include "successors.h"
+#include "model/grid.h"
+#include "search/predecessors.h"
+#include "tests/data/random_terms.h"
+#include "model/rule_number.h"
+#include "search/successors.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "print_blurb_item.h"
-#include "print_fakes.h"
-#include "print_gap_item.h"
-#include "print_step_item.h"
-#include "print_title_item.h"
+#include "print/print_blurb_item.h"
+#include "tests/data/print_fakes.h"
+#include "print/print_gap_item.h"
+#include "print/print_step_item.h"
+#include "print/print_title_item.h"
 
 namespace {
 

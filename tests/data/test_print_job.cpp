@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "print_fakes.h"
-#include "print_inputs.h"
-#include "print_job.h"
+#include "tests/data/print_fakes.h"
+#include "tests/print_inputs.h"
+#include "print/print_job.h"
 
 namespace {
 

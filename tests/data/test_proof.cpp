@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "proof.h"
+#include "model/proof.h"
 
 TEST(Proof, ANewProofHasOneEmptyStep) {
   TProof proof;

@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "proof.h"
-#include "proof_check.h"
+#include "files/proof_file.h"
+#include "model/proof.h"
+#include "rules/proof_check.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST(ProofCheck, ItStillChecksAfterASaveAndLoad) {
   const auto made = MadeProof();
   TProof loaded;
   TLoadReport report;
-  ASSERT_TRUE(loaded.ReadFileText(made->ToFileText(), report));
+  ASSERT_TRUE(ReadProofFileText(loaded, ProofFileText(*made), report));
   const TProofCheck check = CheckProof(loaded);
   EXPECT_TRUE(check.Holds()) << Failures(check);
   EXPECT_EQ(check.ruleSteps, 3);

@@ -11,11 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "fresh_text_table.h"
-#include "proof.h"
-#include "proof_file_limit.h"
-#include "temp_folder.h"
-#include "text_table.h"
+#include "files/proof_file.h"
+#include "tests/fresh_text_table.h"
+#include "model/proof.h"
+#include "files/proof_file_limit.h"
+#include "tests/temp_folder.h"
+#include "model/text_table.h"
 
 namespace fs = std::filesystem;
 
@@ -53,7 +54,7 @@ void ExpectSameSteps(const TProof& a, const TProof& b) {
 TEST_F(ProofFile, TheExampleIsWrittenByteForByte) {
   TProof proof;
   BuildExample(proof);
-  ASSERT_TRUE(proof.SaveToFile(Path("a.eq")));
+  ASSERT_TRUE(SaveProofFile(proof, Path("a.eq")));
   EXPECT_EQ(Read(Path("a.eq")), kExampleFile);
 }
 
@@ -64,14 +65,14 @@ TEST_F(ProofFile, SavedAndLoadedProofsAreIdentical) {
   proof.AddStep(40, region);
   proof.LastStep()->comment = "  leading blanks stay";
   proof.LastStep()->grid->Parse("x12'swap'.:21a:.[f]213");
-  ASSERT_TRUE(proof.SaveToFile(Path("b.eq")));
+  ASSERT_TRUE(SaveProofFile(proof, Path("b.eq")));
 
   TProof loaded;
-  ASSERT_TRUE(loaded.LoadFromFile(Path("b.eq")));
+  ASSERT_TRUE(LoadProofFile(loaded, Path("b.eq")));
   ExpectSameSteps(proof, loaded);
   EXPECT_EQ(loaded.Step(1)->name, "loaded step 1 from file");
   EXPECT_EQ(loaded.Step(1)->grid->name, "new step loaded grid");
-  ASSERT_TRUE(loaded.SaveToFile(Path("c.eq")));
+  ASSERT_TRUE(SaveProofFile(loaded, Path("c.eq")));
   EXPECT_EQ(Read(Path("b.eq")), Read(Path("c.eq")));
 }
 
@@ -80,8 +81,8 @@ TEST_F(ProofFile, LfOnlyFilesReadLikeCrLfFiles) {
   for (std::size_t at; (at = lf.find('\r')) != std::string::npos;) lf.erase(at, 1);
   TProof a, b, example;
   BuildExample(example);
-  ASSERT_TRUE(a.LoadFromFile(Write("crlf.eq", kExampleFile)));
-  ASSERT_TRUE(b.LoadFromFile(Write("lf.eq", lf)));
+  ASSERT_TRUE(LoadProofFile(a, Write("crlf.eq", kExampleFile)));
+  ASSERT_TRUE(LoadProofFile(b, Write("lf.eq", lf)));
   ExpectSameSteps(example, a);
   ExpectSameSteps(example, b);
 }
@@ -111,7 +112,7 @@ TEST_F(ProofFile, ReadingFollowsTheFormat) {
   };
   for (const Case& c : cases) {
     TProof proof;
-    EXPECT_EQ(proof.LoadFromFile(Write("case.eq", c.bytes)), c.ok) << c.name;
+    EXPECT_EQ(LoadProofFile(proof, Write("case.eq", c.bytes)), c.ok) << c.name;
     EXPECT_EQ(proof.StepCount(), c.steps) << c.name;
   }
 }
@@ -124,7 +125,7 @@ TEST_F(ProofFile, NumbersOfAStepLine) {
       "0x1,(010,-2),0X1f,+3,200\nthird\n<\n"
       "9, (1,1),1,1,1\nfourth\n>\n";
   TProof proof;
-  ASSERT_TRUE(proof.LoadFromFile(Write("numbers.eq", file)));
+  ASSERT_TRUE(LoadProofFile(proof, Write("numbers.eq", file)));
   ASSERT_EQ(proof.StepCount(), 4);
   struct Expected {
     bool key;
@@ -156,9 +157,9 @@ TEST_F(ProofFile, LongLinesAreReadWhole) {
   TProof proof;
   proof.Step(0)->grid->Parse(term);
   proof.Step(0)->comment = comment;
-  ASSERT_TRUE(proof.SaveToFile(Path("long.eq")));
+  ASSERT_TRUE(SaveProofFile(proof, Path("long.eq")));
   TProof loaded;
-  ASSERT_TRUE(loaded.LoadFromFile(Path("long.eq")));
+  ASSERT_TRUE(LoadProofFile(loaded, Path("long.eq")));
   ASSERT_EQ(loaded.StepCount(), 1);
   EXPECT_EQ(loaded.Step(0)->comment, comment);
   EXPECT_EQ(loaded.Step(0)->grid->ColumnCount(), 500001);
@@ -169,9 +170,9 @@ TEST_F(ProofFile, ACommentWithALineBreakCannotShiftTheSteps) {
   TProof proof;
   BuildExample(proof);
   proof.LastStep()->comment = "two\nlines";
-  ASSERT_TRUE(proof.SaveToFile(Path("c.eq")));
+  ASSERT_TRUE(SaveProofFile(proof, Path("c.eq")));
   TProof loaded;
-  ASSERT_TRUE(loaded.LoadFromFile(Path("c.eq")));
+  ASSERT_TRUE(LoadProofFile(loaded, Path("c.eq")));
   ASSERT_EQ(loaded.StepCount(), 2);
   EXPECT_EQ(loaded.Step(1)->comment, "two lines");
   EXPECT_EQ(loaded.Step(1)->grid->ToText(), "<-.-[t].>-");
@@ -181,14 +182,14 @@ TEST_F(ProofFile, ReadOnlyFilesOpen) {
   const std::string path = Write("ro.eq", kExampleFile);
   fs::permissions(path, fs::perms::owner_read);
   TProof proof;
-  EXPECT_TRUE(proof.LoadFromFile(path));
+  EXPECT_TRUE(LoadProofFile(proof, path));
   EXPECT_EQ(proof.StepCount(), 2);
 }
 
 TEST_F(ProofFile, FailuresToOpenAreReported) {
   TProof proof;
   TLoadReport report;
-  EXPECT_FALSE(proof.LoadFromFile(Path("missing.eq"), report));
+  EXPECT_FALSE(LoadProofFile(proof, Path("missing.eq"), report));
   EXPECT_EQ(report.problem, TLoadReport::Problem::kCannotOpen);
   EXPECT_EQ(proof.StepCount(), 0);
 }
@@ -202,7 +203,7 @@ TEST_F(ProofFile, OnlyRegularFilesAreRead) {
   for (const std::string& path : {Folder().string(), fifo, std::string("/dev/zero"), link}) {
     TProof proof;
     TLoadReport report;
-    EXPECT_FALSE(proof.LoadFromFile(path, report)) << path;
+    EXPECT_FALSE(LoadProofFile(proof, path, report)) << path;
     EXPECT_EQ(report.problem, TLoadReport::Problem::kNotRegularFile) << path;
     EXPECT_EQ(proof.StepCount(), 0) << path;
   }
@@ -231,7 +232,7 @@ TEST_F(ProofFile, FilesPastTheLargestProofAreRefusedUnread) {
 
     TProof proof;
     TLoadReport report;
-    EXPECT_FALSE(proof.LoadFromFile(path, report)) << c.name;
+    EXPECT_FALSE(LoadProofFile(proof, path, report)) << c.name;
     EXPECT_EQ(report.problem, c.problem) << c.name;
     EXPECT_EQ(report.byteCount, c.size) << c.name;
     EXPECT_EQ(proof.StepCount(), 0) << c.name;
@@ -272,14 +273,14 @@ TEST_F(ProofFile, DamageIsReportedAfterTheStepsItFollows) {
   for (const Case& c : cases) {
     TProof proof;
     TLoadReport report;
-    EXPECT_FALSE(proof.LoadFromFile(Write("damaged.eq", c.bytes), report)) << c.name;
+    EXPECT_FALSE(LoadProofFile(proof, Write("damaged.eq", c.bytes), report)) << c.name;
     EXPECT_EQ(report.problem, TLoadReport::Problem::kDamaged) << c.name;
     EXPECT_EQ(report.failedStep, c.stepsRead) << c.name;
     ASSERT_EQ(proof.StepCount(), c.stepsRead) << c.name;
     for (std::int32_t i = 0; i < c.stepsRead; ++i) EXPECT_EQ(proof.Step(i)->comment, "step " + std::to_string(i));
   }
   TProof whole;
-  EXPECT_TRUE(whole.LoadFromFile(Write("whole.eq", fiveSteps + "\r\n  \r\n"))) << "blank lines after the steps";
+  EXPECT_TRUE(LoadProofFile(whole, Write("whole.eq", fiveSteps + "\r\n  \r\n"))) << "blank lines after the steps";
   EXPECT_EQ(whole.StepCount(), 5);
 }
 
@@ -295,7 +296,7 @@ TEST_F(ProofFile, AFailedWriteLeavesTheOldFileWhole) {
   rlimit small = saved;
   small.rlim_cur = 1000;
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool saved_ok = proof.SaveToFile(path);
+  const bool saved_ok = SaveProofFile(proof, path);
   ::setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, oldHandler);
   EXPECT_FALSE(saved_ok);
@@ -309,7 +310,7 @@ TEST_F(ProofFile, SavingKeepsTheFilesModeAndFollowsLinks) {
   fs::create_symlink(path, Path("link.eq"));
   TProof proof;
   BuildExample(proof);
-  ASSERT_TRUE(proof.SaveToFile(Path("link.eq")));
+  ASSERT_TRUE(SaveProofFile(proof, Path("link.eq")));
   EXPECT_TRUE(fs::is_symlink(Path("link.eq")));
   EXPECT_EQ(Read(path), kExampleFile);
   EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
@@ -318,9 +319,9 @@ TEST_F(ProofFile, SavingKeepsTheFilesModeAndFollowsLinks) {
 
 TEST_F(ProofFile, SavingWhereNoFileCanBeMadeFails) {
   TProof proof;
-  EXPECT_FALSE(proof.SaveToFile(Path("no/such/folder/x.eq")));
-  EXPECT_FALSE(proof.SaveToFile(""));
-  EXPECT_FALSE(proof.SaveToFile(Folder().string()));
+  EXPECT_FALSE(SaveProofFile(proof, Path("no/such/folder/x.eq")));
+  EXPECT_FALSE(SaveProofFile(proof, ""));
+  EXPECT_FALSE(SaveProofFile(proof, Folder().string()));
 }
 
 namespace {
@@ -349,12 +350,12 @@ TEST_F(ProofFileTexts, LabelsThatDoNotFitAreReported) {
   TLoadReport report;
   {
     TProof proof;
-    EXPECT_FALSE(proof.LoadFromFile(Write("many.eq", AtomsFile(70000)), report));
+    EXPECT_FALSE(LoadProofFile(proof, Write("many.eq", AtomsFile(70000)), report));
     EXPECT_EQ(report.problem, TLoadReport::Problem::kTextsDropped);
     EXPECT_EQ(proof.StepCount(), 1) << "the steps are read, some without their labels";
   }
   TProof fits;
-  EXPECT_TRUE(fits.LoadFromFile(Write("fits.eq", AtomsFile(60000)), report)) << "the other proof's texts are reclaimed";
+  EXPECT_TRUE(LoadProofFile(fits, Write("fits.eq", AtomsFile(60000)), report)) << "the other proof's texts are reclaimed";
   EXPECT_EQ(report.problem, TLoadReport::Problem::kNone);
 }
 
@@ -380,7 +381,7 @@ TEST_F(ProofFileTexts, StepsReadOneByOneFitWhereALoadFits) {
     EXPECT_EQ(streamed.problem, c.problem) << c.name;
     TLoadReport loaded;
     TProof proof;
-    proof.ReadFileText(c.text, loaded);
+    ReadProofFileText(proof, c.text, loaded);
     EXPECT_EQ(loaded.problem, c.problem) << c.name;
     EXPECT_EQ(handed, proof.StepCount()) << c.name << ": every step is handed over, as a load keeps it";
   }
@@ -393,7 +394,7 @@ TEST(ProofFileSteps, AreHandedOverOneByOneAsTheLoadReadsThem) {
                            "1,(-1,0),0,0,1\r\nManual\r\n<\r\n";
   TProof whole;
   TLoadReport wholeReport;
-  ASSERT_TRUE(whole.ReadFileText(text, wholeReport));
+  ASSERT_TRUE(ReadProofFileText(whole, text, wholeReport));
   std::vector<std::string> seen;
   TLoadReport report;
   std::unique_ptr<TStep> last;
@@ -414,7 +415,7 @@ TEST(ProofFileSteps, AreHandedOverOneByOneAsTheLoadReadsThem) {
   EXPECT_FALSE(ReadProofText("2\r\n1,(0,1),0,1,0\r\n\r\n-\r\n", damaged, [](std::unique_ptr<TStep>) {}));
   TProof proof;
   TLoadReport damagedWhole;
-  EXPECT_FALSE(proof.ReadFileText("2\r\n1,(0,1),0,1,0\r\n\r\n-\r\n", damagedWhole));
+  EXPECT_FALSE(ReadProofFileText(proof, "2\r\n1,(0,1),0,1,0\r\n\r\n-\r\n", damagedWhole));
   EXPECT_EQ(damaged.problem, damagedWhole.problem);
   EXPECT_EQ(damaged.failedStep, damagedWhole.failedStep);
 }

@@ -8,14 +8,14 @@
 #include <thread>
 #include <vector>
 
-#include "chain_proof.h"
-#include "grid.h"
-#include "proof_check.h"
-#include "proof_search.h"
-#include "random_terms.h"
-#include "search_pairs.h"
-#include "text_table.h"
-#include "wide_terms.h"
+#include "search/chain_proof.h"
+#include "model/grid.h"
+#include "rules/proof_check.h"
+#include "search/proof_search.h"
+#include "tests/data/random_terms.h"
+#include "tests/data/search_pairs.h"
+#include "model/text_table.h"
+#include "tests/wide_terms.h"
 
 namespace {
 

@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "as_nobody.h"
-#include "marks_ready.h"
-#include "model_events.h"
-#include "proof_session.h"
-#include "temp_folder.h"
+#include "files/proof_file.h"
+#include "tests/as_nobody.h"
+#include "tests/data/marks_ready.h"
+#include "model/model_events.h"
+#include "session/proof_session.h"
+#include "tests/temp_folder.h"
 
 namespace {
 
@@ -446,7 +447,7 @@ TEST_F(ProofSession, SaveAsWritesTheProofAndNamesItAFailedOneChangesNothing) {
   EXPECT_FALSE(session_.Modified());
   EXPECT_FALSE(session_.SaveNeedsName());
   EXPECT_EQ(recorder_.heard, (std::vector<std::string>{"saved"})) << "saving changes no step";
-  EXPECT_EQ(TTempFolder::Read(path), session_.Proof().ToFileText());
+  EXPECT_EQ(TTempFolder::Read(path), ProofFileText(session_.Proof()));
 
   ASSERT_TRUE(session_.ApplyRule(kManualRule));
   const std::string nowhere = folder_.Path("missing/folder.eq");

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "read_back.h"
+#include "session/read_back.h"
 
 TEST(ReadBack, SaysWhereTypedTextStopsReadingAsItself) {
   struct Case {

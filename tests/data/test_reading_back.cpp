@@ -13,15 +13,15 @@
 #include <string>
 #include <vector>
 
-#include "grid.h"
-#include "proof.h"
-#include "proof_check.h"
-#include "random_terms.h"
-#include "rewrite_checks.h"
-#include "rule_applicability.h"
-#include "rule_catalogue.h"
-#include "rule_family.h"
-#include "rule_sweep.h"
+#include "model/grid.h"
+#include "model/proof.h"
+#include "rules/proof_check.h"
+#include "tests/data/random_terms.h"
+#include "tests/data/rewrite_checks.h"
+#include "rules/rule_applicability.h"
+#include "rules/rule_catalogue.h"
+#include "rules/rule_family.h"
+#include "tests/data/rule_sweep.h"
 
 namespace {
 

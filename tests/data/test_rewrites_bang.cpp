@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "rewrite_checks.h"
-#include "rule_applicability.h"
+#include "tests/data/rewrite_checks.h"
+#include "rules/rule_applicability.h"
 
 namespace {
 

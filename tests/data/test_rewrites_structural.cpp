@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "rewrite_checks.h"
+#include "tests/data/rewrite_checks.h"
 
 TEST(StructuralRewrites, MoveIdentityColumnsPastABlock) {
   const RuleStepCase cases[] = {

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "rtf_writer.h"
-#include "utf8.h"
+#include "print/rtf_writer.h"
+#include "model/utf8.h"
 
 namespace {
 

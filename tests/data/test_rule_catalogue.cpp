@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "block_text.h"
-#include "grid.h"
-#include "rewrite_site.h"
-#include "rule_catalogue.h"
-#include "rule_family.h"
+#include "tests/data/block_text.h"
+#include "model/grid.h"
+#include "rules/rewrite_site.h"
+#include "rules/rule_catalogue.h"
+#include "rules/rule_family.h"
 
 TEST(RuleCatalogue, NamesAreSpelledExactly) {
   struct Case {

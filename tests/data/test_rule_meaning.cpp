@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "grid.h"
-#include "random_terms.h"
-#include "rewrite_checks.h"
-#include "rule_applicability.h"
-#include "rule_catalogue.h"
-#include "rule_sweep.h"
-#include "term_meaning.h"
+#include "model/grid.h"
+#include "tests/data/random_terms.h"
+#include "tests/data/rewrite_checks.h"
+#include "rules/rule_applicability.h"
+#include "rules/rule_catalogue.h"
+#include "tests/data/rule_sweep.h"
+#include "tests/data/term_meaning.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "grid.h"
-#include "recording_canvas.h"
-#include "selection_bounds.h"
+#include "model/grid.h"
+#include "tests/data/recording_canvas.h"
+#include "drawing/selection_bounds.h"
 
 TEST(SelectionBounds, HoldExactlyThePixelsThatHitTheSelectedCells) {
   const struct {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "grid.h"
-#include "selection_keys.h"
+#include "model/grid.h"
+#include "session/selection_keys.h"
 
 namespace {
 TSelectionPoints Cell(std::int32_t column, std::int32_t cell) { return {{column, cell}, {column, cell}, {column, cell}}; }

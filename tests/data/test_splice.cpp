@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "block_text.h"
-#include "grid.h"
-#include "rewrite_checks.h"
-#include "rewrite_site.h"
+#include "tests/data/block_text.h"
+#include "model/grid.h"
+#include "tests/data/rewrite_checks.h"
+#include "rules/rewrite_site.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "proof.h"
-#include "step_changes.h"
+#include "model/proof.h"
+#include "rules/step_changes.h"
 
 namespace {
 

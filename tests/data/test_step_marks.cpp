@@ -6,11 +6,11 @@
 #include <string>
 #include <thread>
 
-#include "marks_ready.h"
-#include "model_events.h"
-#include "proof.h"
-#include "proof_check.h"
-#include "step_marks.h"
+#include "tests/data/marks_ready.h"
+#include "model/model_events.h"
+#include "model/proof.h"
+#include "rules/proof_check.h"
+#include "session/step_marks.h"
 
 namespace {
 

@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "grid.h"
-#include "proof.h"
-#include "proof_file_texts.h"
-#include "text_table.h"
+#include "files/proof_file.h"
+#include "model/grid.h"
+#include "model/proof.h"
+#include "files/proof_file_texts.h"
+#include "model/text_table.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ TEST_F(TermTextsBound, ALoadAtTheEdgeOfTheRoomReadsLaterOrReportsTheLoss) {
     TProof proof;
     TLoadReport report;
     const bool fits = room == stored;
-    EXPECT_EQ(proof.ReadFileText(file, report), fits) << room;
+    EXPECT_EQ(ReadProofFileText(proof, file, report), fits) << room;
     EXPECT_EQ(report.problem, fits ? TLoadReport::Problem::kNone : TLoadReport::Problem::kTextsDropped) << room;
     EXPECT_EQ(TheTextTable().EntryCount(), fits ? TextTable::kMaxEntries - room : TextTable::kMaxEntries) << room;
   }

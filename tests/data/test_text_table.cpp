@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "fresh_text_table.h"
-#include "grid.h"
-#include "model_events.h"
-#include "text_table.h"
+#include "tests/fresh_text_table.h"
+#include "model/grid.h"
+#include "model/model_events.h"
+#include "model/text_table.h"
 
 TEST(TextTable, EqualTextsShareTheFirstEntry) {
   const CellWord a = InternCellText(MakeCell(ckAtom, 1, 1), "shared text");

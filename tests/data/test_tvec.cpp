@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tvec.h"
+#include "model/tvec.h"
 
 TEST(TVec, ReadsPastTheEndAsZeroAndIgnoresWritesThere) {
   TVec v;

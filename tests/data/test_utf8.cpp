@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "utf8.h"
+#include "model/utf8.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The editor's chosen scale: zoom steps and the readable floor of Fit Width.
 #include <gtest/gtest.h>
 
-#include "view_zoom.h"
+#include "drawing/view_zoom.h"
 
 TEST(ViewZoom, StartsFittedAndActualSizeReturnsThere) {
   TViewZoom zoom;

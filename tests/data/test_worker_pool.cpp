@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "worker_pool.h"
+#include "search/worker_pool.h"
 
 namespace {
 

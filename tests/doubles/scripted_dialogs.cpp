@@ -1,4 +1,4 @@
-#include "scripted_dialogs.h"
+#include "tests/doubles/scripted_dialogs.h"
 
 namespace {
 template <typename T>

@@ -3,7 +3,7 @@
 #include <deque>
 #include <vector>
 
-#include "dialogs.h"
+#include "platform/dialogs.h"
 
 // Dialogs answered from scripts, for tests: each question takes the next
 // reply of its kind and is recorded. A question without a scripted reply

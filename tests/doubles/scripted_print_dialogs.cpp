@@ -1,4 +1,4 @@
-#include "scripted_print_dialogs.h"
+#include "tests/doubles/scripted_print_dialogs.h"
 
 std::optional<TPrintOptions> TScriptedPrintDialogs::RunPrintDialog(QWidget*, QPrinter& printer,
                                                                    const TPrintDialogSetup& setup) {

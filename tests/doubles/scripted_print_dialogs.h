@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-#include "print_dialogs.h"
+#include "platform/print_dialogs.h"
 
 // Print dialogs answered from a script, for tests: the next RunPrintDialog
 // returns `answer` (none means the user cancelled) and remembers the setup

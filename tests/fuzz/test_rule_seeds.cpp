@@ -5,9 +5,9 @@
 #include <iterator>
 #include <string>
 
-#include "grid.h"
-#include "rule_applicability.h"
-#include "rule_catalogue.h"
+#include "model/grid.h"
+#include "rules/rule_applicability.h"
+#include "rules/rule_catalogue.h"
 
 namespace fs = std::filesystem;
 

@@ -8,10 +8,10 @@
 #include <QTextDocument>
 #include <unistd.h>
 
-#include "allocation_limit.h"
-#include "guarded_application.h"
-#include "proof.h"
-#include "windows/editor_fixture.h"
+#include "tests/memory/allocation_limit.h"
+#include "platform/guarded_application.h"
+#include "model/proof.h"
+#include "tests/windows/editor_fixture.h"
 
 namespace {
 constexpr std::size_t kKilobyte = 1024;

@@ -12,7 +12,7 @@
 
 #include <sys/stat.h>
 
-#include "desktop_registration.h"
+#include "platform/desktop_registration.h"
 
 namespace {
 QString Read(const QString& path) {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "file_names.h"
+#include "platform/file_names.h"
 
 TEST(FileNames, EveryByteSurvivesTheRoundTrip) {
   const std::string names[] = {

@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-#include "file_watch.h"
+#include "platform/file_watch.h"
 
 namespace {
 constexpr int kPatienceMilliseconds = 10000;

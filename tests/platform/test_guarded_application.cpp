@@ -5,8 +5,8 @@
 #include <QEvent>
 #include <new>
 
-#include "guarded_application.h"
-#include "scripted_dialogs.h"
+#include "platform/guarded_application.h"
+#include "tests/doubles/scripted_dialogs.h"
 
 namespace {
 const QEvent::Type kWork = static_cast<QEvent::Type>(QEvent::User + 19);

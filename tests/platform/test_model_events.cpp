@@ -1,10 +1,10 @@
 // How the window side shows what the model reports.
 #include <gtest/gtest.h>
 
-#include "grid.h"
-#include "model_event_presenter.h"
-#include "scripted_dialogs.h"
-#include "text_table.h"
+#include "model/grid.h"
+#include "platform/model_event_presenter.h"
+#include "tests/doubles/scripted_dialogs.h"
+#include "model/text_table.h"
 
 TEST(ModelEventPresenter, AMissingColumnIsShownAndTheHookRestoredAfterwards) {
   TScriptedDialogs dialogs;

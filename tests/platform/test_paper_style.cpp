@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "grid.h"
-#include "paper_canvas.h"
-#include "paper_drawing.h"
-#include "paper_picture.h"
-#include "qt_canvas.h"
+#include "model/grid.h"
+#include "drawing/paper_canvas.h"
+#include "platform/paper_drawing.h"
+#include "drawing/paper_picture.h"
+#include "platform/qt_canvas.h"
 
 namespace {
 

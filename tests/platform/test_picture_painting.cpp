@@ -6,11 +6,11 @@
 #include <QPainter>
 #include <QXmlStreamReader>
 
-#include "cell_shading.h"
-#include "dropped_characters.h"
-#include "grid.h"
-#include "picture_painting.h"
-#include "qt_canvas.h"
+#include "drawing/cell_shading.h"
+#include "print/dropped_characters.h"
+#include "model/grid.h"
+#include "platform/picture_painting.h"
+#include "platform/qt_canvas.h"
 
 namespace {
 

@@ -2,10 +2,11 @@
 
 #include <filesystem>
 
-#include "print_inputs.h"
-#include "proof.h"
-#include "proof_export.h"
-#include "temp_folder.h"
+#include "files/proof_file.h"
+#include "tests/print_inputs.h"
+#include "model/proof.h"
+#include "platform/proof_export.h"
+#include "tests/temp_folder.h"
 
 TEST(ProofExport, TheKeyStepsOfAProofWithoutAnyAreRefusedAndNothingIsWritten) {
   const TTempFolder folder("vantik-proof-export");
@@ -14,7 +15,7 @@ TEST(ProofExport, TheKeyStepsOfAProofWithoutAnyAreRefusedAndNothingIsWritten) {
     for (const bool withKey : {false, true}) {
       TProof proof;
       TLoadReport report;
-      ASSERT_TRUE(proof.ReadFileText(PrintableProofText(3, withKey ? std::vector<int>{2} : std::vector<int>{}), report));
+      ASSERT_TRUE(ReadProofFileText(proof, PrintableProofText(3, withKey ? std::vector<int>{2} : std::vector<int>{}), report));
       TExportRequest request;
       request.options.selection = true;
       const std::string path = folder.Path(std::string(withKey ? "key-" : "none-") + name);

@@ -11,8 +11,8 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
-#include "grid.h"
-#include "qt_canvas.h"
+#include "model/grid.h"
+#include "platform/qt_canvas.h"
 
 namespace {
 

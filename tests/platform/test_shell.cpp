@@ -8,7 +8,7 @@
 #include <QTest>
 #include <optional>
 
-#include "shell.h"
+#include "platform/shell.h"
 
 namespace {
 

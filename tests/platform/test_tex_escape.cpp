@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "dropped_characters.h"
-#include "temp_folder.h"
-#include "tex_compile.h"
-#include "tex_escape.h"
-#include "tikz_canvas.h"
-#include "utf8.h"
+#include "print/dropped_characters.h"
+#include "tests/temp_folder.h"
+#include "tests/tex_compile.h"
+#include "print/tex_escape.h"
+#include "platform/tikz_canvas.h"
+#include "model/utf8.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "editor_fixture.h"
+#include "tests/windows/editor_fixture.h"
 
 #include <QApplication>
 #include <QFile>
@@ -9,9 +9,9 @@
 
 #include <optional>
 
-#include "cell_shading.h"
-#include "proof.h"
-#include "qt_canvas.h"
+#include "drawing/cell_shading.h"
+#include "model/proof.h"
+#include "platform/qt_canvas.h"
 
 namespace {
 // Settings, the desktop's data folder and the home folder of the tests lie

@@ -13,8 +13,8 @@
 #include <memory>
 
 #include "FMAIN/single_form.h"
-#include "scripted_dialogs.h"
-#include "shell.h"
+#include "tests/doubles/scripted_dialogs.h"
+#include "platform/shell.h"
 
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 

@@ -3,9 +3,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "Execute/execute.h"
+#include "platform/execute.h"
 #include "fabout/about_form.h"
-#include "editor_fixture.h"
+#include "tests/windows/editor_fixture.h"
 
 class AboutTest : public ::testing::Test {
  protected:

@@ -16,11 +16,11 @@
 #include <csignal>
 
 #include "FAX/axioms_form.h"
-#include "as_nobody.h"
+#include "tests/as_nobody.h"
 #include "FMULT/multiple_form.h"
-#include "scripted_dialogs.h"
-#include "scripted_print_dialogs.h"
-#include "window_test_files.h"
+#include "tests/doubles/scripted_dialogs.h"
+#include "tests/doubles/scripted_print_dialogs.h"
+#include "tests/windows/window_test_files.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QWindow>
 #include <functional>
 
-#include "editor_fixture.h"
+#include "tests/windows/editor_fixture.h"
 
 namespace {
 const QByteArray kTwoSteps = "2\r\n1,(0,1),0,1,0\r\n\r\n-.-\r\n1,(0,1),0,1,1\r\nManual\r\n-.-\r\n";

@@ -9,9 +9,9 @@
 #include <set>
 #include <utility>
 
-#include "editor_fixture.h"
-#include "settings.h"
-#include "step_changes.h"
+#include "tests/windows/editor_fixture.h"
+#include "platform/settings.h"
+#include "rules/step_changes.h"
 
 namespace {
 

@@ -8,8 +8,9 @@
 #include <cstdio>
 #include <functional>
 
-#include "editor_fixture.h"
-#include "proof.h"
+#include "files/proof_file.h"
+#include "tests/windows/editor_fixture.h"
+#include "model/proof.h"
 
 namespace {
 const QByteArray kOurs = "2\r\n1,(0,1),0,1,0\r\n\r\n-.-\r\n1,(0,1),0,1,1\r\nManual\r\n-.-\r\n";
@@ -114,7 +115,7 @@ TEST_F(ChangesElsewhereTest, OverwriteWritesThisWindowsProof) {
     EXPECT_TRUE(Editor().SaveDocument());
     ExpectFileChangedQuestion(path);
     TProof saved;
-    ASSERT_TRUE(saved.LoadFromFile(path.toStdString()));
+    ASSERT_TRUE(LoadProofFile(saved, path.toStdString()));
     EXPECT_FALSE(saved.Step(0)->key);
     EXPECT_EQ(saved.Step(1)->comment, "Manual");
     EXPECT_FALSE(Editor().Modified());
@@ -206,7 +207,7 @@ TEST_F(ChangesElsewhereTest, SavesThatOverwriteNoOneElsesChangeAskNothing) {
     EXPECT_TRUE(target == path ? Editor().SaveDocument() : Editor().SaveDocumentAs());
     EXPECT_TRUE(dialogs.asked.empty()) << dialogs.asked.front().text.toStdString();
     TProof saved;
-    ASSERT_TRUE(saved.LoadFromFile(target.toStdString()));
+    ASSERT_TRUE(LoadProofFile(saved, target.toStdString()));
     EXPECT_FALSE(saved.Step(0)->key);
   }
 }

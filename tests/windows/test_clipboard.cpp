@@ -4,8 +4,8 @@
 #include <QMimeData>
 #include <QTest>
 
-#include "editor_fixture.h"
-#include "proof_text.h"
+#include "tests/windows/editor_fixture.h"
+#include "tests/windows/proof_text.h"
 
 struct FocusCase {
   const char* control;

@@ -10,10 +10,10 @@
 #include "FMULT/file_list.h"
 #include "FMULT/multiple_form.h"
 #include "FMULT/my_drag_object.h"
-#include "file_names.h"
-#include "scripted_dialogs.h"
-#include "scripted_print_dialogs.h"
-#include "window_test_files.h"
+#include "platform/file_names.h"
+#include "tests/doubles/scripted_dialogs.h"
+#include "tests/doubles/scripted_print_dialogs.h"
+#include "tests/windows/window_test_files.h"
 
 namespace {
 

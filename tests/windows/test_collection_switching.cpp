@@ -6,9 +6,9 @@
 #include "FMAIN/single_form.h"
 #include "FMULT/collection_window_link.h"
 #include "FMULT/file_list.h"
-#include "scripted_dialogs.h"
-#include "scripted_print_dialogs.h"
-#include "window_test_files.h"
+#include "tests/doubles/scripted_dialogs.h"
+#include "tests/doubles/scripted_print_dialogs.h"
+#include "tests/windows/window_test_files.h"
 
 namespace {
 

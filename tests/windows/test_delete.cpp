@@ -1,8 +1,8 @@
 // Delete from the shown step, and its Undo and Redo.
 #include <QTest>
 
-#include "editor_fixture.h"
-#include "proof_text.h"
+#include "tests/windows/editor_fixture.h"
+#include "tests/windows/proof_text.h"
 
 TEST_F(EditorTest, DeleteAsksAboutTheStepsFromTheShownOneToTheEnd) {
   const std::pair<int, const char*> cases[] = {

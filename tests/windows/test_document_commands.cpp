@@ -5,19 +5,20 @@
 
 #include <cstdio>
 
-#include "as_nobody.h"
-#include "editor_fixture.h"
-#include "file_names.h"
-#include "model_event_presenter.h"
-#include "proof.h"
-#include "settings.h"
+#include "files/proof_file.h"
+#include "tests/as_nobody.h"
+#include "tests/windows/editor_fixture.h"
+#include "platform/file_names.h"
+#include "platform/model_event_presenter.h"
+#include "model/proof.h"
+#include "platform/settings.h"
 
 namespace {
 const QByteArray kTwoSteps = "2\r\n1,(0,1),0,1,0\r\n\r\n-.-\r\n1,(0,1),0,1,1\r\nManual\r\n-.-\r\n";
 
 std::unique_ptr<TProof> ReadBack(const QString& path) {
   auto proof = std::make_unique<TProof>();
-  EXPECT_TRUE(proof->LoadFromFile(path.toStdString()));
+  EXPECT_TRUE(LoadProofFile(*proof, path.toStdString()));
   return proof;
 }
 }  // namespace
@@ -328,7 +329,7 @@ TEST_F(DocumentTest, ANameThatIsNotUtf8IsOpenedAndSavedBackToItself) {
   Key()->click();
   ASSERT_TRUE(editor.SaveDocument());
   TProof saved;
-  ASSERT_TRUE(saved.LoadFromFile(bytes));
+  ASSERT_TRUE(LoadProofFile(saved, bytes));
   EXPECT_FALSE(saved.Step(0)->key);
 }
 

@@ -1,6 +1,6 @@
 // The editor's drawing: a selection painted over the kept unselected
 // picture gives exactly the pixels of drawing everything afresh.
-#include "editor_fixture.h"
+#include "tests/windows/editor_fixture.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Typing terms and comments of hand-made steps.
 #include <QTest>
 
-#include "editor_fixture.h"
-#include "proof_text.h"
+#include "tests/windows/editor_fixture.h"
+#include "tests/windows/proof_text.h"
 
 class EquationEditorTest : public EditorTest {
  protected:

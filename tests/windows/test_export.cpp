@@ -7,9 +7,10 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
-#include "editor_fixture.h"
-#include "proof_export.h"
-#include "proof_text.h"
+#include "files/proof_file.h"
+#include "tests/windows/editor_fixture.h"
+#include "platform/proof_export.h"
+#include "tests/windows/proof_text.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ QByteArray ReadAll(const QString& path) {
 // What vantik2-cli export writes for the proof file.
 QByteArray CliBytes(const QString& proofPath, TExportFormat format) {
   TProof proof;
-  EXPECT_TRUE(proof.LoadFromFile(proofPath.toStdString()));
+  EXPECT_TRUE(LoadProofFile(proof, proofPath.toStdString()));
   TExportRequest request;
   request.title = proofPath.toStdString();
   std::string bytes;

@@ -4,7 +4,7 @@
 #include <QTest>
 #include <QUrl>
 
-#include "editor_fixture.h"
+#include "tests/windows/editor_fixture.h"
 
 namespace {
 const QByteArray kOneStep = "1\r\n0,(0,1),-1,0,0\r\n\r\n-.-\r\n";

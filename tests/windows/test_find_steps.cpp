@@ -12,9 +12,9 @@
 #include <memory>
 
 #include "FMAIN/find_steps_dialog.h"
-#include "editor_fixture.h"
-#include "proof_check.h"
-#include "wide_terms.h"
+#include "tests/windows/editor_fixture.h"
+#include "rules/proof_check.h"
+#include "tests/wide_terms.h"
 
 namespace {
 const QByteArray kTwoWires = "1\r\n1,(0,0),-1,0,0\r\n\r\n-.-\r\n";

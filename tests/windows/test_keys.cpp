@@ -3,8 +3,8 @@
 #include <QContextMenuEvent>
 #include <QTest>
 
-#include "editor_fixture.h"
-#include "selection_bounds.h"
+#include "tests/windows/editor_fixture.h"
+#include "drawing/selection_bounds.h"
 
 namespace {
 const QByteArray kTwoWires = "1\r\n1,(0,0),-1,0,0\r\n\r\n-.-\r\n";

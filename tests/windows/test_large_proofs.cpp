@@ -13,9 +13,9 @@
 #include <mutex>
 #include <new>
 
-#include "editor_fixture.h"
-#include "proof.h"
-#include "settings.h"
+#include "tests/windows/editor_fixture.h"
+#include "model/proof.h"
+#include "platform/settings.h"
 
 namespace {
 QByteArray ProofOfTerm(const QByteArray& term) { return "1\r\n0,(0,1),-1,0,0\r\n\r\n" + term + "\r\n"; }

@@ -7,8 +7,8 @@
 #include <QTextDocument>
 
 #include "FMAIN/step_thumbnails.h"
-#include "editor_fixture.h"
-#include "proof.h"
+#include "tests/windows/editor_fixture.h"
+#include "model/proof.h"
 
 namespace {
 QByteArray ProofOfTerm(const QByteArray& term) { return "1\r\n0,(0,1),-1,0,0\r\n\r\n" + term + "\r\n"; }

@@ -2,8 +2,8 @@
 // shown step puts into the panel.
 #include <QTest>
 
-#include "editor_fixture.h"
-#include "proof_text.h"
+#include "tests/windows/editor_fixture.h"
+#include "tests/windows/proof_text.h"
 
 TEST_F(EditorTest, TheStepKeysMoveWhileTheDrawingHasTheFocus) {
   TSingleForm& editor = Start({WriteFile("p.eq", ProofText(5))});

@@ -3,8 +3,8 @@
 #include <QTest>
 
 #include "FMAIN/notation_window.h"
-#include "editor_fixture.h"
-#include "notation_table.h"
+#include "tests/windows/editor_fixture.h"
+#include "model/notation_table.h"
 
 namespace {
 // How many pixels of the picture have the colour.

@@ -11,10 +11,10 @@
 #include "FMULT/file_list.h"
 #include "FMULT/multiple_form.h"
 #include "FPRINT/print_form.h"
-#include "print_inputs.h"
-#include "scripted_dialogs.h"
-#include "scripted_print_dialogs.h"
-#include "window_test_files.h"
+#include "tests/print_inputs.h"
+#include "tests/doubles/scripted_dialogs.h"
+#include "tests/doubles/scripted_print_dialogs.h"
+#include "tests/windows/window_test_files.h"
 
 namespace {
 

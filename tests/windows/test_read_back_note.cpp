@@ -4,7 +4,7 @@
 #include <QTextBlock>
 #include <QTextDocumentFragment>
 
-#include "editor_fixture.h"
+#include "tests/windows/editor_fixture.h"
 
 namespace {
 QLabel* Note(QWidget& editor) { return editor.findChild<QLabel*>(QStringLiteral("ReadBackNote")); }

@@ -4,9 +4,9 @@
 #include <QSettings>
 #include <QTest>
 
-#include "editor_fixture.h"
-#include "file_names.h"
-#include "settings.h"
+#include "tests/windows/editor_fixture.h"
+#include "platform/file_names.h"
+#include "platform/settings.h"
 
 namespace {
 const QByteArray kOneStep = "1\r\n0,(0,1),-1,0,0\r\n\r\n-.-\r\n";

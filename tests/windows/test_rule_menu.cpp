@@ -1,8 +1,9 @@
 // The rule menu of a right click, applying a rule, and its Undo and Redo.
 #include <QTest>
 
-#include "editor_fixture.h"
-#include "proof_check.h"
+#include "files/proof_file.h"
+#include "tests/windows/editor_fixture.h"
+#include "rules/proof_check.h"
 
 class RuleMenuTest : public EditorTest {
  protected:
@@ -177,7 +178,7 @@ TEST_F(RuleMenuTest, AProofMadeInTheWindowChecksClean) {
   ASSERT_TRUE(editor.SaveDocumentAs());
 
   TProof saved;
-  ASSERT_TRUE(saved.LoadFromFile(path.toStdString()));
+  ASSERT_TRUE(LoadProofFile(saved, path.toStdString()));
   ASSERT_EQ(saved.StepCount(), 4);
   const TProofCheck check = CheckProof(saved);
   for (const TProofCheck::Failure& failure : check.failures)

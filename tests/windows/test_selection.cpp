@@ -1,8 +1,8 @@
 // Mouse selection: presses, drags, Shift and the right button.
 #include <QTest>
 
-#include "editor_fixture.h"
-#include "model_events.h"
+#include "tests/windows/editor_fixture.h"
+#include "model/model_events.h"
 
 class SelectionTest : public EditorTest {
  protected:

@@ -1,8 +1,8 @@
 // Start-up variants of the command line and the state of a new document.
 #include <QTest>
 
-#include "editor_fixture.h"
-#include "settings.h"
+#include "tests/windows/editor_fixture.h"
+#include "platform/settings.h"
 
 namespace {
 const QByteArray kTwoSteps = "2\r\n1,(0,1),0,1,0\r\n\r\n-.-\r\n1,(0,1),0,1,1\r\nManual\r\n-.-\r\n";

@@ -6,8 +6,8 @@
 #include <QTest>
 
 #include "FMAIN/step_list_model.h"
-#include "editor_fixture.h"
-#include "settings.h"
+#include "tests/windows/editor_fixture.h"
+#include "platform/settings.h"
 
 namespace {
 

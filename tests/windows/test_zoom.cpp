@@ -4,9 +4,9 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "editor_fixture.h"
-#include "proof_text.h"
-#include "selection_bounds.h"
+#include "tests/windows/editor_fixture.h"
+#include "tests/windows/proof_text.h"
+#include "drawing/selection_bounds.h"
 
 namespace {
 // A term of n wire columns.

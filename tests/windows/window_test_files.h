@@ -4,8 +4,8 @@
 #include <QStringList>
 #include <string>
 
-#include "shell.h"
-#include "temp_folder.h"
+#include "platform/shell.h"
+#include "tests/temp_folder.h"
 
 // A shell that opens nothing and writes down what it was asked to open.
 class TRecordingShell : public TShell {

@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "grid.h"
-#include "region.h"
-#include "proof.h"
-#include "step.h"
+#include "model/grid.h"
+#include "model/region.h"
+#include "model/proof.h"
+#include "model/step.h"
 
 // The cells of a step's term that making the step rewrote, for showing
 // what changed. A rule step that re-derives from the step before answers

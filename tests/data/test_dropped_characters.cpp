@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "dropped_characters.h"
+#include "print/dropped_characters.h"
 
 TEST(DroppedCharacters, ControlCharactersAreC0DelAndC1) {
   const std::pair<char32_t, bool> cases[] = {

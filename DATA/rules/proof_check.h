@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "proof.h"
+#include "model/proof.h"
 
 // What re-deriving a proof found: every step that does not follow from the
 // step before it, and the hand-made steps the proof rests on.

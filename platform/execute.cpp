@@ -1,10 +1,10 @@
-#include "execute.h"
+#include "platform/execute.h"
 
 #include <QPointer>
 #include <QWidget>
 
-#include "dialogs.h"
-#include "shell.h"
+#include "platform/dialogs.h"
+#include "platform/shell.h"
 
 bool ShellExecuteChecked(TShell& shell, TDialogs& dialogs, QWidget* owner, const QString& file,
                          const QString& errorCaption) {

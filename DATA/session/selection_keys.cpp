@@ -1,6 +1,6 @@
-#include "selection_keys.h"
+#include "session/selection_keys.h"
 
-#include "grid.h"
+#include "model/grid.h"
 
 namespace {
 bool Traces(const TGrid& grid, const TSelectionPoints& p) {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "region.h"
+#include "model/region.h"
 
 class TGrid;
 

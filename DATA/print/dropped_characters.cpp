@@ -1,4 +1,4 @@
-#include "dropped_characters.h"
+#include "print/dropped_characters.h"
 
 #include <cstdio>
 

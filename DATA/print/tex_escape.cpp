@@ -1,12 +1,12 @@
-#include "tex_escape.h"
+#include "print/tex_escape.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <optional>
 
-#include "dropped_characters.h"
-#include "utf8.h"
+#include "print/dropped_characters.h"
+#include "model/utf8.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Re-deriving a proof from its first term, step by step.
-#include "proof_check.h"
+#include "rules/proof_check.h"
 
-#include "rule_applicability.h"
-#include "rule_catalogue.h"
+#include "rules/rule_applicability.h"
+#include "rules/rule_catalogue.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "read_back.h"
+#include "session/read_back.h"
 
 #include <algorithm>
 
-#include "grid.h"
+#include "model/grid.h"
 
 namespace {
 bool ContinuesUtf8(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }

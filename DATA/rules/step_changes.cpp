@@ -1,13 +1,13 @@
 // What a step changed in the term of the step before it.
-#include "step_changes.h"
+#include "rules/step_changes.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <span>
 
-#include "proof_check.h"
-#include "rule_applicability.h"
+#include "rules/proof_check.h"
+#include "rules/rule_applicability.h"
 
 namespace {
 

@@ -1,0 +1,53 @@
+# Fails when a file of a DATA folder includes a header of a folder that may
+# not be below it. Run as: cmake -DDATA_DIR=<folder> -P check_layers.cmake
+#
+# model is the floor; rules, drawing and files stand on it; search on rules;
+# print and session on what they name.
+set(allowed_model "")
+set(allowed_rules model)
+set(allowed_drawing model)
+set(allowed_files model)
+set(allowed_search model rules)
+set(allowed_print model rules drawing files)
+set(allowed_session model rules search files)
+# Includes that still point the wrong way, each to be removed, never added to.
+set(known_exceptions
+  "model/grid.h -> drawing/pixel_mapping.h"
+  "model/proof.cpp -> rules/rule_catalogue.h")
+
+if(NOT DATA_DIR)
+  message(FATAL_ERROR "check_layers.cmake needs -DDATA_DIR=<the DATA folder>")
+endif()
+file(GLOB_RECURSE sources RELATIVE ${DATA_DIR} ${DATA_DIR}/*.h ${DATA_DIR}/*.cpp)
+set(faults "")
+foreach(source ${sources})
+  string(REGEX MATCH "^[^/]+" folder "${source}")
+  if(NOT DEFINED allowed_${folder})
+    if(NOT source MATCHES "/")
+      continue()
+    endif()
+    list(APPEND faults "${source}: the folder ${folder} has no place in the layers")
+    continue()
+  endif()
+  file(STRINGS ${DATA_DIR}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line ${includes})
+    string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" header "${line}")
+    if(NOT header MATCHES "/")
+      list(APPEND faults "${source} includes \"${header}\", which names no folder")
+      continue()
+    endif()
+    string(REGEX MATCH "^[^/]+" target "${header}")
+    if(target STREQUAL folder)
+      continue()
+    endif()
+    list(FIND allowed_${folder} ${target} found)
+    list(FIND known_exceptions "${source} -> ${header}" excepted)
+    if(found EQUAL -1 AND excepted EQUAL -1)
+      list(APPEND faults "${source} includes ${header}: ${folder} may include only itself and [${allowed_${folder}}]")
+    endif()
+  endforeach()
+endforeach()
+if(faults)
+  list(JOIN faults "\n  " text)
+  message(FATAL_ERROR "DATA includes that break the layers:\n  ${text}")
+endif()
