@@ -29,7 +29,7 @@ std::optional<std::string> EditedTermText(const TGrid& grid) {
 
 // The term's first cells, column by column, as the notation writes them.
 QString StartOfTerm(const TGrid& grid) {
-  TGrid start("start of a long term");
+  TGrid start;
   std::size_t cells = 0;
   for (std::int32_t c = 0; c < grid.ColumnCount() && cells < kShownCellsOfALongTerm; ++c) {
     const std::span<const CellWord> column = grid.Column(c).Cells();

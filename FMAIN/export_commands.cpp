@@ -70,7 +70,7 @@ void TSingleForm::FileExportClick() {
 void TSingleForm::CopyPaperPicture() {
   const TGrid* shown = CurrentGrid();
   if (!shown || focusWidget() != Panel || TooBigToLayOut(*shown)) return;
-  TGrid grid("paper");
+  TGrid grid;
   grid.CopyFrom(*shown);
   TQtCanvas metrics;
   TPaperCanvas canvas(metrics);

@@ -51,9 +51,9 @@ void TSingleForm::EditFindStepsClick() {
   TFindStepsDialog ask(this);
   if (ask.exec() != QDialog::Accepted || ask.Goal().isEmpty()) return;
   // Read before the search starts: it must not meet an interning.
-  TGrid goal("find steps goal");
+  TGrid goal;
   goal.Parse(ask.Goal().toStdString());
-  TGrid start("find steps start");
+  TGrid start;
   start.CopyFrom(*session_.Proof().Step(session_.Proof().StepCount() - 1)->grid);
   const QString caption = QStringLiteral("Find Steps");
   if (!SameOuterWires(start, goal)) {

@@ -31,7 +31,7 @@ std::unique_ptr<TProof> MakeProof() {
   auto proof = std::make_unique<TProof>();
   proof->Step(0)->grid->Parse(kTerms[0]);
   for (int i = 1; i < kSteps; ++i) {
-    auto step = std::make_unique<TStep>("bench");
+    auto step = std::make_unique<TStep>();
     step->grid->Parse(kTerms[i % 10]);
     step->rule = static_cast<std::int8_t>(i % 7 == 0 ? 1 : 3 + i % 61);
     step->comment = i % 7 == 0 ? "induction hypothesis " + std::to_string(i) : "rule";
@@ -88,7 +88,7 @@ void BM_ExportProofToTex(benchmark::State& state) {
 BENCHMARK(BM_ExportProofToTex)->Unit(benchmark::kMillisecond);
 
 void BM_ScreenLayout(benchmark::State& state) {
-  TGrid grid("bench");
+  TGrid grid;
   grid.Parse(WideTerm());
   TQtCanvas canvas;
   for (auto _ : state) {
@@ -99,7 +99,7 @@ void BM_ScreenLayout(benchmark::State& state) {
 BENCHMARK(BM_ScreenLayout)->Unit(benchmark::kMillisecond);
 
 void BM_PaperLayout(benchmark::State& state) {
-  TGrid grid("bench");
+  TGrid grid;
   grid.Parse(WideTerm());
   TQtCanvas metrics;
   TPaperCanvas canvas(metrics);
@@ -112,7 +112,7 @@ BENCHMARK(BM_PaperLayout)->Unit(benchmark::kMillisecond);
 
 // The layout with what the paper picture adds: compaction and the ink pass.
 void BM_PaperPicture(benchmark::State& state) {
-  TGrid grid("bench");
+  TGrid grid;
   grid.Parse(WideTerm());
   TQtCanvas metrics;
   TPaperCanvas canvas(metrics);

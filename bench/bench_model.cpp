@@ -30,7 +30,7 @@ std::string BigTerm(int columns) {
 void BM_ParseAndWriteBack(benchmark::State& state) {
   CreateTextTable();
   const std::string term = BigTerm(250);
-  TGrid grid("bench");
+  TGrid grid;
   std::size_t cells = 0;
   for (auto _ : state) {
     grid.Parse(term);

@@ -35,7 +35,7 @@ std::unique_ptr<TProof> MakeProof(int seed) {
   proof->Step(0)->grid->Parse(kTerms[seed % 10]);
   proof->Step(0)->key = true;
   for (int i = 1; i < kSteps; ++i) {
-    auto step = std::make_unique<TStep>("bench");
+    auto step = std::make_unique<TStep>();
     step->grid->Parse(kTerms[(seed + i) % 10]);
     step->rule = static_cast<std::int8_t>(i % 7 == 0 ? 1 : 3 + (seed + i) % 61);
     step->comment = i % 7 == 0 ? "induction hypothesis " + std::to_string(i) : "rule " + std::to_string(step->rule);

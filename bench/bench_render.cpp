@@ -30,7 +30,7 @@ QImage Screen() {
 }
 
 void BM_Layout(benchmark::State& state) {
-  TGrid grid("bench");
+  TGrid grid;
   grid.Parse(WideTerm());
   TQtCanvas canvas;
   for (auto _ : state) {
@@ -41,7 +41,7 @@ void BM_Layout(benchmark::State& state) {
 BENCHMARK(BM_Layout)->Unit(benchmark::kMillisecond);
 
 void BM_Draw(benchmark::State& state) {
-  TGrid grid("bench");
+  TGrid grid;
   grid.Parse(WideTerm());
   QImage image = Screen();
   QPainter painter(&image);
@@ -106,7 +106,7 @@ class TPrimitiveRecorder final : public TCanvas {
 
 // The floor: the same primitives straight onto a QPainter.
 void BM_DrawFloor(benchmark::State& state) {
-  TGrid grid("bench");
+  TGrid grid;
   grid.Parse(WideTerm());
   TPrimitiveRecorder recorder;
   grid.EnsureLayout(recorder);
@@ -137,7 +137,7 @@ BENCHMARK(BM_DrawFloor)->Unit(benchmark::kMillisecond);
 // One point per iteration, spread over the whole picture; the argument is
 // the number of columns.
 void BM_HitTest(benchmark::State& state) {
-  TGrid grid("bench");
+  TGrid grid;
   grid.Parse(WideTerm(static_cast<int>(state.range(0))));
   TQtCanvas canvas;
   grid.EnsureLayout(canvas);

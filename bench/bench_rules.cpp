@@ -32,7 +32,7 @@ class TextTableScope {
 
 void BM_RulesForTheWholeTerm(benchmark::State& state) {
   const TextTableScope table;
-  TGrid grid("bench");
+  TGrid grid;
   grid.Parse(LongTerm(200));
   const TRegion whole{0, grid.ColumnCount(), 0, 8};
   for (auto _ : state) {
@@ -45,7 +45,7 @@ BENCHMARK(BM_RulesForTheWholeTerm)->Unit(benchmark::kMicrosecond);
 
 void BM_RulesForOneCell(benchmark::State& state) {
   const TextTableScope table;
-  TGrid grid("bench");
+  TGrid grid;
   grid.Parse(LongTerm(200));
   const TRegion cell{100, 101, 3, 4};
   for (auto _ : state) {
@@ -60,7 +60,7 @@ BENCHMARK(BM_RulesForOneCell)->Unit(benchmark::kMicrosecond);
 // applied to a copy of the term, as a new step would be made.
 void BM_ApplyEveryOfferedRuleToEveryCell(benchmark::State& state) {
   const TextTableScope table;
-  TGrid grid("bench");
+  TGrid grid;
   grid.Parse(LongTerm(50));
   std::int64_t applied = 0;
   for (auto _ : state) {
@@ -72,7 +72,7 @@ void BM_ApplyEveryOfferedRuleToEveryCell(benchmark::State& state) {
         for (std::int32_t k = 0; k < rules.Count(); ++k) {
           const auto rule = static_cast<std::int32_t>(rules.Get(k));
           if (rule == kSeparatorRule) continue;
-          TGrid step("bench step");
+          TGrid step;
           TRegion region = cell;
           step.CopyWithRule(grid, rule, region);
           ++applied;
@@ -88,7 +88,7 @@ BENCHMARK(BM_ApplyEveryOfferedRuleToEveryCell)->Unit(benchmark::kMillisecond);
 // top of a column from the middle on. The argument is the term's column count.
 void BM_ApplyOneCellRule(benchmark::State& state) {
   const TextTableScope table;
-  TGrid grid("bench");
+  TGrid grid;
   grid.Parse(LongTerm(static_cast<int>(state.range(0))));
   std::int32_t middle = grid.ColumnCount() / 2;
   while (middle < grid.ColumnCount() && CellKind(grid.Cell(middle, 0)) != ckCross) ++middle;
@@ -98,7 +98,7 @@ void BM_ApplyOneCellRule(benchmark::State& state) {
     return;
   }
   for (auto _ : state) {
-    TGrid step("bench step");
+    TGrid step;
     TRegion region = cell;
     step.CopyWithRule(grid, kEncloseInBangRule, region);
     benchmark::DoNotOptimize(step.ColumnCount());
@@ -109,7 +109,7 @@ BENCHMARK(BM_ApplyOneCellRule)->Arg(50);
 // The copy alone, which a grid makes memberwise.
 void BM_CopyTerm(benchmark::State& state) {
   const TextTableScope table;
-  TGrid grid("bench");
+  TGrid grid;
   grid.Parse(LongTerm(static_cast<int>(state.range(0))));
   for (auto _ : state) {
     TGrid copy(grid);
@@ -121,7 +121,7 @@ BENCHMARK(BM_CopyTerm)->Arg(50);
 // The floor: a std::vector copy of the same cells.
 void BM_CopyTermFloor(benchmark::State& state) {
   const TextTableScope table;
-  TGrid grid("bench");
+  TGrid grid;
   grid.Parse(LongTerm(static_cast<int>(state.range(0))));
   const std::vector<CellWord> cells(grid.AllCells().begin(), grid.AllCells().end());
   for (auto _ : state) {

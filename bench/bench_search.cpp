@@ -27,7 +27,7 @@ const TTermLimits kTenColumns{10, 6, true, 2, 3};
 // A random term of exactly ten columns.
 TGrid TenColumnTerm(std::uint32_t seed) {
   std::mt19937 random(seed);
-  TGrid term("bench term");
+  TGrid term;
   do MakeRandomTerm(term, random, kTenColumns);
   while (term.ColumnCount() < 10);
   return term;
@@ -38,7 +38,7 @@ TGrid TenColumnTerm(std::uint32_t seed) {
 template <typename ForEach>
 void MeasureNeighbours(benchmark::State& state, ForEach forEach) {
   const TGrid term = TenColumnTerm(11);
-  TGrid scratch("scratch");
+  TGrid scratch;
   const std::atomic<bool> never{false};
   std::int64_t made = 0;
   std::unordered_set<std::string> seen;
@@ -86,7 +86,7 @@ void BM_FindFourSteps(benchmark::State& state) {
     seconds.clear();
     found = outOfSteps = outOfTime = 0;
     for (const TSearchPair& pair : pairs) {
-      TGrid from("from"), to("to");
+      TGrid from, to;
       from.Parse(pair.from);
       to.Parse(pair.to);
       TSearchLimits limits;

@@ -24,11 +24,11 @@ int RunApply(const CommandContext& context) {
   if (!region) return Fail("bad region \"" + context.args[1] + "\" (expected four integers a,b,c,d)", 2);
   const auto rule = ParseRule(context.args[2]);
   if (!rule) return Fail("bad rule \"" + context.args[2] + "\" (expected a rule number)", 2);
-  TGrid source("command line term");
+  TGrid source;
   source.Parse(context.args[0]);
   if (!RuleIsOffered(source, *rule, *region))
     return Fail("rule " + std::to_string(*rule) + " \"" + RuleName(*rule) + "\" is not offered for this region");
-  TGrid result("applied rule");
+  TGrid result;
   TRegion left = *region;
   result.CopyWithRule(source, *rule, left);
   std::cout << result.ToText() << "\n"

@@ -10,7 +10,7 @@ int RunLayout(const CommandContext& context) {
   if (context.args.size() != 1) return Fail("layout takes one TERM", 2);
   TOffscreenApp app;
   TQtCanvas screen;
-  TGrid grid("command line term");
+  TGrid grid;
   grid.Parse(context.args[0]);
   grid.EnsureLayout(screen);
   for (std::int32_t k = 0; k < grid.LayoutRowCount(); ++k) {

@@ -122,7 +122,7 @@ int RunRender(const CommandContext& context) {
     if (const int refused = RefuseOutputOverInput({*args.file}, args.out)) return refused;
 
   TOffscreenApp app;
-  TGrid grid("render");
+  TGrid grid;
   TRegion region;
   if (args.term) {
     grid.Parse(*args.term);

@@ -148,7 +148,7 @@ int Answer(const TSearchResult& result, const TSearchArguments& args) {
 int RunSearch(const CommandContext& context) {
   TSearchArguments args;
   if (const std::string problem = ReadArguments(context.args, args); !problem.empty()) return Fail(problem, 2);
-  TGrid from("search start"), to("search goal");
+  TGrid from, to;
   from.Parse(args.from);
   to.Parse(args.to);
   for (const auto& [grid, text] : {std::pair{&from, &args.from}, std::pair{&to, &args.to}})

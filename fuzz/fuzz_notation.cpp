@@ -26,10 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const TRegion region{Take(data, size), Take(data, size), Take(data, size), Take(data, size)};
   const std::string text(reinterpret_cast<const char*>(data), size);
 
-  TGrid grid("fuzz");
+  TGrid grid;
   grid.Parse(text);
   const std::string written = grid.ToText();
-  TGrid again("fuzz again");
+  TGrid again;
   again.Parse(written);
   if (again.ColumnCount() > grid.ColumnCount()) __builtin_trap();
   if (again.ToText() != written) __builtin_trap();

@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool spacing = input.Flag();
   const std::int32_t pressX = input.Number(-8, 4095), pressY = input.Number(-8, 4095);
   const std::int32_t dragX = input.Number(-8, 4095), dragY = input.Number(-8, 4095);
-  TGrid grid("fuzz");
+  TGrid grid;
   grid.Parse(input.Rest());
 
   TRecordingCanvas canvas;

@@ -99,12 +99,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static TRuleTally tally(std::getenv("VANTIK_FUZZ_TALLY") != nullptr);
   (void)tableReady;
   const TRegion region{Take(data, size), Take(data, size), Take(data, size), Take(data, size)};
-  TGrid term("fuzz");
+  TGrid term;
   term.Parse(std::string(reinterpret_cast<const char*>(data), size));
   const std::string before = term.ToText();
   // Only a term that reads back as itself can be held to the wiring of its
   // results.
-  TGrid reread("fuzz reread");
+  TGrid reread;
   reread.Parse(before);
   const bool wellFormed = WiresMeet(term) && reread.ToText() == before;
 
@@ -114,11 +114,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::int32_t i = 0; i < rules.Count(); ++i) {
     const auto rule = static_cast<std::int32_t>(rules.Get(i));
     if (rule == kSeparatorRule || skipped.count(rule)) continue;
-    TGrid result("fuzz result");
+    TGrid result;
     result.CopyFrom(term);
     TRegion left = region;
     result.ApplyRule(rule, left);
-    TGrid rereadResult("fuzz reread result");
+    TGrid rereadResult;
     rereadResult.Parse(result.ToText());
     (void)result.SelectionOf(left);
     if (checkSoundness && wellFormed && (!WiresMeet(result) || !SameOuterArities(term, result))) __builtin_trap();

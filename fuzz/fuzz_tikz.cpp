@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text = input.Rest();
   if (!TexGroupsBalance(TexEscape(text)) || !PlainLines(TexEscape(text))) __builtin_trap();
 
-  TGrid grid("fuzz");
+  TGrid grid;
   grid.Parse(text);
   TQtCanvas screen;
   grid.EnsureLayout(screen);

@@ -111,7 +111,7 @@ QImage DrawnTerm(const TGrid& grid, TQtCanvas& canvas, int pixelsPerUnit, int ma
 
 QImage TermPicture(std::string_view term, int pixelsPerUnit, int margin, const TRegion& shown,
                    const TSelection* changed) {
-  TGrid grid("term picture");
+  TGrid grid;
   grid.Parse(term);
   // Laid out on a 96-dpi image, as the picture is one.
   TQtCanvas canvas;
@@ -121,7 +121,7 @@ QImage TermPicture(std::string_view term, int pixelsPerUnit, int margin, const T
 
 QImage TermPictureWithin(const TGrid& term, QSize box, int maxPixelsPerUnit) {
   // A copy, so that the term's own layout for its window stays.
-  TGrid grid("term picture");
+  TGrid grid;
   grid.CopyFrom(term);
   TQtCanvas canvas;
   grid.EnsureLayout(canvas);

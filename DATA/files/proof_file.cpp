@@ -96,7 +96,7 @@ std::string ProofFileText(const TProof& proof) {
            std::to_string(r.farEdge) + "," + std::to_string(step->rule) + "\r\n";
     out += OneLine(step->comment) + "\r\n";
     if (step->TermPending()) {
-      if (!pendingGrid) pendingGrid = std::make_unique<TGrid>("pending term saved");
+      if (!pendingGrid) pendingGrid = std::make_unique<TGrid>();
       pendingGrid->Parse(step->PendingTerm());
       out += pendingGrid->ToText() + "\r\n";
     } else {

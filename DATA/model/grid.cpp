@@ -6,19 +6,17 @@
 
 // Every grid, copies included, is known to the text table, which reclaims
 // only texts that no grid uses.
-TGrid::TGrid(std::string gridName) : name(std::move(gridName)), textUser_(*this) {}
+TGrid::TGrid() : textUser_(*this) {}
 
 TGrid::TGrid(const TGrid& other)
-    : name(other.name),
-      layoutCanvas(other.layoutCanvas),
+    : layoutCanvas(other.layoutCanvas),
       cells_(other.cells_),
       columnEnds_(other.columnEnds_),
       layoutRows_(other.layoutRows_),
       textUser_(*this) {}
 
 TGrid::TGrid(TGrid&& other) noexcept
-    : name(std::move(other.name)),
-      layoutCanvas(other.layoutCanvas),
+    : layoutCanvas(other.layoutCanvas),
       cells_(std::move(other.cells_)),
       columnEnds_(std::move(other.columnEnds_)),
       layoutRows_(std::move(other.layoutRows_)),
@@ -29,7 +27,6 @@ TGrid::TGrid(TGrid&& other) noexcept
 TGrid& TGrid::operator=(const TGrid& other) {
   if (this == &other) return *this;
   if (!cells_.empty()) TheTextTable().NoteCellsDropped();
-  name = other.name;
   layoutCanvas = other.layoutCanvas;
   cells_ = other.cells_;
   columnEnds_ = other.columnEnds_;
@@ -40,7 +37,6 @@ TGrid& TGrid::operator=(const TGrid& other) {
 TGrid& TGrid::operator=(TGrid&& other) noexcept {
   if (this == &other) return *this;
   if (!cells_.empty()) TheTextTable().NoteCellsDropped();
-  name = std::move(other.name);
   layoutCanvas = other.layoutCanvas;
   cells_ = std::move(other.cells_);
   columnEnds_ = std::move(other.columnEnds_);
@@ -48,8 +44,6 @@ TGrid& TGrid::operator=(TGrid&& other) noexcept {
   other.FreeContents();
   return *this;
 }
-
-TGrid::~TGrid() = default;
 
 void TGrid::FreeContents() {
   if (!cells_.empty())

@@ -24,17 +24,16 @@ struct TRect;
 // column, so that a copy is a copy of two vectors.
 class TGrid {
  public:
-  explicit TGrid(std::string name);
+  explicit TGrid();
   TGrid(const TGrid& other);
   TGrid(TGrid&& other) noexcept;
   TGrid& operator=(const TGrid& other);
   TGrid& operator=(TGrid&& other) noexcept;
-  virtual ~TGrid();
 
   // The text notation.
   void Parse(std::string_view text);
   std::string ToText() const;
-  // Takes the source's cells; the name stays, the layout goes stale.
+  // Takes the source's cells; the layout goes stale.
   void CopyFrom(const TGrid& source);
 
   // Columns. A column that is not there reads as empty.
@@ -122,7 +121,6 @@ class TGrid {
   // The cell drawn under pixel (x, y) by Draw with the same canvas and rect.
   bool HitTest(TCanvas& canvas, std::int32_t x, std::int32_t y, const TRect& rect, TCellPoint& point) const;
 
-  std::string name;
   // The canvas the layout cache was computed for; null means stale.
   const TCanvas* layoutCanvas = nullptr;
 

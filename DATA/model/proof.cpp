@@ -2,7 +2,7 @@
 
 #include "rules/rule_catalogue.h"
 
-TProof::TProof() { steps_.push_back(std::make_unique<TStep>("dummy step at start of proof")); }
+TProof::TProof() { steps_.push_back(std::make_unique<TStep>()); }
 
 TProof::~TProof() { DeleteAllSteps(); }
 
@@ -44,7 +44,7 @@ void TProof::AddStep(TRuleNumber rule, TRegion& region) {
   TStep* source = LastStep();
   if (!source) return;
   source->region = region;
-  auto step = std::make_unique<TStep>("Adding step to proof");
+  auto step = std::make_unique<TStep>();
   step->number = source->number + 1;
   step->key = true;
   source->key = RuleKeepsSourceShown(rule);

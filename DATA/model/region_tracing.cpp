@@ -183,7 +183,7 @@ bool TGrid::PointsFromRegion(const TRegion& r, TCellPoint& anchor, TCellPoint& v
 
 std::unique_ptr<TGrid> TGrid::ExtractSelection(const TSelection* spans) const {
   if (!spans) return nullptr;
-  auto part = std::make_unique<TGrid>("Copying selection");
+  auto part = std::make_unique<TGrid>();
   for (std::int32_t i = 0; i < spans->Count(); ++i) {
     const CellSpan span = spans->Get(i);
     const std::int32_t c = spans->firstColumn + i;

@@ -19,11 +19,11 @@ struct TPendingTerm {
 // before, and the region of its term that the next rule was applied to.
 class TStep {
  public:
-  explicit TStep(std::string name);
+  explicit TStep();
   virtual ~TStep() = default;
 
-  // Step `index` of a file, which keeps its term line and has neither grid
-  // nor name until ParsePendingTerm, so that a long proof opens and drops
+  // Step `index` of a file, which keeps its term line and has no grid
+  // until ParsePendingTerm, so that a long proof opens and drops
   // without a grid per step. Only its proof sees it pending: TProof parses
   // a step before handing it out.
   static std::unique_ptr<TStep> Loaded(std::int32_t index, TPendingTerm term);
@@ -33,9 +33,8 @@ class TStep {
   void ParsePendingTerm();
 
   // A deep copy, for the undo and redo lists.
-  std::unique_ptr<TStep> Clone(std::string copyName) const;
+  std::unique_ptr<TStep> Clone() const;
 
-  std::string name;
   std::int32_t number = 0;
   bool key = false;
   std::unique_ptr<TGrid> grid;

@@ -29,7 +29,7 @@ std::string RederivationProblem(const TStep& previous, std::int32_t previousInde
            " selects no cells of its term";
   if (!RuleIsOffered(source, rule, region))
     return RuleText(rule) + " does not apply to the region " + RegionText(region) + " of the step before";
-  TGrid result("re-derived step");
+  TGrid result;
   TRegion left = region;
   result.CopyWithRule(source, rule, left);
   const std::string derived = result.ToText(), stored = step.grid->ToText();

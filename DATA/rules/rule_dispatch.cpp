@@ -22,7 +22,7 @@ void TGrid::ApplyRule(TRuleNumber rule, TRegion& region) {
     return;
   }
   // The cells stay with a grid the text table knows while they are rewritten.
-  TGrid source("rewritten");
+  TGrid source;
   source.cells_.swap(cells_);
   source.columnEnds_.swap(columnEnds_);
   RewriteFrom(source, rule, region);

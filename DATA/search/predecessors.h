@@ -13,7 +13,7 @@
 // A term that may step to the goal-side term by one offered rule step, and
 // the step to try: the generators propose, CheckedStep decides.
 struct TPredecessorCandidate {
-  TGrid term{"predecessor"};
+  TGrid term;
   TRuleStep step;
 };
 using TCandidates = std::vector<TPredecessorCandidate>;
@@ -114,7 +114,7 @@ template <typename Visit>
 void ForEachPredecessor(const TGrid& y, TGrid& scratch, const std::atomic<bool>& stop, Visit visit) {
   const std::string text = y.ToText();
   TCandidates candidates;
-  TGrid back("predecessor check");
+  TGrid back;
   for (const TRegion& region : DistinctCellRegions(y)) {
     if (stop.load(std::memory_order_relaxed)) return;
     ForEachUndonePredecessorAt(y, text, region, scratch, back, candidates, visit);

@@ -507,8 +507,8 @@ class TSearch {
   TWorkerPool& pool_;
   // Grids a worker writes steps into, kept from term to term.
   struct TWorkerGrids {
-    TGrid step{"search scratch"};
-    TGrid check{"predecessor check"};
+    TGrid step;
+    TGrid check;
   };
   std::vector<std::unique_ptr<TWorkerGrids>> scratch_;  // one per worker
   const TGrid start_;

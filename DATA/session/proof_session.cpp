@@ -95,7 +95,7 @@ bool TProofSession::EditTerm(std::string_view term, std::string comment) {
   TStep* step = CurrentStep();
   if (!step || !StepIsEditable(currentIndex_)) return false;
   // Read aside first: where memory runs out, the step keeps its term.
-  auto typed = std::make_unique<TGrid>(step->grid->name);
+  auto typed = std::make_unique<TGrid>();
   typed->Parse(term);
   step->grid = std::move(typed);
   SetModified(true);

@@ -17,7 +17,7 @@ std::unique_ptr<TStep> PopTop(std::vector<std::unique_ptr<TStep>>& list) {
 void TProofSession::RestoreStep(TStep& entry) {
   proof_->LastStep()->region = entry.region;
   entry.region.anchorEdge = -1;
-  proof_->PushStep(entry.Clone(entry.name));
+  proof_->PushStep(entry.Clone());
 }
 
 TStepEdit TProofSession::Undo() {

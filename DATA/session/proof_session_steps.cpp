@@ -3,7 +3,7 @@
 #include "session/proof_session.h"
 
 void TProofSession::PushUndoRecord(TRuleNumber rule, const TRegion& region, std::int32_t undoCount) {
-  auto entry = std::make_unique<TStep>("Did an operation: adding it to the undo list");
+  auto entry = std::make_unique<TStep>();
   entry->rule = rule;
   entry->region = region;
   entry->undoCount = undoCount;

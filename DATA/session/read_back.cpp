@@ -18,7 +18,7 @@ std::optional<std::size_t> FirstDifference(std::string_view typed, std::string_v
 }
 
 TReadBack ReadBack(std::string_view typed) {
-  TGrid grid("reading a typed term back");
+  TGrid grid;
   grid.Parse(typed);
   TReadBack result{grid.ToText(), std::nullopt};
   result.firstDifference = FirstDifference(typed, result.written);

@@ -22,7 +22,7 @@ bool CheckReadsTerm(const TProof& proof, std::int32_t i) {
 // term where the check reads it (a long term is not copied for nothing).
 std::unique_ptr<TStep> CheckedCopy(const TProof& proof, std::int32_t i) {
   const TStep& step = *proof.Step(i);
-  auto copy = std::make_unique<TStep>("checked copy");
+  auto copy = std::make_unique<TStep>();
   if (CheckReadsTerm(proof, i)) copy->grid->CopyFrom(*step.grid);
   copy->region = step.region;
   copy->rule = step.rule;

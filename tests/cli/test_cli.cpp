@@ -15,9 +15,9 @@ namespace {
 
 // What the engine itself makes of a rule: the term and region apply prints.
 std::string Applied(const char* term, TRegion region, std::int32_t rule) {
-  TGrid source("expected");
+  TGrid source;
   source.Parse(term);
-  TGrid result("expected");
+  TGrid result;
   result.CopyFrom(source);
   result.ApplyRule(rule, region);
   return result.ToText() + "\n" + std::to_string(region.anchorEdge) + "," + std::to_string(region.farEdge) + "," +

@@ -7,7 +7,7 @@
 
 // The notation of a selected block, as if its columns were a term.
 inline std::string BlockText(const TBlockView& block) {
-  TGrid term("block");
+  TGrid term;
   for (std::int32_t c = 0; c < block.ColumnCount(); ++c) term.AppendColumn(block.Column(c).Cells());
   return term.ToText();
 }

@@ -250,7 +250,7 @@ void Stack(TGrid& into, const TGrid& part) {
 }  // namespace
 
 void MakeRandomTerm(TGrid& grid, std::mt19937& random, const TTermLimits& limits) {
-  TGrid made("random term");
+  TGrid made;
   MakeColumns(made, random, limits, 1 + static_cast<std::int32_t>(random() % limits.maxStartWires),
               1 + static_cast<std::int32_t>(random() % limits.maxColumns));
   // Through the notation, so that the cells are the ones its text gives.
@@ -264,14 +264,14 @@ void MakeRandomRuleSite(TGrid& grid, std::mt19937& random, std::int32_t index, c
 }
 
 void MakeRandomTermAround(TGrid& grid, std::mt19937& random, std::string_view block, const TTermLimits& limits) {
-  TGrid site("rule site");
+  TGrid site;
   site.Parse(block);
   const TTermLimits around{limits.maxColumns, 3, limits.bangsAndBrackets};
-  TGrid above("above the rule site"), below("below the rule site");
+  TGrid above, below;
   for (TGrid* part : {&above, &below})
     if (random() % 3 != 0)
       MakeColumns(*part, random, around, 1 + static_cast<std::int32_t>(random() % 2), site.ColumnCount());
-  TGrid made("random rule site");
+  TGrid made;
   for (std::int32_t c = 0; c < site.ColumnCount(); ++c) made.AppendColumn();
   for (const TGrid* part : {&above, &site, &below}) Stack(made, *part);
   grid.Parse(made.ToText());
@@ -326,10 +326,10 @@ bool DrawBlockAboveBox(std::mt19937& random, const TTermLimits& limits, TGrid& m
 
 TBlockAboveBox RandomBlockAboveBox(std::mt19937& random, const TTermLimits& limits) {
   for (;;) {
-    TGrid made("random block above a box");
+    TGrid made;
     TBlockAboveBox block;
     if (!DrawBlockAboveBox(random, limits, made, block.sourceAboveMarker)) continue;
-    TGrid read("read back");
+    TGrid read;
     read.Parse(made.ToText());
     block.text = read.ToText();
     return block;

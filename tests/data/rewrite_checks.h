@@ -69,7 +69,7 @@ inline void ExpectRuleStep(const char* term, const TRegion& region, std::int32_t
   EXPECT_EQ(grid.ToText(), result) << "rule " << rule << " on " << term;
   EXPECT_EQ(RegionShown(left), regionLeft) << "rule " << rule << " on " << term;
   EXPECT_EQ(WiringOf(grid), before) << "rule " << rule << " on " << term;
-  TGrid reread("reread");
+  TGrid reread;
   reread.Parse(grid.ToText());
   EXPECT_EQ(reread.ToText(), grid.ToText()) << "rule " << rule << " on " << term;
 }

@@ -48,7 +48,7 @@ void ForEachOfferedRewrite(const TGrid& term, std::int64_t& regionCounter, Wante
     for (std::int32_t i = 0; i < rules.Count(); ++i) {
       const auto rule = static_cast<std::int32_t>(rules.Get(i));
       if (!wanted(rule, regionCounter)) continue;
-      TGrid result("rule result");
+      TGrid result;
       result.CopyFrom(term);
       TRegion left = region;
       result.ApplyRule(rule, left);

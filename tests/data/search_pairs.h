@@ -19,10 +19,10 @@ struct TSearchPair {
 // of it; each step picks among all successors alike.
 inline TSearchPair ForwardChainPair(std::uint32_t seed, std::int32_t steps, const TTermLimits& limits) {
   std::mt19937 random(seed);
-  TGrid term("chain start");
+  TGrid term;
   MakeRandomTerm(term, random, limits);
   TSearchPair pair{term.ToText(), {}, steps};
-  TGrid scratch("chain scratch");
+  TGrid scratch;
   const std::atomic<bool> never{false};
   for (std::int32_t i = 0; i < steps; ++i) {
     std::vector<TRuleStep> offered;

@@ -17,7 +17,7 @@ std::string Listed(const TVec& rules) {
 }
 
 std::string Offered(const char* term, TRegion region) {
-  TGrid grid("test");
+  TGrid grid;
   grid.Parse(term);
   TVec rules;
   ApplicableRules(grid, rules, region);
@@ -25,7 +25,7 @@ std::string Offered(const char* term, TRegion region) {
 }
 
 bool Offers(const char* term, TRegion region, std::int32_t rule) {
-  TGrid grid("test");
+  TGrid grid;
   grid.Parse(term);
   return RuleIsOffered(grid, rule, region);
 }
@@ -69,7 +69,7 @@ TEST(Applicability, MenusComeInTableOrder) {
 }
 
 TEST(Applicability, TheMenuOfACrossReadsAsTheCatalogueNamesIt) {
-  TGrid grid("test");
+  TGrid grid;
   grid.Parse("x22");
   TVec rules;
   ApplicableRules(grid, rules, {0, 1, 0, 1});
@@ -330,7 +330,7 @@ TEST(Applicability, EveryMenuHasTheFixedFrame) {
   const char* terms[] = {"<-.-[t].>-", "!-._!--.__x-.__x-._)--.)-", "x22.[f][g].x22", "<<.-x-", "n-.>.w", "-.w",
                          "K12.k-l.L12", "!-._>._<.)-", "-'a'.:b:'c'"};
   for (const char* term : terms) {
-    TGrid grid("test");
+    TGrid grid;
     grid.Parse(term);
     const std::string before = grid.ToText();
     const TColumnView lastColumn = grid.Column(grid.ColumnCount() - 1);

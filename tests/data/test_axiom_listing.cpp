@@ -25,7 +25,7 @@ class AxiomListingTest : public ::testing::Test, protected TTempFolder {
     TProof proof;
     proof.Step(0)->grid->Parse("-");
     for (const PlannedStep& planned : later) {
-      auto step = std::make_unique<TStep>("test");
+      auto step = std::make_unique<TStep>();
       step->grid->Parse("-");
       step->rule = planned.rule;
       step->comment = planned.comment;

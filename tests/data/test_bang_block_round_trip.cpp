@@ -43,7 +43,7 @@ TEST(BangBlockRoundTrip, RetractingUndoesExtending) {
     std::mt19937 random(seed);
     const TBlockAboveBox block = RandomBlockAboveBox(random);
     SCOPED_TRACE(block.text);
-    TGrid x("S!T"), y("!x.ST.x"), back("S!T again"), again("!x.ST.x again");
+    TGrid x, y, back, again;
     x.Parse(block.text);
     const std::int32_t n = x.ColumnCount();
     ASSERT_TRUE(Apply(x, kExtendBangOverBlockRule, 0, n, y));

@@ -14,7 +14,7 @@ TEST(BlockView, ShowsTheCellsExtractionCopies) {
   std::mt19937 random(7);
   TBlockView view;
   for (int t = 0; t < 40; ++t) {
-    TGrid grid("test");
+    TGrid grid;
     MakeRandomTerm(grid, random);
     for (const TRegion& region : AllRegions(grid)) {
       const auto selection = grid.SelectionOf(region);
@@ -33,7 +33,7 @@ TEST(BlockView, ShowsTheCellsExtractionCopies) {
 }
 
 TEST(BlockView, ReadsTheGridInPlace) {
-  TGrid grid("test");
+  TGrid grid;
   grid.Parse("-<.-x'n'");
   const TBlockView view(grid, *grid.SelectionOf({0, 2, 1, 2}));
   EXPECT_EQ(BlockText(view), "<.x'n'");
@@ -44,7 +44,7 @@ TEST(BlockView, ReadsTheGridInPlace) {
 // Cells past a column's end read as 0, and the columns within their column
 // still read the grid, wherever the padded column lies.
 TEST(BlockView, ASpanPastTheColumnsEndReadsZeros) {
-  TGrid grid("test");
+  TGrid grid;
   grid.Parse("-x.x-");
   TSelection spans;
   spans.firstColumn = 0;
@@ -69,10 +69,10 @@ TEST(BlockView, ASpanPastTheColumnsEndReadsZeros) {
 // The walks along a block's columns are the grid's walks, a missing column
 // reading as empty.
 TEST(BlockView, WalksTheWiresAsTheGridDoes) {
-  TGrid grid("test");
+  TGrid grid;
   grid.Parse("x-.-x");
   const TBlockView view(grid, *grid.SelectionOf({0, 2, 0, 2}));
-  TGrid copy("copy");
+  TGrid copy;
   copy.Parse(BlockText(view));
   for (std::int32_t c = -1; c <= 2; ++c)
     for (std::int32_t k = 0; k <= 4; ++k) {

@@ -39,7 +39,7 @@ std::vector<std::string> Seen(const TRecordingCanvas& canvas) {
 TEST(CellShading, ChangedCellsAreShadedBeneathTheSelection) {
   // Column 1 of ---.---: cells 0 and 1 changed, cells 1 and 2 selected.
   TRecordingCanvas canvas;
-  TGrid grid("test");
+  TGrid grid;
   grid.Parse("---.---");
   grid.EnsureLayout(canvas);
   const TSelection selection = Cells(1, {MakeSpan(1, 3)});
@@ -53,7 +53,7 @@ TEST(CellShading, ChangedCellsAreShadedBeneathTheSelection) {
 
 TEST(CellShading, OnlyTheColumnsAskedForAreDrawn) {
   TRecordingCanvas canvas;
-  TGrid grid("test");
+  TGrid grid;
   grid.Parse("-.-.-");
   grid.EnsureLayout(canvas);
   const TSelection changed = Cells(0, {MakeSpan(0, 1), MakeSpan(0, 1), MakeSpan(0, 1)});

@@ -75,7 +75,7 @@ void ExpectEveryWayAgrees(const TGrid& term, TGrid& copy, std::set<TRuleNumber>&
 TEST(CopyWithRule, EveryWayOfWritingAStepAgrees) {
   std::mt19937 random(20261224);
   std::set<TRuleNumber> rulesSeen;
-  TGrid term("term"), copy("copy");
+  TGrid term, copy;
   for (std::int32_t i = 0; i < 150; ++i) {
     MakeRandomTerm(term, random, {.maxColumns = 6});
     ExpectEveryWayAgrees(term, copy, rulesSeen);
@@ -95,7 +95,7 @@ TEST(CopyWithRule, EveryWayOfWritingAStepAgrees) {
 // A rule without a rewrite copies the term as it is, and a region beyond
 // the term's columns rewrites nothing.
 TEST(CopyWithRule, CopiesWhatNoRewriteChanges) {
-  TGrid term("term");
+  TGrid term;
   term.Parse("-x.x-.<.>");
   struct Case {
     TRuleNumber rule;
@@ -103,7 +103,7 @@ TEST(CopyWithRule, CopiesWhatNoRewriteChanges) {
   };
   for (const Case& c : {Case{kManualRule, {0, 1, 0, 1}}, Case{kSeparatorRule, {0, 1, 0, 1}},
                         Case{kEncloseInBangRule, {3, 9, 0, 1}}, Case{kEncloseInBangRule, {}}}) {
-    TGrid copy("copy");
+    TGrid copy;
     copy.Parse("x");
     TRegion left = c.region;
     copy.CopyWithRule(term, c.rule, left);

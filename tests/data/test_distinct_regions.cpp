@@ -58,7 +58,7 @@ std::string Text(const std::vector<TRegion>& regions) {
 // order of the regions themselves, and no selection may be missing or twice.
 TEST(DistinctRegions, TheFirstRegionOfEverySelectionInOrder) {
   std::mt19937 random(19);
-  TGrid term("term");
+  TGrid term;
   for (int n = 0; n < 300; ++n) {
     if (n % 2 == 0) {
       MakeRandomTerm(term, random);
@@ -71,7 +71,7 @@ TEST(DistinctRegions, TheFirstRegionOfEverySelectionInOrder) {
 
 TEST(DistinctRegions, FixedTerms) {
   const char* const terms[] = {"x.x.x.x", "-.-", "!--._---.)--.--", "<.>", "-3.x21.-3", "-.:01a:.-", "o.-"};
-  TGrid term("term");
+  TGrid term;
   for (const char* text : terms) {
     term.Parse(text);
     EXPECT_EQ(Text(DistinctCellRegions(term)), Text(FirstRegionOfEachSelection(term))) << text;
@@ -80,7 +80,7 @@ TEST(DistinctRegions, FixedTerms) {
 
 // A list of many regions asks before it grows, and stops where it is told.
 TEST(DistinctRegions, AsksBeforeTakingRoomAndStopsWhenRefused) {
-  TGrid term("term");
+  TGrid term;
   std::string text = "x";
   for (int i = 1; i < 120; ++i) text += ".x";
   term.Parse(text);

@@ -8,9 +8,9 @@ namespace {
 
 std::string Replaced(const char* term, std::int32_t column, std::int32_t first, std::int32_t end,
                      const char* cellsText) {
-  TGrid grid("test");
+  TGrid grid;
   grid.Parse(term);
-  TGrid cells("cells");
+  TGrid cells;
   cells.Parse(cellsText);
   grid.ReplaceCells(column, first, end, cells.Column(0).Cells());
   return grid.ToText();
@@ -45,7 +45,7 @@ TEST(GridCells, ReplacingCellsMovesTheColumnsBehind) {
 // The grid's own cells may take the place of others, also when the vector
 // holding them grows.
 TEST(GridCells, ReplacingCellsWithTheGridsOwn) {
-  TGrid grid("test");
+  TGrid grid;
   grid.Parse("<>-.x.nw");
   grid.ReplaceCells(1, 0, 1, grid.Column(0).Cells());
   EXPECT_EQ(grid.ToText(), "<>-.<>-.nw");

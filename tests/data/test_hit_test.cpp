@@ -11,7 +11,7 @@ namespace {
 
 struct Hit {
   TRecordingCanvas canvas;
-  TGrid grid{"test"};
+  TGrid grid;
   TRect rect;
 
   Hit(const std::string& term, TRect r) : rect(r) {

@@ -25,7 +25,7 @@ std::string Slices(const TGrid& grid) {
 }
 
 std::string LaidOut(const std::string& term, TRecordingCanvas& canvas) {
-  TGrid grid("test");
+  TGrid grid;
   grid.Parse(term);
   grid.Layout(canvas);
   return Slices(grid);
@@ -54,7 +54,7 @@ TEST(Layout, WorkedExamples) {
 
 TEST(Layout, GridWithoutColumnsKeepsItsCanvas) {
   TRecordingCanvas canvas, other;
-  TGrid grid("test");
+  TGrid grid;
   grid.Parse("");
   grid.layoutCanvas = &other;
   grid.Layout(canvas);
@@ -66,7 +66,7 @@ TEST(Layout, GridWithoutColumnsKeepsItsCanvas) {
 
 TEST(Layout, WidthAndHeightOfOneWire) {
   TRecordingCanvas canvas;
-  TGrid grid("test");
+  TGrid grid;
   grid.Parse("-");
   grid.EnsureLayout(canvas);
   EXPECT_EQ(grid.Height(), 1);
@@ -77,7 +77,7 @@ TEST(Layout, WidthAndHeightOfOneWire) {
 TEST(Layout, IsCachedPerCanvasUntilTheGridChanges) {
   TRecordingCanvas screen, printer;
   printer.sizeToPixels = [](std::int32_t points) { return points * 58 / 7; };
-  TGrid grid("test");
+  TGrid grid;
   grid.Parse(":a:");
   grid.EnsureLayout(screen);
   EXPECT_EQ(grid.layoutCanvas, &screen);

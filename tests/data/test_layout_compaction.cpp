@@ -43,7 +43,7 @@ TEST(LayoutCompaction, TakesAwaySpaceNoCellNeeds) {
   };
   for (const auto& c : cases) {
     TRecordingCanvas canvas;
-    TGrid grid("test");
+    TGrid grid;
     grid.Parse(c.term);
     grid.Layout(canvas);
     EXPECT_DOUBLE_EQ(Height(grid), c.before) << c.term;
@@ -59,7 +59,7 @@ TEST(LayoutCompaction, KeepsEveryWireInOrderAndEveryCellsPortsApart) {
   std::mt19937 random(20261224);
   TRecordingCanvas canvas;
   for (int n = 0; n < 400; ++n) {
-    TGrid grid("random");
+    TGrid grid;
     MakeRandomTerm(grid, random);
     grid.Layout(canvas);
     const auto before = Gaps(grid);

@@ -26,7 +26,7 @@ std::string Describe(const TGrid& grid) {
 }
 
 std::string Normalized(std::string_view text) {
-  TGrid grid("test");
+  TGrid grid;
   grid.Parse(text);
   return grid.ToText();
 }
@@ -56,7 +56,7 @@ TEST(Notation, WorkedExamples) {
       {"", "", ""},
   };
   for (const Case& c : cases) {
-    TGrid grid("test");
+    TGrid grid;
     grid.Parse(c.text);
     EXPECT_EQ(Describe(grid), c.columns) << c.text;
     EXPECT_EQ(grid.ToText(), c.written) << c.text;
@@ -64,7 +64,7 @@ TEST(Notation, WorkedExamples) {
 }
 
 TEST(Notation, FirstExampleWiresMeet) {
-  TGrid grid("test");
+  TGrid grid;
   grid.Parse("<-.-[t].>-");
   ASSERT_EQ(grid.ColumnCount(), 3);
   const std::int32_t arities[3][2] = {{2, 3}, {3, 3}, {3, 2}};
@@ -96,14 +96,14 @@ TEST(Notation, EdgeCasesOfReading) {
       {" ", "14(1,1,0)[?]''"},
   };
   for (const Case& c : cases) {
-    TGrid grid("test");
+    TGrid grid;
     grid.Parse(c.text);
     EXPECT_EQ(Describe(grid), c.columns) << "text: " << c.text;
   }
 }
 
 TEST(Notation, EmptyGridsWriteNothing) {
-  TGrid dot("test");
+  TGrid dot;
   dot.Parse(".");
   EXPECT_EQ(dot.ColumnCount(), 0) << "empty columns at the end are not written, so none is read";
   EXPECT_EQ(Normalized(""), "");
@@ -124,9 +124,9 @@ TEST(Notation, TextWrittenByToTextReadsBackUnchanged) {
 }
 
 TEST(Notation, CopyFromTakesTheCellsOfTheSource) {
-  TGrid source("source");
+  TGrid source;
   source.Parse("-23.[f]'n'.x");
-  TGrid copy("copy");
+  TGrid copy;
   copy.Parse("<.>");
   copy.CopyFrom(source);
   EXPECT_EQ(copy.ToText(), "-2.[f]'n'.x");
@@ -135,7 +135,7 @@ TEST(Notation, CopyFromTakesTheCellsOfTheSource) {
 }
 
 TEST(Notation, CountsOfTenAndMoreUseTwoDigits) {
-  TGrid grid("test");
+  TGrid grid;
   grid.AppendColumn();
   grid.PushCell(0, MakeCell(ckWire, 12, 1));
   grid.PushCell(0, MakeCell(ckCross, 1, 11));
@@ -144,14 +144,14 @@ TEST(Notation, CountsOfTenAndMoreUseTwoDigits) {
 
 // Copies, moves and assignments leave two grids that change apart.
 TEST(Notation, AGridIsAValue) {
-  TGrid original("original");
+  TGrid original;
   original.Parse("-<.-x");
   TGrid copy = original;
   TRegion region{0, 2, 1, 2};
   copy.ApplyRule(kEncloseInBangRule, region);
   EXPECT_EQ(original.ToText(), "-<.-x");
   EXPECT_EQ(copy.ToText(), "-!-.-_-<.-_-x.-)--");
-  TGrid assigned("assigned");
+  TGrid assigned;
   assigned = copy;
   copy.DeleteColumn(0);
   EXPECT_EQ(assigned.ToText(), "-!-.-_-<.-_-x.-)--");

@@ -32,7 +32,7 @@ TEST(NotationTable, IsTheTableTheReadmeTeaches) {
 TEST(NotationTable, EverySampleReadsBackAndShowsItsGlyph) {
   for (const TNotationEntry& entry : NotationTable()) {
     EXPECT_FALSE(ReadBack(entry.sample).firstDifference) << entry.sample;
-    TGrid grid("sample");
+    TGrid grid;
     grid.Parse(entry.sample);
     if (entry.shown.IsNone()) {
       EXPECT_NE(entry.sample.find(entry.forms[0].substr(0, 1)), std::string_view::npos) << entry.sample;

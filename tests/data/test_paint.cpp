@@ -19,7 +19,7 @@ constexpr TColor kSelectedInk{120, 80, 80};
 
 struct Painted {
   TRecordingCanvas canvas;
-  TGrid grid{"test"};
+  TGrid grid;
 };
 
 void Paint(Painted& p, const std::string& term, const TRect& rect, const TSelection* selection = nullptr,

@@ -76,7 +76,6 @@ TEST_F(PendingTerms, AStepReadLaterReadsAsWhenReadAtOnce) {
         << kTerms[static_cast<std::size_t>(i)];
     EXPECT_EQ(x.grid->ColumnCount(), y.grid->ColumnCount()) << kTerms[static_cast<std::size_t>(i)];
     EXPECT_EQ(x.number, i);
-    EXPECT_EQ(x.name, y.name);
     EXPECT_EQ(x.key, y.key);
     EXPECT_EQ(x.rule, y.rule);
     EXPECT_EQ(x.comment, y.comment);
@@ -147,7 +146,7 @@ TEST_F(PendingTerms, LabelsThatDoNotFitTheTableAreReportedByTheLoad) {
     CreateTextTable();
     std::string many;
     for (int i = 0; i < c.textsInUse; ++i) many += ":in use " + std::to_string(i) + ":";
-    TGrid inUse("texts in use");
+    TGrid inUse;
     inUse.Parse(many);
     // 1000 labels of their own over 10 steps.
     std::vector<std::string> terms;
@@ -169,17 +168,14 @@ TEST_F(PendingTerms, LabelsThatDoNotFitTheTableAreReportedByTheLoad) {
   }
 }
 
-TEST(PendingStep, ACopyKeepsTheTermAndTakesItsOwnName) {
+TEST(PendingStep, ACopyKeepsTheTerm) {
   const auto bytes = std::make_shared<const std::string>("[p].-'q'");
   const std::unique_ptr<TStep> pending = TStep::Loaded(4, TPendingTerm{bytes, *bytes});
   pending->comment = "Manual";
-  const std::unique_ptr<TStep> copy = pending->Clone("undo copy");
+  const std::unique_ptr<TStep> copy = pending->Clone();
   ASSERT_TRUE(copy->TermPending());
   copy->ParsePendingTerm();
-  EXPECT_EQ(copy->name, "undo copy");
   EXPECT_EQ(copy->number, 4);
   EXPECT_EQ(copy->comment, "Manual");
   EXPECT_EQ(copy->grid->ToText(), "[p].-'q'");
-  pending->ParsePendingTerm();
-  EXPECT_EQ(pending->name, "loaded step 4 from file");
 }

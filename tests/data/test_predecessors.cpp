@@ -20,7 +20,7 @@ namespace {
 // to y by the step it came with.
 std::set<std::string> Predecessors(const TGrid& y) {
   const std::string text = y.ToText();
-  TGrid scratch("scratch"), check("check");
+  TGrid scratch, check;
   const std::atomic<bool> never{false};
   std::set<std::string> found;
   ForEachPredecessor(y, scratch, never, [&](const TRuleStep& step, const TGrid& x) {
@@ -32,7 +32,7 @@ std::set<std::string> Predecessors(const TGrid& y) {
 }
 
 std::set<std::string> Predecessors(const std::string& y) {
-  TGrid grid("y");
+  TGrid grid;
   grid.Parse(y);
   return Predecessors(grid);
 }
@@ -89,7 +89,7 @@ TEST(Predecessors, TheReverseGeneratorsTakeBackWhatNoStepUndoes) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.x) + " -> " + c.y + ": " + c.how);
-    TGrid x("x");
+    TGrid x;
     x.Parse(c.x);
     EXPECT_TRUE(Predecessors(c.y).count(x.ToText()));
   }
@@ -100,11 +100,11 @@ TEST(Predecessors, TheReverseGeneratorsTakeBackWhatNoStepUndoes) {
 // predecessors of y; every predecessor handed out steps to y.
 TEST(Predecessors, EveryStepOfTheRulesTakenBackWholeIsFound) {
   std::mt19937 random(5);
-  TGrid scratch("scratch");
+  TGrid scratch;
   const std::atomic<bool> never{false};
   std::int32_t checked = 0;
   for (std::int32_t n = 0; n < RuleSiteCount() + 4; ++n) {
-    TGrid x("x");
+    TGrid x;
     if (n < RuleSiteCount()) MakeRandomRuleSite(x, random, n); else MakeRandomTerm(x, random);
     const std::string text = x.ToText();
     // One step of each rule on each term: plain columns, boxes and moved

@@ -18,7 +18,7 @@ class PrintItemsTest : public ::testing::Test {
   TTextRecordingCanvas& canvas_ = printer_.canvas;
 
   static std::unique_ptr<TStep> MakeStep(std::int32_t number, std::string comment) {
-    auto step = std::make_unique<TStep>("test");
+    auto step = std::make_unique<TStep>();
     step->number = number;
     step->comment = std::move(comment);
     return step;

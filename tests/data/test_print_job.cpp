@@ -17,7 +17,7 @@ std::unique_ptr<TProof> MakeProof(std::int32_t n, std::vector<std::int32_t> keys
   auto proof = std::make_unique<TProof>();
   proof->Step(0)->grid->Parse("-");
   for (std::int32_t i = 1; i < n; ++i) {
-    auto step = std::make_unique<TStep>("test");
+    auto step = std::make_unique<TStep>();
     step->grid->Parse("-");
     step->rule = 3;
     step->comment = "rule " + std::to_string(i);

@@ -12,7 +12,6 @@ TEST(Proof, ANewProofHasOneEmptyStep) {
   EXPECT_EQ(step.region.anchorEdge, -1);
   EXPECT_EQ(step.grid->ColumnCount(), 0);
   EXPECT_EQ(step.undoCount, 1);
-  EXPECT_EQ(step.grid->name, "Step dummy step at start of proof has a startgrid");
 }
 
 TEST(Proof, AddStepCopiesTheLastTermAndRecordsTheRule) {
@@ -63,7 +62,7 @@ TEST(Proof, StepsArePushedAndPoppedFromTheEnd) {
   ASSERT_TRUE(last);
   EXPECT_EQ(last->number, 2);
   EXPECT_EQ(proof.StepCount(), 2);
-  auto copy = last->Clone("copy");
+  auto copy = last->Clone();
   proof.PushStep(std::move(last));
   EXPECT_EQ(proof.StepCount(), 3);
   EXPECT_EQ(copy->comment, "Manual");

@@ -70,8 +70,6 @@ TEST_F(ProofFile, SavedAndLoadedProofsAreIdentical) {
   TProof loaded;
   ASSERT_TRUE(LoadProofFile(loaded, Path("b.eq")));
   ExpectSameSteps(proof, loaded);
-  EXPECT_EQ(loaded.Step(1)->name, "loaded step 1 from file");
-  EXPECT_EQ(loaded.Step(1)->grid->name, "new step loaded grid");
   ASSERT_TRUE(SaveProofFile(loaded, Path("c.eq")));
   EXPECT_EQ(Read(Path("b.eq")), Read(Path("c.eq")));
 }

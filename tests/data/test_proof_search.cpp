@@ -22,7 +22,7 @@ namespace {
 using TOutcome = TSearchResult::Outcome;
 
 TSearchResult Search(const std::string& from, const std::string& to, const TSearchLimits& limits) {
-  TGrid start("start"), goal("goal");
+  TGrid start, goal;
   start.Parse(from);
   goal.Parse(to);
   TSearchObserver quiet;
@@ -45,7 +45,7 @@ class TStartOverWatch : public TSearchObserver {
 
 // What is wrong with a found chain as a proof, or "" when it checks clean.
 std::string ChainFault(const std::string& from, const std::string& to, const TSearchResult& result) {
-  TGrid start("start");
+  TGrid start;
   start.Parse(from);
   std::vector<TRuleStep> steps;
   for (const TFoundStep& found : result.steps) steps.push_back(found.step);
@@ -95,7 +95,7 @@ const char* const kFarTo = "x";
 TEST(DistinctCellRegions, EverySelectionOnceAndNoneLeftOut) {
   std::mt19937 random(7);
   for (int n = 0; n < 20; ++n) {
-    TGrid term("term");
+    TGrid term;
     MakeRandomTerm(term, random);
     std::set<std::vector<std::uint32_t>> all, distinct;
     auto key = [&](const TRegion& region) {
@@ -132,7 +132,7 @@ TEST(ProofSearch, FindsChainsBuiltByForwardStepsNoLonger) {
     EXPECT_LE(ahead.steps.size(), static_cast<std::size_t>(length));
     EXPECT_EQ(ChainFault(pair.from, pair.to, ahead), "") << Described(ahead);
     limits.bothEnds = true;
-    TGrid start("start"), goal("goal");
+    TGrid start, goal;
     start.Parse(pair.from);
     goal.Parse(pair.to);
     TStartOverWatch watch;
@@ -215,7 +215,7 @@ TEST(ProofSearch, StopsWhenCancelled) {
   limits.maxSteps = 40;
   limits.seconds = 60;
   limits.threads = 2;
-  TGrid start("start"), goal("goal");
+  TGrid start, goal;
   start.Parse(kFarFrom);
   goal.Parse(kFarTo);
   TCancelAfter observer(50);
@@ -275,7 +275,7 @@ TEST(ProofSearch, CancelStopsItWhileItListsRegions) {
   limits.maxSteps = 10;
   limits.threads = 2;
   limits.seconds = 600;
-  TGrid start("start"), goal("goal");
+  TGrid start, goal;
   // Fifty million regions: seconds to list, even at full speed.
   start.Parse(CrossesInARow(10000));
   goal.Parse(CrossesInARow(10000, kUnmadeAtom));
@@ -348,7 +348,7 @@ TEST(ProofSearch, InterningElsewhereWaitsForTheSearch) {
 // Grids made and dropped on many threads at once stay known to the table:
 // a reclaim afterwards keeps the texts of the grids that live.
 TEST(TextTableThreads, GridsMadeOnManyThreadsAtOnce) {
-  TGrid kept("kept");
+  TGrid kept;
   kept.Parse(":kept label:.-");
   std::vector<std::thread> threads;
   for (int t = 0; t < 8; ++t)

@@ -196,7 +196,7 @@ TEST_F(ProofSession, AStoredRegionThatDoesNotFitShowsAsNoSelectionQuietly) {
   const TRegion offTheTerm{9, 7, 0, 1};
   int events = 0;
   const ModelEventHook previous = SetModelEventHook([&](ModelEvent) { ++events; });
-  TGrid term("term");
+  TGrid term;
   term.Parse("-.-");
   term.SelectionOf(offTheTerm);
   ASSERT_GT(events, 0) << "the region no longer makes the model report; pick another";

@@ -40,7 +40,7 @@ TCells CellsOf(const TGrid& grid) {
 // back as itself.
 std::string ReadBackFault(const TGrid& term) {
   const std::string text = term.ToText();
-  TGrid reread("read back");
+  TGrid reread;
   reread.Parse(text);
   if (reread.ToText() != text) return "writes as " + text + ", which reads back as " + reread.ToText();
   if (CellsOf(reread) != CellsOf(term)) return "writes as " + text + ", which reads back as other cells";
@@ -86,7 +86,7 @@ TEST(ReadingBack, ATermReadsAsWhatWritingAndReadingItAgainGives) {
       {"-'a'", "-'a'"},
   };
   for (const Case& c : cases) {
-    TGrid typed("typed"), term("term");
+    TGrid typed, term;
     typed.Parse(c.typed);
     term.Parse(c.term);
     EXPECT_EQ(typed.ToText(), c.term) << c.typed;
@@ -104,7 +104,7 @@ TEST(ReadingBack, EveryTypedTextReadsAsATermThatReadsBackAsItself) {
   for (int i = 0; i < 20000; ++i) {
     std::string typed;
     for (std::size_t n = length(random); n > 0; --n) typed += kBytes[byte(random)];
-    TGrid term("typed");
+    TGrid term;
     term.Parse(typed);
     const std::string fault = ReadBackFault(term);
     ASSERT_EQ(fault, "") << "typed " << typed;
@@ -117,7 +117,7 @@ TEST(ReadingBack, TheStepAfterATermThatDidNotReadBackChecks) {
   TProof proof;
   proof.LastStep()->grid->Parse("<4..");
   proof.LastStep()->region = {0, 1, 0, 1};
-  auto step = std::make_unique<TStep>("saved step");
+  auto step = std::make_unique<TStep>();
   step->rule = 3;
   step->grid->Parse("----.<4");
   proof.PushStep(std::move(step));
@@ -259,7 +259,7 @@ TEST(ReadingBack, EveryOfferedRuleLeavesATermThatReadsBackAndARegionThatSelects)
   };
   TResultSweep sweep;
   std::mt19937 random(8);
-  TGrid term("random");
+  TGrid term;
   for (std::int32_t i = 0; i < 40; ++i) {
     MakeRandomTerm(term, random, {4, 6});
     sweep.CheckWithAStep(term, random);

@@ -16,7 +16,7 @@ std::string Spans(const TSelection* s) {
 }
 
 std::string Select(const char* term, TRegion r) {
-  TGrid grid("test");
+  TGrid grid;
   grid.Parse(term);
   return Spans(grid.SelectionOf(r).get());
 }
@@ -79,7 +79,7 @@ TEST(Region, LeftwardWalkOutsideTheGridBeeps) {
 
 TEST(Region, AMissingColumnReadsAsEmptyAfterReporting) {
   EventCounter events;
-  TGrid grid("test");
+  TGrid grid;
   grid.Parse("-");
   const TGrid::WireCell cell = grid.CellAtRightWire(4, 3);
   EXPECT_EQ(cell.index, 0);
@@ -88,7 +88,7 @@ TEST(Region, AMissingColumnReadsAsEmptyAfterReporting) {
 }
 
 TEST(Region, CellAtWireFindsTheCellAndWhetherItIsAnEdge) {
-  TGrid grid("test");
+  TGrid grid;
   grid.Parse("-<!-");  // right sides: 1, 2, 2, 1 wires
   struct Case {
     std::int32_t position, index;
@@ -106,7 +106,7 @@ TEST(Region, CellAtWireFindsTheCellAndWhetherItIsAnEdge) {
 }
 
 TEST(Region, RegionFromPoints) {
-  TGrid grid("test");
+  TGrid grid;
   grid.Parse("-<.-x.--");
   const TRegion previous{7, 8, 9, 10};
   struct Case {
@@ -123,7 +123,7 @@ TEST(Region, RegionFromPoints) {
 }
 
 TEST(Region, PointsFromRegionRebuildTheRegion) {
-  TGrid grid("test");
+  TGrid grid;
   grid.Parse("-<.-x.--");
   const TRegion regions[] = {{0, 2, 1, 2}, {2, 0, 1, 2}, {0, 3, 0, 1}, {3, 1, 0, 1}, {1, 2, 0, 2}};
   for (const TRegion& r : regions) {
@@ -132,7 +132,7 @@ TEST(Region, PointsFromRegionRebuildTheRegion) {
     EXPECT_EQ(grid.RegionFromPoints(p0, p1, p2), r);
   }
   TCellPoint p0, p1, p2;
-  TGrid cut("cut");
+  TGrid cut;
   cut.Parse("<.--");
   EXPECT_FALSE(cut.PointsFromRegion({2, 0, 0, 1}, p0, p1, p2));
   EXPECT_TRUE(cut.PointsFromRegion({-1, 0, 0, 0}, p0, p1, p2));
@@ -140,12 +140,11 @@ TEST(Region, PointsFromRegionRebuildTheRegion) {
 }
 
 TEST(Region, ExtractionCopiesTheSelectedCells) {
-  TGrid grid("test");
+  TGrid grid;
   grid.Parse("-<.-x'n'");
   const auto selection = grid.SelectionOf({0, 2, 1, 2});
   const auto part = grid.ExtractSelection(selection.get());
   ASSERT_TRUE(part);
-  EXPECT_EQ(part->name, "Copying selection");
   EXPECT_EQ(part->ToText(), "<.x'n'");
   EXPECT_EQ(part->Cell(1, 0), grid.Cell(1, 1));
   EXPECT_EQ(grid.ExtractSelection(nullptr), nullptr);
@@ -157,7 +156,7 @@ TEST(Region, ExtractionCopiesTheSelectedCells) {
 }
 
 TEST(Region, Containment) {
-  TGrid grid("test");
+  TGrid grid;
   grid.Parse("-<.-x.--");
   const TRegion outer{0, 2, 0, 2};
   EXPECT_TRUE(grid.RegionContains(outer, outer));

@@ -89,7 +89,7 @@ TEST(BangRewrites, CellsOnTheLowerEdgeOfSStayInTheBox) {
       {"!-._x._-!-._-_--._-)-._x.)-", {0, 7, 0, 2}, 46, "-.-!.-_!-.-__--.-_)-.-).-", {0, 7, 0, 1}},
   };
   for (const RewriteCase& c : cases) {
-    TGrid term("term");
+    TGrid term;
     term.Parse(c.term);
     EXPECT_TRUE(RuleIsOffered(term, static_cast<TRuleNumber>(c.rule), c.region)) << "rule " << c.rule << " on " << c.term;
     ExpectRewrite(c);
@@ -155,7 +155,7 @@ void ForEachRegion(const TGrid& grid, Visit visit) {
 // rules 45 and 47 are checked in turn, so that their inverses meet the
 // shapes they make. Returns how many rewrites were checked.
 int CheckOfferedBangRules(const std::string& term, int depth) {
-  TGrid grid("sweep");
+  TGrid grid;
   grid.Parse(term);
   const Wiring before = WiringOf(grid);
   EXPECT_TRUE(before.meets) << term;
@@ -166,12 +166,12 @@ int CheckOfferedBangRules(const std::string& term, int depth) {
     for (std::int32_t i = 0; i < rules.Count(); ++i) {
       const auto rule = static_cast<std::int32_t>(rules.Get(i));
       if (!IsBangRule(rule)) continue;
-      TGrid result("result");
+      TGrid result;
       result.CopyFrom(grid);
       TRegion left = region;
       result.ApplyRule(rule, left);
       const std::string text = result.ToText();
-      TGrid reread("reread");
+      TGrid reread;
       reread.Parse(text);
       ++checked;
       EXPECT_EQ(WiringOf(result), before)

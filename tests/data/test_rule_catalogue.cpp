@@ -55,7 +55,7 @@ TEST(RuleCatalogue, SourceStepShown) {
 
 TEST(RuleCatalogue, RulesWithoutARewriteLeaveTermAndRegion) {
   for (std::int32_t rule : {0, 1, 2, 53, 54, 64, -3}) {
-    TGrid grid("test");
+    TGrid grid;
     grid.Parse("<-.-[t].>-");
     TRegion region{1, 2, 1, 2};
     grid.ApplyRule(rule, region);
@@ -65,7 +65,7 @@ TEST(RuleCatalogue, RulesWithoutARewriteLeaveTermAndRegion) {
 }
 
 TEST(RuleCatalogue, ARewriteSiteTracesItsRegion) {
-  TGrid grid("test");
+  TGrid grid;
   grid.Parse("-<.-x");
   const TRewriteSite site(grid, {0, 2, 1, 2});
   ASSERT_TRUE(site.Selection());

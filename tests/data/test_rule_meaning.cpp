@@ -20,7 +20,7 @@
 namespace {
 
 TRelation MeaningOf(TTermMeaning& meaning, const char* text) {
-  TGrid grid("term");
+  TGrid grid;
   grid.Parse(text);
   const auto relation = meaning.Of(grid);
   EXPECT_TRUE(relation.has_value()) << text;
@@ -150,7 +150,7 @@ std::vector<std::string> StartTerms(TTermMeaning& meaning) {
   for (const char* shape : kShapes)
     for (std::int32_t draw = 0; draw < 4; ++draw) {
       const std::string block = FillWidths(shape, random, 3);
-      TGrid term("shape");
+      TGrid term;
       term.Parse(block);
       if (!take(term)) continue;
       MakeRandomTermAround(term, random, block, limits);
@@ -159,13 +159,13 @@ std::vector<std::string> StartTerms(TTermMeaning& meaning) {
   for (std::int32_t site = 0; site < RuleSiteCount(); ++site)
     for (std::uint32_t seed = 0, taken = 0; seed < 16 && taken < 1; ++seed) {
       std::mt19937 siteRandom(static_cast<std::uint32_t>(site) * 16 + seed);
-      TGrid term("rule site");
+      TGrid term;
       MakeRandomRuleSite(term, siteRandom, site, limits);
       if (take(term)) ++taken;
     }
   for (std::uint32_t seed = 0; seed < 20; ++seed) {
     std::mt19937 termRandom(seed);
-    TGrid term("random");
+    TGrid term;
     MakeRandomTerm(term, termRandom, limits);
     take(term);
   }
@@ -173,7 +173,7 @@ std::vector<std::string> StartTerms(TTermMeaning& meaning) {
   std::mt19937 stairs(3);
   for (std::int32_t draw = 0; draw < 24; ++draw) {
     const std::string block = RandomStaircase(stairs, 2, 3, 2);
-    TGrid term("staircase");
+    TGrid term;
     term.Parse(block);
     if (!take(term, 9)) continue;
     MakeRandomTermAround(term, stairs, block, limits);
@@ -189,7 +189,7 @@ TEST(RuleMeaning, OfferedEquationsKeepTheMeaning) {
   TMeaningCheck check(1);
   std::mt19937 random(1);
   for (const std::string& start : StartTerms(reading)) {
-    TGrid term("start");
+    TGrid term;
     term.Parse(start);
     // A short derivation, so that the results of one rule meet the rules
     // that undo them.

@@ -11,7 +11,7 @@ TEST(SelectionBounds, HoldExactlyThePixelsThatHitTheSelectedCells) {
   } cases[] = {{"-<.-x", {0, 2, 1, 2}}, {"-<.-x", {0, 2, 0, 1}}, {"-<.-x", {1, 2, 1, 2}}, {"[f]213.-3", {0, 1, 0, 1}}};
   for (const auto& c : cases) {
     TRecordingCanvas canvas;
-    TGrid grid("test");
+    TGrid grid;
     grid.Parse(c.term);
     grid.EnsureLayout(canvas);
     const TRect rect{10, 20, 210, 120};
@@ -39,7 +39,7 @@ TEST(SelectionBounds, HoldExactlyThePixelsThatHitTheSelectedCells) {
 
 TEST(SelectionBounds, ASelectionOfNoCellHasNone) {
   TRecordingCanvas canvas;
-  TGrid grid("test");
+  TGrid grid;
   grid.Parse("-.-");
   grid.EnsureLayout(canvas);
   const auto beyond = grid.SelectionOf({0, 1, 3, 4});

@@ -37,7 +37,7 @@ TEST(SelectionKeys, MoveTheVerticalOrTheHorizontalPointToTheNextRegionThatTraces
       {"--.<-.---", Cell(2, 0), M::kColumnLeft, std::nullopt},
   };
   for (const Case& c : cases) {
-    TGrid grid("test");
+    TGrid grid;
     grid.Parse(c.term);
     EXPECT_EQ(MovedSelection(grid, c.from, c.move), c.to)
         << c.term << " from " << c.from.anchor.column << "," << c.from.anchor.cell << " move " << static_cast<int>(c.move);

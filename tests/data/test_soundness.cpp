@@ -27,7 +27,7 @@ std::string Fault(const TGrid& term, const TGrid& result, const std::string& res
   if (!WiresMeet(result)) return "the columns of the result do not meet";
   if (OuterLeftArity(result) != OuterLeftArity(term) || OuterRightArity(result) != OuterRightArity(term))
     return "the outer arities change";
-  TGrid reread("read back");
+  TGrid reread;
   reread.Parse(resultText);
   if (reread.ToText() != resultText) return "the text reads back as " + reread.ToText();
   return {};
@@ -134,10 +134,10 @@ TEST(Soundness, RandomTermsAreTermsAndReadBack) {
   for (const TTermLimits& limits : {TTermLimits{}, kWideTerms})
     for (std::uint32_t seed = 0; seed < 200; ++seed) {
       std::mt19937 random(seed);
-      TGrid term("random");
+      TGrid term;
       MakeRandomTerm(term, random, limits);
       ASSERT_TRUE(WiresMeet(term)) << seed << ": " << term.ToText();
-      TGrid reread("read back");
+      TGrid reread;
       reread.Parse(term.ToText());
       ASSERT_EQ(reread.ToText(), term.ToText()) << seed;
     }
@@ -148,7 +148,7 @@ TEST(Soundness, OfferedRulesKeepTheWiring) {
   std::int32_t terms = 0;
   for (std::uint32_t seed = 0; seed < 2 * static_cast<std::uint32_t>(RuleSiteCount()) + 20; ++seed) {
     std::mt19937 random(seed);
-    TGrid term("random");
+    TGrid term;
     if (seed % 2 == 0 && seed / 2 < static_cast<std::uint32_t>(RuleSiteCount())) {
       MakeRandomRuleSite(term, random, static_cast<std::int32_t>(seed / 2), {4, 6});
     } else {
@@ -174,7 +174,7 @@ TEST(Soundness, OfferedRulesKeepWideTermsReadable) {
   std::int32_t terms = 0;
   std::mt19937 random(11);
   auto start = [&](const std::string& text) {
-    TGrid term("wide");
+    TGrid term;
     term.Parse(text);
     if (WiresMeet(term)) terms += Derive(soundness, term, random);
   };
@@ -183,7 +183,7 @@ TEST(Soundness, OfferedRulesKeepWideTermsReadable) {
   for (std::int32_t draw = 0; draw < 12; ++draw) start(RandomStaircase(random, 2, 3, kLargestCount));
   for (std::uint32_t seed = 0; seed < 20; ++seed) {
     std::mt19937 termRandom(seed);
-    TGrid term("wide random");
+    TGrid term;
     MakeRandomTerm(term, termRandom, kWideTerms);
     start(term.ToText());
   }

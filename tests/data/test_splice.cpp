@@ -18,12 +18,12 @@ struct Spliced {
 };
 
 Spliced Splice(const char* term, TRegion region, const std::vector<const char*>& columns) {
-  TGrid grid("test");
+  TGrid grid;
   grid.Parse(term);
   TRewriteSite site(grid, region);
   TReplacement replacement("replacement");
   for (const char* text : columns) {
-    TGrid one("one column");
+    TGrid one;
     one.Parse(text);
     TCellColumn& column = AddColumn(replacement);
     for (const CellWord cell : one.Column(0).Cells()) column.Push(cell);
@@ -39,7 +39,7 @@ struct Applied {
 };
 
 Applied Apply(const char* term, TRegion region, std::int32_t rule) {
-  TGrid grid("test");
+  TGrid grid;
   grid.Parse(term);
   grid.ApplyRule(rule, region);
   if (region.anchorEdge == -1) region = TRegion{};
@@ -126,7 +126,7 @@ TEST(Splice, StaysInsideShortReplacementsAndColumns) {
 }
 
 TEST(Splice, WithoutSelectionChangesNothing) {
-  TGrid grid("test");
+  TGrid grid;
   grid.Parse("<.--");
   TRewriteSite site(grid, {2, 0, 0, 1});  // runs into the middle of the fork
   ASSERT_EQ(site.Selection(), nullptr);
@@ -164,7 +164,7 @@ TEST(ColumnOperations, InsertAndDeleteIdentityColumns) {
 
 TEST(ColumnOperations, DeletingTheInsertedColumnGivesTheTermBack) {
   for (const char* term : {"<", "x12.[f]211", "!2.[g]_2"}) {
-    TGrid grid("test");
+    TGrid grid;
     grid.Parse(term);
     TRegion region{0, 1, 0, 1};
     grid.ApplyRule(4, region);
@@ -202,7 +202,7 @@ TEST(ColumnOperations, TheSelectionKeepsTheBlockAndTakesInTheNewColumn) {
       {"[f].x", {0, 2, 0, 1}, "--.[f].x.--"},
   };
   for (const Case& c : cases) {
-    TGrid grid("test");
+    TGrid grid;
     grid.Parse(c.term);
     TRewriteSite site(grid, c.region);
     site.InsertIdentityAfter();
@@ -215,7 +215,7 @@ TEST(ColumnOperations, TheSelectionKeepsTheBlockAndTakesInTheNewColumn) {
 // Beside an empty selection the second identity column copies the first,
 // which the site holds itself; both are wider than the site holds in place.
 TEST(ColumnOperations, AnIdentityColumnCanCopyTheOneInsertedBeforeIt) {
-  TGrid grid("test");
+  TGrid grid;
   grid.Parse("-7-7-7-7-7-7-7-7-7-7.-7-7-7-7-7-7-7-7-7-7");
   TRewriteSite site(grid, {1, 1, 0, 0});
   site.InsertIdentityAfter();   // the right side of the first column: 70 wires

@@ -110,7 +110,7 @@ TEST(StepChanges, TheFirstStepAndStepsNotThereHaveNone) {
 TEST(StepChanges, AChangePastWhatASpanNamesShadesNoOtherCell) {
   // Cell 69999 changed; a span holds 16-bit indices, and 69999 cut to 16
   // bits would name cell 4463, which did not change.
-  TGrid before("before"), after("after");
+  TGrid before, after;
   before.Parse(std::string(70000, '-'));
   after.Parse(std::string(69999, '-') + "x");
   EXPECT_EQ(Described(DifferingCells(before, after)), "none");

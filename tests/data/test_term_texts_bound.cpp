@@ -61,7 +61,7 @@ std::uint32_t TextsStored(const std::vector<std::string>& terms) {
   FreeTextTable();
   CreateTextTable();
   std::vector<TGrid> grids;
-  for (const std::string& term : terms) grids.emplace_back("counted").Parse(term);
+  for (const std::string& term : terms) grids.emplace_back().Parse(term);
   const std::uint32_t stored = TheTextTable().EntryCount();
   grids.clear();
   FreeTextTable();
@@ -77,7 +77,7 @@ void FillTable(std::uint32_t texts) {
 TGrid GridOfTexts(std::uint32_t texts) {
   std::string term;
   for (std::uint32_t i = 0; i < texts; ++i) term += ":held " + std::to_string(i) + ":";
-  TGrid grid("texts held");
+  TGrid grid;
   grid.Parse(term);
   return grid;
 }

@@ -78,18 +78,18 @@ class FullTextTable : public ::testing::Test, private TFreshTextTable {
 }  // namespace
 
 TEST_F(FullTextTable, ReclaimsTextsNoGridUsesAndKeepsLiveOnes) {
-  TGrid live("live");
+  TGrid live;
   live.Parse(":kept:.[box]'note'");
   const std::string liveText = live.ToText();
   {
-    TGrid transient("transient");
+    TGrid transient;
     transient.Parse(Atoms(0, 70000));  // more live texts than fit
   }
   EXPECT_GT(fullReports_, 0) << "a grid holding more live texts than fit reports it";
   fullReports_ = 0;
 
   // With the transient grid gone its texts can be reclaimed.
-  TGrid next("next");
+  TGrid next;
   next.Parse(Atoms(100000, 200));
   EXPECT_EQ(fullReports_, 0);
   EXPECT_EQ(live.ToText(), liveText) << "texts of a live grid keep their index";
@@ -102,7 +102,7 @@ TEST_F(FullTextTable, ReusedIndicesNeverLeakAnotherCellsText) {
   // Fill the table with texts held by live grids, one label per grid.
   for (int round = 0; round < 3; ++round) {
     for (int i = 0; i < 30000; ++i) {
-      auto g = std::make_unique<TGrid>("g");
+      auto g = std::make_unique<TGrid>();
       g->Parse(Atoms(round * 30000 + i, 1));
       if (i % 2 == 0) grids.push_back(std::move(g));  // keep every other one
     }
@@ -119,22 +119,22 @@ TEST_F(FullTextTable, ReusedIndicesNeverLeakAnotherCellsText) {
 TEST_F(FullTextTable, CopiedAndMovedGridsKeepTheirTexts) {
   std::optional<TGrid> copied, moved, assigned;
   {
-    TGrid original("original");
+    TGrid original;
     original.Parse(":copied:.[boxed]'noted'");
     copied.emplace(original);
-    TGrid source("source");
+    TGrid source;
     source.Parse(":moved:");
     moved.emplace(std::move(source));
-    TGrid other("other");
+    TGrid other;
     other.Parse(":assigned:");
-    assigned.emplace("assigned");
+    assigned.emplace();
     *assigned = other;
   }
   {
-    TGrid transient("transient");
+    TGrid transient;
     transient.Parse(Atoms(0, 70000));  // forces reclaims while it reads
   }
-  TGrid next("next");
+  TGrid next;
   next.Parse(Atoms(100000, 200));
   EXPECT_EQ(copied->ToText(), ":copied:.[boxed]'noted'");
   EXPECT_EQ(moved->ToText(), ":moved:");
@@ -144,18 +144,18 @@ TEST_F(FullTextTable, CopiedAndMovedGridsKeepTheirTexts) {
 // Grids made before the table was replaced forget it: dropping one later
 // touches neither the old table nor the new one's list of live grids.
 TEST_F(FullTextTable, GridsOutlivingTheTableAreDroppedSafely) {
-  auto early = std::make_unique<TGrid>("early");
+  auto early = std::make_unique<TGrid>();
   early->Parse(":early:");
   FreeTextTable();
   CreateTextTable();
-  TGrid live("live");
+  TGrid live;
   live.Parse(":kept:");
   early.reset();
   {
-    TGrid transient("transient");
+    TGrid transient;
     transient.Parse(Atoms(0, 70000));  // forces reclaims, which walk the list
   }
-  TGrid next("next");
+  TGrid next;
   next.Parse(Atoms(100000, 200));
   EXPECT_EQ(live.ToText(), ":kept:");
   EXPECT_EQ(next.ToText(), Atoms(100000, 200));

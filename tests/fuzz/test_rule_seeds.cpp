@@ -18,7 +18,7 @@ namespace {
 bool Offers(const std::string& input, std::int32_t rule) {
   if (input.size() < 4) return false;
   const auto edge = [&](std::size_t i) { return static_cast<std::int32_t>(static_cast<unsigned char>(input[i]) % 18) - 1; };
-  TGrid grid("seed");
+  TGrid grid;
   grid.Parse(input.substr(4));
   return RuleIsOffered(grid, rule, {edge(0), edge(1), edge(2), edge(3)});
 }

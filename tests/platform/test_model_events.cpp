@@ -38,9 +38,9 @@ TEST(ModelEventPresenter, AFullTextTableIsToldOnceNotPerLabel) {
     dialogs.answers.push_back(TAnswer::kOk);
     std::string atoms;
     for (int i = 0; i < 70000; ++i) atoms += ":L" + std::to_string(i) + ":";
-    TGrid first("first");
+    TGrid first;
     first.Parse(atoms);
-    TGrid second("second");
+    TGrid second;
     second.Parse(":one more:");
     ASSERT_EQ(dialogs.asked.size(), 1u);
     EXPECT_EQ(dialogs.asked[0].caption, "Too many labels");

@@ -58,7 +58,7 @@ class TPartCanvas final : public TCanvas {
 
 // A term in the paper style, rasterised at pixelsPerUnit (96 dpi).
 struct TPaperRaster {
-  TPaperRaster(const std::string& term, double pixelsPerUnit) : grid("paper") {
+  TPaperRaster(const std::string& term, double pixelsPerUnit) {
     grid.Parse(term);
     picture = std::make_unique<TPaperPicture>(canvas, grid, nullptr);
     unitPoints = pixelsPerUnit * 0.75;

@@ -147,7 +147,7 @@ TEST(PicturePainting, AnSvgLeavesOutControlCharactersAndKeepsEveryOtherCharacter
 
 TEST(PicturePainting, AnSvgTermPictureWithControlCharactersInItsLabelsIsXml) {
   const TDroppedCharacters dropped;
-  TGrid grid("test");
+  TGrid grid;
   grid.Parse("-.[a\x01" "b].:\xc2\x85" "c:'d\x7f" "e'.-");
   TQtCanvas canvas;
   grid.EnsureLayout(canvas);

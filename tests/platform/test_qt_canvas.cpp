@@ -206,7 +206,7 @@ TEST(QtCanvas, BoxedTextIsOpaqueInTheFontColour) {
 
 TEST(QtCanvas, RetargetingKeepsTheLayoutCache) {
   TQtCanvas canvas;
-  TGrid grid("test");
+  TGrid grid;
   grid.Parse(":label:.-");
   QImage first = Blank(100, 100), second = Blank(100, 100);
   {
@@ -235,7 +235,7 @@ TEST(QtCanvas, SvgKeepsLabelsAsEscapedText) {
   svg.setSize(QSize(200, 100));
   svg.setViewBox(QRect(0, 0, 200, 100));
   svg.setResolution(96);
-  TGrid grid("test");
+  TGrid grid;
   grid.Parse(":a<b&\"c:'x>y'");
   {
     QPainter painter(&svg);
@@ -257,7 +257,7 @@ TEST(QtCanvas, PdfKeepsLabelsAsText) {
   if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("term.pdf"));
-  TGrid grid("test");
+  TGrid grid;
   grid.Parse("-.[Lemma].-'note'");
   {
     QPdfWriter pdf(path);

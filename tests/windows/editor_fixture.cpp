@@ -167,7 +167,7 @@ QImage EditorTest::DrawnAfresh(const TSelection* changed) {
   bitmap.setDotsPerMeterX(qRound(PaintBox()->logicalDpiX() / 0.0254));
   bitmap.setDotsPerMeterY(qRound(PaintBox()->logicalDpiY() / 0.0254));
   bitmap.fill(Qt::white);
-  TGrid copy("afresh");
+  TGrid copy;
   copy.CopyFrom(*editor_->Proof().Step(editor_->CurrentIndex())->grid);
   {
     QPainter painter(&bitmap);

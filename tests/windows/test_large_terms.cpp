@@ -71,11 +71,11 @@ TEST_F(LargeTermTest, ATermTooBigToDrawIsSaidSoAndNotLaidOut) {
 }
 
 TEST_F(LargeTermTest, AStepPictureOfATermTooBigToDrawIsNotMade) {
-  TGrid huge("huge");
+  TGrid huge;
   huge.Parse(Columns(16385).toStdString());
   TStepThumbnails thumbnails;
   EXPECT_TRUE(thumbnails.Of(0, huge).isNull());
-  TGrid fits("fits");
+  TGrid fits;
   fits.Parse(Columns(300).toStdString());
   EXPECT_FALSE(thumbnails.Of(1, fits).isNull());
 }
