@@ -11,6 +11,7 @@
 #include "tests/as_nobody.h"
 #include "tests/data/marks_ready.h"
 #include "model/model_events.h"
+#include "rules/rule_catalogue.h"
 #include "session/proof_session.h"
 #include "tests/temp_folder.h"
 
@@ -168,8 +169,8 @@ TEST_F(ProofSession, ARuleIsAppliedToTheSelectionOfTheLastStepOnly) {
   EXPECT_EQ(session_.CurrentRegion(), (TRegion{2, 0, 0, 1})) << "the region the rewrite left is selected";
   ASSERT_NE(session_.Selection(), nullptr);
   ASSERT_NE(session_.UndoTop(), nullptr);
-  EXPECT_EQ(session_.UndoTop()->rule, kColIdCol);
-  EXPECT_EQ(session_.UndoTop()->undoCount, 0);
+  EXPECT_EQ(session_.UndoTop()->kind, THistoryEntry::Kind::kAppended);
+  EXPECT_EQ(session_.UndoTop()->rules, std::vector<TRuleNumber>{kColIdCol});
   EXPECT_EQ(recorder_.heard, (std::vector<std::string>{"modified", "steps 1", "shown 1"}));
 
   ASSERT_TRUE(session_.GoToStep(0));
@@ -255,7 +256,7 @@ TEST_F(ProofSession, UndoAndRedoTakeBackAndPutBackRuleStepsStepsByHandAndTheirTy
   EXPECT_FALSE(session_.Undo().done) << "step 0 stays";
   EXPECT_EQ(session_.CurrentRegion(), kFirstWire) << "the region the undone rule was applied to";
   ASSERT_NE(session_.RedoTop(), nullptr);
-  EXPECT_EQ(session_.RedoTop()->rule, kColIdCol);
+  EXPECT_EQ(RedoName(*session_.RedoTop()), RuleName(kColIdCol));
 
   for (int k = 2; k <= 4; ++k) {
     ASSERT_TRUE(session_.Redo().done);
@@ -299,7 +300,8 @@ TEST_F(ProofSession, DeleteRemovesFromTheShownStepAndOneUndoPutsThemBackWithThei
   EXPECT_EQ(deleted.deletedFrom, 2);
   ASSERT_EQ(session_.Proof().StepCount(), 2);
   EXPECT_EQ(session_.CurrentIndex(), 1);
-  EXPECT_EQ(session_.UndoTop()->undoCount, 3);
+  EXPECT_EQ(session_.UndoTop()->kind, THistoryEntry::Kind::kDeleted);
+  EXPECT_EQ(session_.UndoTop()->count, 3);
   EXPECT_EQ(recorder_.heard, (std::vector<std::string>{"steps 2", "shown 1", "modified"}));
 
   ASSERT_TRUE(session_.Undo().done);
@@ -314,7 +316,8 @@ TEST_F(ProofSession, DeleteRemovesFromTheShownStepAndOneUndoPutsThemBackWithThei
   const TStepEdit redone = session_.Redo();
   EXPECT_EQ(redone.deletedFrom, 2);
   EXPECT_EQ(session_.Proof().StepCount(), 2);
-  EXPECT_EQ(session_.UndoTop()->undoCount, 3) << "the deletion is recorded afresh";
+  EXPECT_EQ(session_.UndoTop()->kind, THistoryEntry::Kind::kDeleted) << "the deletion is recorded afresh";
+  EXPECT_EQ(session_.UndoTop()->count, 3);
   EXPECT_FALSE(session_.CanRedo());
 }
 
