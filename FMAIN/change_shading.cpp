@@ -3,10 +3,8 @@
 #include <QAction>
 #include <QMenu>
 
-#include "platform/model_event_presenter.h"
 #include "platform/settings.h"
 #include "FMAIN/single_form.h"
-#include "rules/step_changes.h"
 
 void TSingleForm::BuildChangesEntry(QMenu* view) {
   viewChanges_ = view->addAction(QStringLiteral("Show &Changes"));
@@ -25,13 +23,10 @@ void TSingleForm::ViewChangesClick(bool show) {
 }
 
 // Worked out when a step is shown or its term typed, not at every paint.
-// A region stored in a file may not fit its term: that shows as nothing
-// traced, without the model's beeps and messages.
 void TSingleForm::UpdateChangedCells() {
   changedCells_.reset();
   if (!showChanges_) return;
-  const TQuietModelEvents quiet;
-  changedCells_ = ChangedCells(session_.Proof(), session_.CurrentIndex());
+  changedCells_ = session_.ShownStepChanges();
 }
 
 TCellShading TSingleForm::Shading() const {

@@ -14,6 +14,7 @@ void TSingleForm::RunCommand(const std::function<void()>& command) {
     // The command may have stopped between the document and its showing.
     try {
       CurrentStepChanged(session_.CurrentIndex());
+      UpdateUndoMenu();
       UpdateCaption();
     } catch (const std::bad_alloc&) {
     }

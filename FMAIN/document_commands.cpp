@@ -164,7 +164,6 @@ TSessionLoad TSingleForm::TakeReadProof(TProofRead read) {
 // the focus and the remembered files.
 void TSingleForm::ShowLoadedProof(const QString& name, bool forTyping) {
   FileNameChanged();
-  UpdateUndoMenu();
   if (forTyping) {
     SelectEditorFirstLine();
     Ed->setFocus();

@@ -73,5 +73,4 @@ void TSingleForm::EditFindStepsClick() {
   std::vector<TRuleStep> chain;
   for (const TFoundStep& found : result.steps) chain.push_back(found.step);
   session_.AppendChain(chain);
-  UpdateUndoMenu();
 }

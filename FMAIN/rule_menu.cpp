@@ -4,14 +4,12 @@
 #include <QMenu>
 
 #include "rules/rule_catalogue.h"
-#include "rules/rule_applicability.h"
 #include "FMAIN/single_form.h"
 
 void TSingleForm::BuildRuleMenu() {
   PopMen->clear();
   if (!session_.AtLastStep()) return;
-  TVec rules;
-  ApplicableRules(*CurrentGrid(), rules, CurrentRegion());
+  const TVec& rules = session_.OfferedRules();
   bool pending = false;
   for (std::int32_t i = 0; i < rules.Count(); ++i) {
     const auto rule = static_cast<TRuleNumber>(rules.Get(i));
@@ -39,5 +37,5 @@ void TSingleForm::ShowRuleMenu(QPoint global) {
 }
 
 void TSingleForm::RuleItemClick(TRuleNumber rule) {
-  if (session_.ApplyRule(rule)) UpdateUndoMenu();
+  session_.ApplyRule(rule);
 }

@@ -48,10 +48,7 @@ void TSingleForm::PaintBoxMouseDown(Qt::MouseButton button, Qt::KeyboardModifier
     if (session_.Selection()) {
       const std::optional<TRect> rect = DrawingRect();
       const std::optional<TCellPoint> hit = rect ? HitTest(*rect, x, y) : std::nullopt;
-      if (hit) {
-        TGrid& grid = *CurrentGrid();
-        if (grid.RegionContains(grid.RegionFromPoints(*hit, *hit, *hit), CurrentRegion())) return;
-      }
+      if (hit && session_.SelectionHolds(*hit)) return;
     }
     PaintBoxMouseDown(Qt::LeftButton, shift, x, y);
     PaintBoxMouseUp(Qt::LeftButton, shift, x, y, {});

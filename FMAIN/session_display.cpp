@@ -10,7 +10,6 @@
 #include "FMAIN/step_list_dock.h"
 
 void TSingleForm::CurrentStepChanged(std::int32_t index) {
-  UpdateUndoMenu();
   const int count = session_.Proof().StepCount();
   {
     const QSignalBlocker quiet(navigator_);
@@ -30,6 +29,8 @@ void TSingleForm::CurrentStepChanged(std::int32_t index) {
   InvalidateDrawingErased();
   ShowSelection(false);
 }
+
+void TSingleForm::HistoryChanged() { UpdateUndoMenu(); }
 
 void TSingleForm::ModifiedChanged(bool modified) { setWindowModified(modified); }
 

@@ -142,6 +142,7 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver {
   // What the session tells (session_display.cpp).
   void StepsChanged(std::int32_t first) override;
   void CurrentStepChanged(std::int32_t index) override;
+  void HistoryChanged() override;
   void ModifiedChanged(bool modified) override;
   void ShowSelection(bool redraw);
 

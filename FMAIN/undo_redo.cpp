@@ -5,25 +5,17 @@
 #include <QPlainTextEdit>
 
 #include "platform/dialogs.h"
-#include "rules/rule_catalogue.h"
 #include "FMAIN/single_form.h"
 
-void TSingleForm::EditUndoClick() {
-  if (session_.Undo().done) UpdateUndoMenu();
-}
+void TSingleForm::EditUndoClick() { session_.Undo(); }
 
 void TSingleForm::EditRedoClick() {
   const TStepEdit edit = session_.Redo();
-  if (!edit.done) return;
-  if (edit.deletedFrom >= 0)
-    FocusAfterDeletion(edit);
-  else
-    UpdateUndoMenu();
+  if (edit.done && edit.deletedFrom >= 0) FocusAfterDeletion(edit);
 }
 
 // With only step 0 left, its term is there to be typed over.
 void TSingleForm::FocusAfterDeletion(const TStepEdit& edit) {
-  UpdateUndoMenu();
   if (edit.deletedFrom == 1) {
     Ed->setFocus();
     SelectEditorFirstLine();
@@ -46,16 +38,15 @@ void TSingleForm::EditDeleteClick() {
 }
 
 void TSingleForm::UpdateUndoMenu() {
-  const auto caption = [](const char* verb, const TStep* top) {
+  const auto caption = [](const char* verb, const THistoryEntry* top, auto nameOf) {
     if (!top) return QString::fromLatin1(verb);
-    if (top->undoCount >= 1) return QString::fromLatin1(verb) + QStringLiteral(" delete");
-    QString name = QString::fromStdString(RuleName(top->rule));
+    QString name = QString::fromStdString(nameOf(*top));
     name.replace(u'&', QStringLiteral("&&"));
     return QString::fromLatin1(verb) + u' ' + name;
   };
-  editUndo_->setText(caption("Undo", session_.UndoTop()));
+  editUndo_->setText(caption("Undo", session_.UndoTop(), UndoName));
   editUndo_->setEnabled(session_.CanUndo());
-  editRedo_->setText(caption("Redo", session_.RedoTop()));
+  editRedo_->setText(caption("Redo", session_.RedoTop(), RedoName));
   editRedo_->setEnabled(session_.CanRedo());
   editDelete_->setEnabled(session_.Proof().StepCount() > 1);
 }

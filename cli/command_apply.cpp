@@ -26,7 +26,9 @@ int RunApply(const CommandContext& context) {
   if (!rule) return Fail("bad rule \"" + context.args[2] + "\" (expected a rule number)", 2);
   TGrid source;
   source.Parse(context.args[0]);
-  if (!RuleIsOffered(source, *rule, *region))
+  TVec offered;
+  ApplicableRulesOfSelection(source, offered, TSelectedRegion::Of(source, *region));
+  if (!RuleIsAmong(offered, *rule))
     return Fail("rule " + std::to_string(*rule) + " \"" + RuleName(*rule) + "\" is not offered for this region");
   TGrid result;
   TRegion left = *region;

@@ -30,6 +30,6 @@ std::unique_ptr<TStep> TStep::Clone() const {
   copy->region = region;
   copy->rule = rule;
   copy->comment = comment;
-  copy->undoCount = undoCount;
+  copy->regionRuleLeft = regionRuleLeft;
   return copy;
 }

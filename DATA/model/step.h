@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,7 +33,7 @@ class TStep {
   // Reads the kept term line into a new grid, as loading always did.
   void ParsePendingTerm();
 
-  // A deep copy, for the undo and redo lists.
+  // A deep copy.
   std::unique_ptr<TStep> Clone() const;
 
   std::int32_t number = 0;
@@ -41,7 +42,11 @@ class TStep {
   TRegion region;
   TRuleNumber rule = kNoRule;
   std::string comment;
-  std::int32_t undoCount = 1;
+  // The region the rule left in this term, when the rule was applied here
+  // to the step before as it is: the step then follows from it, and
+  // nothing needs to run the rule again to know. None for a step read from
+  // a file, made by hand, or put back after the proof changed around it.
+  std::optional<TRegion> regionRuleLeft;
 
  private:
   explicit TStep(TPendingTerm term);

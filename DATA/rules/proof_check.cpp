@@ -51,6 +51,8 @@ void TProofChecker::Add(const TStep* previous, const TStep& step) {
     return;
   }
   ++check_.ruleSteps;
+  if (step.regionRuleLeft) return;
+  ++check_.rulesRun;
   std::string problem = RederivationProblem(*previous, i - 1, step);
   if (!problem.empty()) check_.failures.push_back({i, std::move(problem)});
 }

@@ -18,6 +18,9 @@ struct TProofCheck {
   std::vector<std::string> handMadeComments;  // one per hand-made step
   std::int32_t ruleSteps = 0;
   std::int32_t stepCount = 0;
+  // The rule steps whose rule was run again; a step that knows the region
+  // its rule left (TStep::regionRuleLeft) follows without that.
+  std::int32_t rulesRun = 0;
 
   bool Holds() const { return failures.empty(); }
 };
@@ -29,7 +32,7 @@ std::string RederivationProblem(const TStep& previous, std::int32_t previousInde
                                 TRegion* regionLeft = nullptr);
 
 // Re-derives every rule step from the previous step's term and stored
-// region: the region must select cells, the rule must be offered there, and
+// region, but for steps that already know they follow: the region must select cells, the rule must be offered there, and
 // applying it must give exactly the step's term. Step 0 with no rule is the
 // start; "Manual" steps are listed, not checked.
 TProofCheck CheckProof(const TProof& proof);

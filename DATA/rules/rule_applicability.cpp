@@ -18,7 +18,12 @@ bool Passes(const TSelectedBlock& block, TRuleNumber rule) {
 }  // namespace
 
 void ApplicableRules(const TGrid& grid, TVec& rules, const TRegion& region) {
-  const std::unique_ptr<TSelection> selection = grid.SelectionOf(region);
+  ApplicableRulesOfSelection(grid, rules, TSelectedRegion::Of(grid, region));
+}
+
+void ApplicableRulesOfSelection(const TGrid& grid, TVec& rules, const TSelectedRegion& selected) {
+  const std::optional<TSelection>& selection = selected.traced;
+  const TRegion& region = selected.region;
   if (!selection || !SelectionHoldsCells(grid, region, *selection)) {
     rules.Push(static_cast<std::uint32_t>(kManualRule));
     return;
@@ -38,7 +43,12 @@ bool RuleIsOffered(const TGrid& grid, TRuleNumber rule, const TRegion& region) {
   if (rule == kSeparatorRule) return false;
   TVec rules;
   ApplicableRules(grid, rules, region);
-  for (std::int32_t i = 0; i < rules.Count(); ++i)
-    if (static_cast<TRuleNumber>(rules.Get(i)) == rule) return true;
+  return RuleIsAmong(rules, rule);
+}
+
+bool RuleIsAmong(const TVec& offered, TRuleNumber rule) {
+  if (rule == kSeparatorRule) return false;
+  for (std::int32_t i = 0; i < offered.Count(); ++i)
+    if (static_cast<TRuleNumber>(offered.Get(i)) == rule) return true;
   return false;
 }

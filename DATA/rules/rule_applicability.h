@@ -5,6 +5,7 @@
 #include "model/grid.h"
 #include "model/region.h"
 #include "model/rule_number.h"
+#include "model/selected_region.h"
 #include "model/tvec.h"
 
 // Appends the rules whose left-hand side matches the region of the grid, in
@@ -14,6 +15,8 @@
 // or cells the grid does not have, or covers no column) gets only "Manual":
 // every other rule rewrites the selected cells, so none of them is sound there.
 void ApplicableRules(const TGrid& grid, TVec& rules, const TRegion& region);
+// The same for a region already traced.
+void ApplicableRulesOfSelection(const TGrid& grid, TVec& rules, const TSelectedRegion& selected);
 
 // Whether the region traces and selects cells the grid has, in one column
 // at least: the regions on which rules other than "Manual" are tested.
@@ -35,3 +38,5 @@ bool SelectionHoldsCells(const TGrid& grid, const TRegion& region, const Selecti
 // Whether ApplicableRules offers the rule for the region; the separator
 // marker is never a rule that can be chosen.
 bool RuleIsOffered(const TGrid& grid, TRuleNumber rule, const TRegion& region);
+// Whether a list that ApplicableRules made holds the rule.
+bool RuleIsAmong(const TVec& offered, TRuleNumber rule);

@@ -11,6 +11,20 @@ TProofSession::TProofSession(TProofSessionObserver* observer)
 TProofSession::~TProofSession() = default;
 
 void TProofSession::SetModified(bool modified) {
+  if (modified)
+    history_.LoseCleanMark();
+  else
+    history_.MarkClean();
+  SetModifiedFlag(modified);
+}
+
+void TProofSession::ChangedBesideHistory() {
+  history_.LoseCleanMark();
+  history_.ForgetDerivations();
+  SetModifiedFlag(true);
+}
+
+void TProofSession::SetModifiedFlag(bool modified) {
   const bool changed = modified != modified_;
   modified_ = modified;
   if (changed && observer_) observer_->ModifiedChanged(modified);
@@ -26,26 +40,32 @@ void TProofSession::TellStepsChanged(std::int32_t first) const {
   if (observer_) observer_->StepsChanged(first);
 }
 
+void TProofSession::TellHistoryChanged() const {
+  if (observer_) observer_->HistoryChanged();
+}
+
 void TProofSession::ReplaceProof(std::unique_ptr<TProof> proof) {
   // The selection belongs to the grid that is going.
-  selection_.reset();
+  selected_ = {};
+  offered_.reset();
   points_.anchor.column = -1;
   proof_ = std::move(proof);
   currentIndex_ = -1;
 }
 
-void TProofSession::ClearHistory() {
-  undoList_.clear();
-  redoList_.clear();
-}
+void TProofSession::ClearHistory() { history_.Clear(); }
 
 void TProofSession::New(std::string_view term) {
   ClearHistory();
+  // New leaves the modified flag as it was; the fresh state is then no
+  // saved one to come back to.
+  if (modified_) history_.LoseCleanMark();
   NameFile({}, {});
   readOnly_ = false;
   ReplaceProof(ProofOfTerm(term));
   TellStepsChanged(0);
   ShowStep(0);
+  TellHistoryChanged();
 }
 
 void TProofSession::Close() {
@@ -58,6 +78,7 @@ void TProofSession::Close() {
   SetModified(false);
   NameFile({}, {});
   readOnly_ = false;
+  TellHistoryChanged();
 }
 
 bool TProofSession::GoToStep(std::int32_t index) {
@@ -74,14 +95,23 @@ void TProofSession::ShowStep(std::int32_t index) {
 }
 
 // A stored region comes from a file and may not fit the term; it then
-// shows as no selection, without the model's beeps and messages.
+// shows as no selection, without the model's beeps and messages. The
+// points are read off the traced cells: the far column's span ends where
+// the region's lower edge meets it.
 void TProofSession::ShowStepRegion(const TStep& step) {
-  const TQuietModelEvents quiet;
-  const bool fits = step.region.IsNone() || RegionSelectsCells(*step.grid, step.region);
   TSelectionPoints points = points_;
-  if (!fits || !step.grid->PointsFromRegion(step.region, points.anchor, points.vertical, points.horizontal))
-    points.anchor.column = -1;
-  SetSelection(points, false);
+  points.anchor.column = -1;
+  if (step.region.IsNone()) return Select(points, {});
+  const TQuietModelEvents quiet;
+  TSelectedRegion selected = Traced(*step.grid, step.region);
+  if (!selected.traced || !SelectionHoldsCells(*step.grid, step.region, *selected.traced)) return Select(points, {});
+  const TRegion& r = step.region;
+  const std::int32_t anchorColumn = r.Rightwards() ? r.anchorEdge : r.anchorEdge - 1;
+  const std::int32_t farColumn = r.Rightwards() ? r.farEdge - 1 : r.farEdge;
+  points.anchor = {anchorColumn, r.firstCell};
+  points.vertical = {anchorColumn, r.endCell - 1};
+  points.horizontal = {farColumn, SpanEnd(selected.traced->SpanOf(farColumn)) - 1};
+  Select(points, std::move(selected));
 }
 
 bool TProofSession::StepIsEditable(std::int32_t index) const {
@@ -98,7 +128,7 @@ bool TProofSession::EditTerm(std::string_view term, std::string comment) {
   auto typed = std::make_unique<TGrid>();
   typed->Parse(term);
   step->grid = std::move(typed);
-  SetModified(true);
+  ChangedBesideHistory();
   ClearSelection();
   step->comment = std::move(comment);
   TellStepsChanged(currentIndex_);
@@ -109,5 +139,12 @@ void TProofSession::SetKeyStep(bool key) {
   TStep* step = CurrentStep();
   if (!step) return;
   step->key = key;
-  SetModified(true);
+  history_.LoseCleanMark();
+  SetModifiedFlag(true);
+}
+
+TProofSession::TWork TProofSession::Work() const {
+  TWork work = work_;
+  if (marks_) work.rulesRun += marks_->RulesRun();
+  return work;
 }

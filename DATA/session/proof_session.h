@@ -13,7 +13,9 @@
 #include "session/proof_session_observer.h"
 #include "model/region.h"
 #include "model/rule_number.h"
+#include "model/selected_region.h"
 #include "files/same_file.h"
+#include "session/edit_history.h"
 #include "session/selection_keys.h"
 #include "model/step.h"
 #include "session/step_marks.h"
@@ -55,7 +57,7 @@ struct TStepEdit {
 };
 
 // The document an editor edits: the proof with its file name, the shown
-// step, the selection on it, the undo and redo lists and the modified flag,
+// step, the selection on it, the edit history and the modified flag,
 // and the commands that change them. It draws nothing and asks nothing;
 // what it did comes back as results, and the observer hears of every change
 // of the steps and of the shown step. File names are the bytes the system
@@ -89,6 +91,8 @@ class TProofSession {
   bool ReadOnly() const { return readOnly_; }
   // Save needs a name: the proof has none, or its file may not be written.
   bool SaveNeedsName() const { return fileName_.empty() || readOnly_; }
+  // Unmodified: the state now counts as saved, for Undo and Redo to come
+  // back to. Modified: no undoing leads back to the saved state.
   void SetModified(bool modified);
 
   // A new unnamed proof of one step holding the term.
@@ -139,7 +143,11 @@ class TProofSession {
   void SetKeyStep(bool key);
 
   // The selection on the shown step (proof_session_selection.cpp).
-  const TSelection* Selection() const { return selection_.get(); }
+  const TSelection* Selection() const { return selected_.traced ? &*selected_.traced : nullptr; }
+  // The selected region as traced; no region when nothing is selected.
+  const TSelectedRegion& SelectedRegion() const { return selected_; }
+  // Whether the selection holds the cell, as a right click inside it finds.
+  bool SelectionHolds(TCellPoint cell) const { return selected_.Holds(cell); }
   const TSelectionPoints& SelectionPoints() const { return points_; }
   // A selection may be made: the shown step is the last, or the next is
   // made by hand.
@@ -151,18 +159,27 @@ class TProofSession {
   bool SetSelection(const TSelectionPoints& points, bool record);
   bool ClearSelection();
 
-  // Adding steps (proof_session_steps.cpp). A rule is applied to the
-  // selection of the last step; false when another step is shown.
+  // Adding steps (proof_session_steps.cpp). The rules offered for the
+  // selection, in menu order, groups parted by the separator marker and
+  // "Manual" last; none away from the last step.
+  const TVec& OfferedRules() const;
+  // A rule is applied to the selection of the last step; false, with
+  // nothing changed, when another step is shown or the rule is not offered.
   bool ApplyRule(TRuleNumber rule);
   // Appends a chain of rule steps found together; one Undo takes it back.
   void AppendChain(const std::vector<TRuleStep>& steps);
 
+  // The cells the shown step changed in the step before it (see
+  // ChangedCells); a step this session made by a rule answers the region
+  // the rule left, without running the rule again.
+  std::optional<TSelection> ShownStepChanges();
+
   // Undo, redo and delete (proof_session_history.cpp).
-  bool CanUndo() const { return !undoList_.empty(); }
-  bool CanRedo() const { return !redoList_.empty(); }
-  // The tops of the lists, which name what Undo and Redo would do.
-  const TStep* UndoTop() const { return undoList_.empty() ? nullptr : undoList_.back().get(); }
-  const TStep* RedoTop() const { return redoList_.empty() ? nullptr : redoList_.back().get(); }
+  bool CanUndo() const { return history_.UndoTop() != nullptr; }
+  bool CanRedo() const { return history_.RedoTop() != nullptr; }
+  // The tops of the stacks, which name what Undo and Redo would do.
+  const THistoryEntry* UndoTop() const { return history_.UndoTop(); }
+  const THistoryEntry* RedoTop() const { return history_.RedoTop(); }
   TStepEdit Undo();
   TStepEdit Redo();
   // The first step Delete would remove: the shown one, or 1 from step 0;
@@ -171,6 +188,14 @@ class TProofSession {
   // Removes the steps from `first` to the last; one Undo puts them back.
   TStepEdit DeleteFrom(std::int32_t first);
 
+  // How often this session, and the marks it keeps, traced a region and ran
+  // a rule: for tests that check that a command does each once.
+  struct TWork {
+    std::int32_t regionTraces = 0;
+    std::int32_t rulesRun = 0;
+  };
+  TWork Work() const;
+
  private:
   void ReplaceProof(std::unique_ptr<TProof> proof);
   void NameFile(const std::string& path, const TFileStamp& stamp);
@@ -178,11 +203,19 @@ class TProofSession {
   void ShowStep(std::int32_t index);
   void ShowLastStep() { ShowStep(proof_->StepCount() - 1); }
   void ShowStepRegion(const TStep& step);
+  void Select(const TSelectionPoints& points, TSelectedRegion selected);
+  TSelectedRegion Traced(const TGrid& grid, const TRegion& region);
   void RecordRegion(TStep& step, const TRegion& region);
-  void RestoreStep(TStep& entry);
-  void PushUndoRecord(TRuleNumber rule, const TRegion& region, std::int32_t undoCount);
-  TStepEdit DeleteSteps(std::int32_t first, std::int32_t last);
+  // A change to the document that no history entry records.
+  void ChangedBesideHistory();
+  // After Undo or Redo: modified unless back at the saved state.
+  void ModifiedFromHistory() { SetModifiedFlag(!history_.AtCleanMark()); }
+  void SetModifiedFlag(bool modified);
+  void AppendRuleStep(TRuleNumber rule, TRegion region);
+  void RestoreSteps(THistoryEntry& entry);
+  THistoryEntry DeleteSteps(std::int32_t first, std::int32_t last);
   void TellStepsChanged(std::int32_t first) const;
+  void TellHistoryChanged() const;
   // The file's version on disk where it is not this session's, once looked at.
   std::optional<TFileStamp> VersionElsewhere() const;
 
@@ -196,11 +229,13 @@ class TProofSession {
   std::int32_t currentIndex_ = -1;
   bool atLastStep_ = false;
 
-  std::unique_ptr<TSelection> selection_;
+  TSelectedRegion selected_;
   TSelectionPoints points_;
+  // The offers for selected_, once asked for.
+  mutable std::optional<TVec> offered_;
+  TWork work_;
 
-  std::vector<std::unique_ptr<TStep>> undoList_;
-  std::vector<std::unique_ptr<TStep>> redoList_;
+  TEditHistory history_;
   // After the proof, so that the worker stops before the proof goes.
   std::unique_ptr<TStepMarks> marks_;
 };

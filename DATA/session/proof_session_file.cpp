@@ -79,6 +79,7 @@ TSessionLoad TProofSession::Take(TProofRead read) {
   TellStepsChanged(0);
   ShowStep(0);
   SetModified(false);
+  TellHistoryChanged();
   return load;
 }
 

@@ -1,75 +1,72 @@
-// Undo and redo of rule steps and deletions, and Delete itself. An undo
-// record of a rule step carries 0, or -k for each of a chain of k steps
-// found together; each record of a deletion of n steps carries n.
+// Undo and redo of appended and deleted steps, and Delete itself.
 #include <algorithm>
 
 #include "session/proof_session.h"
 
-namespace {
-std::unique_ptr<TStep> PopTop(std::vector<std::unique_ptr<TStep>>& list) {
-  auto top = std::move(list.back());
-  list.pop_back();
-  return top;
-}
-}  // namespace
-
-// The step before the entry gets back the region the entry was made from.
-void TProofSession::RestoreStep(TStep& entry) {
-  proof_->LastStep()->region = entry.region;
-  entry.region.anchorEdge = -1;
-  proof_->PushStep(entry.Clone());
+// The steps go back at the end, in order; the step before each gets back
+// the region the step was made from, and the last shows no selection.
+void TProofSession::RestoreSteps(THistoryEntry& entry) {
+  for (std::unique_ptr<TStep>& step : entry.steps) {
+    proof_->LastStep()->region = step->region;
+    step->region.anchorEdge = -1;
+    proof_->PushStep(std::move(step));
+  }
+  entry.steps.clear();
 }
 
 TStepEdit TProofSession::Undo() {
-  if (undoList_.empty()) return {};
+  const THistoryEntry* top = history_.UndoTop();
+  if (!top) return {};
   const std::int32_t countBefore = proof_->StepCount();
-  if (undoList_.back()->undoCount < 1) {
+  if (top->kind == THistoryEntry::Kind::kAppended) {
     if (countBefore < 2) return {};  // step 0 is never taken back
-    const std::int32_t chain = undoList_.back()->undoCount;
-    for (std::int32_t k = 0; k < std::max(1, -chain) && !undoList_.empty() && proof_->StepCount() >= 2; ++k) {
-      undoList_.pop_back();
-      std::unique_ptr<TStep> removed = proof_->PopStep();
-      removed->region = proof_->LastStep()->region;
-      removed->undoCount = chain;
-      redoList_.push_back(std::move(removed));
+    THistoryEntry entry = history_.PopUndo();
+    // Taken back as they are now, typing and all, each holding the region
+    // of the step before it.
+    std::vector<std::unique_ptr<TStep>> removed;
+    for (std::int32_t k = 0; k < std::max(1, entry.count) && proof_->StepCount() >= 2; ++k) {
+      removed.push_back(proof_->PopStep());
+      removed.back()->region = proof_->LastStep()->region;
     }
+    std::reverse(removed.begin(), removed.end());
+    entry.steps = std::move(removed);
+    history_.PushRedo(std::move(entry));
     TellStepsChanged(proof_->StepCount());
   } else {
-    for (std::int32_t k = 1; !undoList_.empty(); ++k) {
-      std::unique_ptr<TStep> entry = PopTop(undoList_);
-      RestoreStep(*entry);
-      const bool last = k >= entry->undoCount;
-      redoList_.push_back(std::move(entry));
-      if (last) break;
-    }
+    THistoryEntry entry = history_.PopUndo();
+    RestoreSteps(entry);
+    history_.PushRedo(std::move(entry));
     TellStepsChanged(countBefore);
   }
   ShowLastStep();
-  SetModified(true);
+  ModifiedFromHistory();
+  TellHistoryChanged();
   return {true, -1};
 }
 
 TStepEdit TProofSession::Redo() {
-  if (redoList_.empty()) return {};
+  if (!history_.RedoTop()) return {};
   TStepEdit edit{true, -1};
-  if (redoList_.back()->undoCount < 1) {
+  THistoryEntry entry = history_.PopRedo();
+  if (entry.kind == THistoryEntry::Kind::kAppended) {
     const std::int32_t countBefore = proof_->StepCount();
-    const std::int32_t chain = redoList_.back()->undoCount;
-    for (std::int32_t k = 0; k < std::max(1, -chain) && !redoList_.empty(); ++k) {
-      std::unique_ptr<TStep> entry = PopTop(redoList_);
-      RestoreStep(*entry);
-      undoList_.push_back(std::move(entry));
-    }
+    RestoreSteps(entry);
+    history_.PushUndo(std::move(entry));
     TellStepsChanged(countBefore);
     ShowLastStep();
   } else {
-    const std::int32_t n = redoList_.back()->undoCount;
-    for (std::int32_t k = 0; k < n && !redoList_.empty(); ++k) redoList_.pop_back();
-    // Step 0 stays, whatever the list says.
+    // Step 0 stays, whatever the entry says.
     const std::int32_t count = proof_->StepCount();
-    edit.deletedFrom = DeleteSteps(std::max(1, count - n), count - 1).deletedFrom;
+    const std::int32_t first = std::max(1, count - entry.count);
+    THistoryEntry deleted = DeleteSteps(first, count - 1);
+    if (deleted.count > 0) {
+      edit.deletedFrom = first;
+      deleted.serial = entry.serial;
+      history_.PushUndo(std::move(deleted));
+    }
   }
-  SetModified(true);
+  ModifiedFromHistory();
+  TellHistoryChanged();
   return edit;
 }
 
@@ -80,20 +77,26 @@ std::int32_t TProofSession::FirstStepToDelete() const {
 
 TStepEdit TProofSession::DeleteFrom(std::int32_t first) {
   if (first < 1) return {};
-  return DeleteSteps(first, proof_->StepCount() - 1);
+  THistoryEntry deleted = DeleteSteps(first, proof_->StepCount() - 1);
+  if (deleted.count < 1) return {};
+  history_.ForgetDerivations();
+  history_.Push(std::move(deleted));
+  SetModifiedFlag(true);
+  TellHistoryChanged();
+  return {true, first};
 }
 
-TStepEdit TProofSession::DeleteSteps(std::int32_t first, std::int32_t last) {
-  const std::int32_t n = last - first + 1;
-  if (n < 1) return {};
-  for (std::int32_t k = 0; k < n; ++k) {
-    std::unique_ptr<TStep> removed = proof_->PopStep();
-    removed->undoCount = n;
-    removed->region = proof_->LastStep()->region;
-    undoList_.push_back(std::move(removed));
+// Each removed step keeps the region of the step before it, which Undo
+// gives back to that step.
+THistoryEntry TProofSession::DeleteSteps(std::int32_t first, std::int32_t last) {
+  THistoryEntry entry{THistoryEntry::Kind::kDeleted, last - first + 1, {}, {}, 0};
+  if (entry.count < 1) return {THistoryEntry::Kind::kDeleted, 0, {}, {}, 0};
+  for (std::int32_t k = 0; k < entry.count; ++k) {
+    entry.steps.push_back(proof_->PopStep());
+    entry.steps.back()->region = proof_->LastStep()->region;
   }
+  std::reverse(entry.steps.begin(), entry.steps.end());
   TellStepsChanged(first);
   ShowLastStep();
-  SetModified(true);
-  return {true, first};
+  return entry;
 }

@@ -18,6 +18,10 @@ class TProofSessionObserver {
   // the step itself replaced by undo or redo), with its stored selection.
   virtual void CurrentStepChanged(std::int32_t index) { static_cast<void>(index); }
 
+  // What Undo and Redo would do may have changed: told once, at the end of
+  // each command that changes the history.
+  virtual void HistoryChanged() {}
+
   // The proof now has, or no longer has, changes that are not saved.
   virtual void ModifiedChanged(bool modified) { static_cast<void>(modified); }
 };

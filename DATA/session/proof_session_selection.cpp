@@ -13,13 +13,23 @@ TRegion TProofSession::CurrentRegion() const {
   return step->grid->RegionFromPoints(points_.anchor, points_.vertical, points_.horizontal);
 }
 
+TSelectedRegion TProofSession::Traced(const TGrid& grid, const TRegion& region) {
+  ++work_.regionTraces;
+  return TSelectedRegion::Of(grid, region);
+}
+
+void TProofSession::Select(const TSelectionPoints& points, TSelectedRegion selected) {
+  points_ = points;
+  selected_ = std::move(selected);
+  offered_.reset();
+}
+
 bool TProofSession::SetSelection(const TSelectionPoints& points, bool record) {
   TStep* step = CurrentStep();
   if (!step) return false;
   if (points.anchor.column == -1) {
-    points_ = points;
-    const bool had = selection_ != nullptr;
-    selection_.reset();
+    const bool had = selected_.traced.has_value();
+    Select(points, {});
     if (record) {
       TRegion none = step->region;
       none.anchorEdge = -1;
@@ -28,10 +38,9 @@ bool TProofSession::SetSelection(const TSelectionPoints& points, bool record) {
     return had;
   }
   const TRegion region = step->grid->RegionFromPoints(points.anchor, points.vertical, points.horizontal);
-  std::unique_ptr<TSelection> traced = step->grid->SelectionOf(region);
-  if (!traced) return false;
-  points_ = points;
-  selection_ = std::move(traced);
+  TSelectedRegion traced = Traced(*step->grid, region);
+  if (!traced.traced) return false;
+  Select(points, std::move(traced));
   if (record) RecordRegion(*step, region);
   return true;
 }
@@ -48,6 +57,6 @@ bool TProofSession::ClearSelection() {
 void TProofSession::RecordRegion(TStep& step, const TRegion& region) {
   const bool changed = !(step.region == region);
   step.region = region;
-  if (!atLastStep_) SetModified(true);
+  if (!atLastStep_) ChangedBesideHistory();
   if (changed && !atLastStep_) TellStepsChanged(currentIndex_ + 1);
 }

@@ -12,9 +12,14 @@
 namespace {
 
 // Whether the check reads the term of step i: a rule step is derived again
-// from the step before, which must be there, and compared with its term.
+// from the step before, which must be there, and compared with its term,
+// unless it knows the region its rule left.
 bool CheckReadsTerm(const TProof& proof, std::int32_t i) {
-  const auto derived = [&](std::int32_t k) { return k > 0 && k < proof.StepCount() && proof.Step(k)->rule != kManualRule; };
+  const auto derived = [&](std::int32_t k) {
+    if (k <= 0 || k >= proof.StepCount()) return false;
+    const TStep& step = *proof.Step(k);
+    return step.rule != kManualRule && !step.regionRuleLeft;
+  };
   return derived(i) || derived(i + 1);
 }
 
@@ -27,6 +32,7 @@ std::unique_ptr<TStep> CheckedCopy(const TProof& proof, std::int32_t i) {
   copy->region = step.region;
   copy->rule = step.rule;
   copy->comment = step.comment;
+  copy->regionRuleLeft = step.regionRuleLeft;
   return copy;
 }
 
@@ -41,7 +47,7 @@ TStepMark MarkOfAdded(const TProofCheck& check, std::size_t failuresBefore, std:
 }  // namespace
 
 std::vector<TStepMark> CheckSteps(const TStep* previous, std::int32_t first,
-                                  const std::vector<std::unique_ptr<TStep>>& steps) {
+                                  const std::vector<std::unique_ptr<TStep>>& steps, std::int32_t* rulesRun) {
   std::vector<TStepMark> marks;
   marks.reserve(steps.size());
   TProofChecker checker(first);
@@ -56,6 +62,7 @@ std::vector<TStepMark> CheckSteps(const TStep* previous, std::int32_t first,
     marks.push_back(MarkOfAdded(check, failures, handMade, previous == nullptr));
     previous = step.get();
   }
+  if (rulesRun) *rulesRun = checker.Result().rulesRun;
   return marks;
 }
 
@@ -66,6 +73,7 @@ struct TStepMarks::TOutbox {
     std::uint64_t revision;
     std::int32_t first;
     std::vector<TStepMark> marks;
+    std::int32_t rulesRun;
   };
   std::mutex lock;
   std::vector<TResult> results;
@@ -121,9 +129,10 @@ void TStepMarks::SendChunks() {
     runner_([outbox = outbox_, revision = revision_, first, previous, steps] {
       // Work for a proof that has changed since is not worth doing.
       if (outbox->latestRevision.load(std::memory_order_relaxed) != revision) return;
-      std::vector<TStepMark> marks = CheckSteps(previous.get(), first, *steps);
+      std::int32_t rulesRun = 0;
+      std::vector<TStepMark> marks = CheckSteps(previous.get(), first, *steps, &rulesRun);
       const std::lock_guard lock(outbox->lock);
-      outbox->results.push_back({revision, first, std::move(marks)});
+      outbox->results.push_back({revision, first, std::move(marks), rulesRun});
       if (outbox->ready) outbox->ready();
     });
     sent_ = end;
@@ -138,6 +147,7 @@ TMarkSpan TStepMarks::TakeResults() {
   }
   TMarkSpan span{known_, known_};
   for (TOutbox::TResult& result : results) {
+    rulesRun_ += result.rulesRun;
     // Results come in the order the chunks were sent.
     if (result.revision != revision_ || result.first != known_) continue;
     std::move(result.marks.begin(), result.marks.end(), marks_.begin() + known_);

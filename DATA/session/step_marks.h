@@ -71,6 +71,9 @@ class TStepMarks {
   const TStepMark& Mark(std::int32_t step) const;
   // Every step's mark is known.
   bool Done() const { return known_ == Count(); }
+  // How many rule steps the worker derived again by running their rule, in
+  // the results taken so far.
+  std::int32_t RulesRun() const { return rulesRun_; }
 
  private:
   struct TOutbox;
@@ -84,10 +87,12 @@ class TStepMarks {
   std::uint64_t revision_ = 0;
   std::int32_t known_ = 0;  // the marks of steps [0, known_) are known
   std::int32_t sent_ = 0;   // steps [known_, sent_) are with the worker
+  std::int32_t rulesRun_ = 0;
 };
 
 // The marks of steps [first, first + steps.size()) of a proof, each step
 // checked against the one before it (`previous` for the first; none for
-// step 0), with the reasons a whole check gives.
+// step 0), with the reasons a whole check gives; `rulesRun`, when given,
+// counts the rules the check ran.
 std::vector<TStepMark> CheckSteps(const TStep* previous, std::int32_t first,
-                                  const std::vector<std::unique_ptr<TStep>>& steps);
+                                  const std::vector<std::unique_ptr<TStep>>& steps, std::int32_t* rulesRun = nullptr);

@@ -11,7 +11,7 @@ TEST(Proof, ANewProofHasOneEmptyStep) {
   EXPECT_FALSE(step.key);
   EXPECT_EQ(step.region.anchorEdge, -1);
   EXPECT_EQ(step.grid->ColumnCount(), 0);
-  EXPECT_EQ(step.undoCount, 1);
+  EXPECT_FALSE(step.regionRuleLeft) << "nothing derived it";
 }
 
 TEST(Proof, AddStepCopiesTheLastTermAndRecordsTheRule) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "tests/as_nobody.h"
 #include "tests/data/marks_ready.h"
 #include "model/model_events.h"
+#include "rules/rule_applicability.h"
+#include "rules/rule_catalogue.h"
 #include "session/proof_session.h"
 #include "tests/temp_folder.h"
 
@@ -168,8 +171,8 @@ TEST_F(ProofSession, ARuleIsAppliedToTheSelectionOfTheLastStepOnly) {
   EXPECT_EQ(session_.CurrentRegion(), (TRegion{2, 0, 0, 1})) << "the region the rewrite left is selected";
   ASSERT_NE(session_.Selection(), nullptr);
   ASSERT_NE(session_.UndoTop(), nullptr);
-  EXPECT_EQ(session_.UndoTop()->rule, kColIdCol);
-  EXPECT_EQ(session_.UndoTop()->undoCount, 0);
+  EXPECT_EQ(session_.UndoTop()->kind, THistoryEntry::Kind::kAppended);
+  EXPECT_EQ(session_.UndoTop()->rules, std::vector<TRuleNumber>{kColIdCol});
   EXPECT_EQ(recorder_.heard, (std::vector<std::string>{"modified", "steps 1", "shown 1"}));
 
   ASSERT_TRUE(session_.GoToStep(0));
@@ -255,7 +258,7 @@ TEST_F(ProofSession, UndoAndRedoTakeBackAndPutBackRuleStepsStepsByHandAndTheirTy
   EXPECT_FALSE(session_.Undo().done) << "step 0 stays";
   EXPECT_EQ(session_.CurrentRegion(), kFirstWire) << "the region the undone rule was applied to";
   ASSERT_NE(session_.RedoTop(), nullptr);
-  EXPECT_EQ(session_.RedoTop()->rule, kColIdCol);
+  EXPECT_EQ(RedoName(*session_.RedoTop()), RuleName(kColIdCol));
 
   for (int k = 2; k <= 4; ++k) {
     ASSERT_TRUE(session_.Redo().done);
@@ -299,7 +302,8 @@ TEST_F(ProofSession, DeleteRemovesFromTheShownStepAndOneUndoPutsThemBackWithThei
   EXPECT_EQ(deleted.deletedFrom, 2);
   ASSERT_EQ(session_.Proof().StepCount(), 2);
   EXPECT_EQ(session_.CurrentIndex(), 1);
-  EXPECT_EQ(session_.UndoTop()->undoCount, 3);
+  EXPECT_EQ(session_.UndoTop()->kind, THistoryEntry::Kind::kDeleted);
+  EXPECT_EQ(session_.UndoTop()->count, 3);
   EXPECT_EQ(recorder_.heard, (std::vector<std::string>{"steps 2", "shown 1", "modified"}));
 
   ASSERT_TRUE(session_.Undo().done);
@@ -314,7 +318,8 @@ TEST_F(ProofSession, DeleteRemovesFromTheShownStepAndOneUndoPutsThemBackWithThei
   const TStepEdit redone = session_.Redo();
   EXPECT_EQ(redone.deletedFrom, 2);
   EXPECT_EQ(session_.Proof().StepCount(), 2);
-  EXPECT_EQ(session_.UndoTop()->undoCount, 3) << "the deletion is recorded afresh";
+  EXPECT_EQ(session_.UndoTop()->kind, THistoryEntry::Kind::kDeleted) << "the deletion is recorded afresh";
+  EXPECT_EQ(session_.UndoTop()->count, 3);
   EXPECT_FALSE(session_.CanRedo());
 }
 
@@ -597,3 +602,136 @@ TEST_F(ProofSession, ItsStepMarksFollowItsCommands) {
   session_.DropStepMarks();
   EXPECT_EQ(session_.Marks(), nullptr);
 }
+
+namespace {
+
+// Undoing and redoing back to the state last saved or loaded clears the
+// modified flag; leaving that state, or a change no undo takes back, sets it.
+TEST_F(ProofSession, UndoingBackToTheSavedStateIsUnmodifiedAndRedoingAwayIsModified) {
+  struct Case {
+    const char* what;
+    std::function<void(TProofSession&)> away;   // from the saved state
+    std::function<void(TProofSession&)> back;   // to it again
+    bool clean;                                 // after `back`
+  };
+  const Case cases[] = {
+      {"a rule step undone", [](TProofSession& s) { s.ApplyRule(kManualRule); }, [](TProofSession& s) { s.Undo(); },
+       true},
+      {"a deletion undone", [](TProofSession& s) { s.DeleteFrom(1); }, [](TProofSession& s) { s.Undo(); }, true},
+      {"two steps, both undone", [](TProofSession& s) { s.ApplyRule(kManualRule); s.ApplyRule(kManualRule); },
+       [](TProofSession& s) { s.Undo(); s.Undo(); }, true},
+      {"an undone step redone",
+       [](TProofSession& s) { s.ApplyRule(kManualRule); s.Undo(); s.SetModified(false); s.Redo(); },
+       [](TProofSession& s) { s.Undo(); }, true},
+      {"a redone deletion undone", [](TProofSession& s) { s.DeleteFrom(1); s.Undo(); s.SetModified(false); s.Redo(); },
+       [](TProofSession& s) { s.Undo(); }, true},
+      {"another step in place of the undone one",
+       [](TProofSession& s) { s.ApplyRule(kManualRule); s.SetModified(false); s.Undo(); s.ApplyRule(kManualRule); },
+       [](TProofSession& s) { s.Undo(); s.Redo(); }, false},
+      {"typing beside the history", [](TProofSession& s) { s.ApplyRule(kManualRule); s.EditTerm("<.>", "typed"); },
+       [](TProofSession& s) { s.Undo(); }, false},
+      {"a key step beside the history", [](TProofSession& s) { s.SetKeyStep(false); s.ApplyRule(kManualRule); },
+       [](TProofSession& s) { s.Undo(); }, false},
+  };
+  for (const Case& c : cases) {
+    Load("p.eq", ProofText(3));
+    ASSERT_TRUE(session_.GoToStep(2));
+    c.away(session_);
+    ASSERT_TRUE(session_.Modified()) << c.what;
+    Forget();
+    c.back(session_);
+    EXPECT_EQ(session_.Modified(), !c.clean) << c.what;
+    if (c.clean) {
+      EXPECT_EQ(recorder_.heard.back(), "saved") << c.what;
+      session_.Redo();
+      EXPECT_TRUE(session_.Modified()) << c.what << ": redone away";
+    }
+  }
+}
+
+TEST_F(ProofSession, SavingMarksTheStateThatUndoComesBackTo) {
+  session_.New("-.-");
+  Apply(kColIdCol, kFirstWire);
+  ASSERT_TRUE(session_.SaveAs(folder_.Path("saved.eq")).Ok());
+  ASSERT_TRUE(session_.ApplyRule(kManualRule));
+  ASSERT_TRUE(session_.Undo().done);
+  EXPECT_FALSE(session_.Modified());
+  ASSERT_TRUE(session_.Undo().done);
+  EXPECT_TRUE(session_.Modified()) << "before the save";
+  ASSERT_TRUE(session_.Redo().done);
+  EXPECT_FALSE(session_.Modified());
+}
+
+// Only what the menu offers for the selection is applied; anything else
+// changes nothing and tells no one.
+TEST_F(ProofSession, ApplyRuleRefusesARuleTheSelectionIsNotOffered) {
+  session_.New("-.-");
+  struct Case {
+    const char* what;
+    std::optional<TRegion> selected;
+    TRuleNumber rule;
+  };
+  const Case cases[] = {
+      {"a rule without a selection", std::nullopt, kColIdCol},
+      {"a rule the region does not match", kBothColumns, kCancelCrossPairRule},
+      {"the separator", kFirstWire, kSeparatorRule},
+      {"no rule", kFirstWire, kNoRule},
+      {"a number past the catalogue", kFirstWire, static_cast<TRuleNumber>(kLastCatalogueRule + 1)},
+  };
+  for (const Case& c : cases) {
+    if (c.selected)
+      Select(*c.selected);
+    else
+      session_.ClearSelection();
+    ASSERT_FALSE(RuleIsAmong(session_.OfferedRules(), c.rule)) << c.what;
+    Forget();
+    EXPECT_FALSE(session_.ApplyRule(c.rule)) << c.what;
+    EXPECT_EQ(session_.Proof().StepCount(), 1) << c.what;
+    EXPECT_FALSE(session_.CanUndo()) << c.what;
+    EXPECT_FALSE(session_.Modified()) << c.what;
+    EXPECT_TRUE(recorder_.heard.empty()) << c.what;
+  }
+  Select(kFirstWire);
+  ASSERT_TRUE(RuleIsAmong(session_.OfferedRules(), kColIdCol));
+  EXPECT_TRUE(session_.ApplyRule(kColIdCol));
+}
+
+// One rule step: the selection is traced once, the region the rule left
+// once (to show it selected), and the rule runs once; Show Changes and the
+// step marks take what the step knows. A step read from a file is checked
+// by running its rule.
+TEST_F(ProofSession, ARuleStepTracesEachRegionOnceAndRunsItsRuleOnce) {
+  TMarksReady ready;
+  session_.New("-.-");
+  session_.KeepStepMarks(ready.Call());
+  ASSERT_TRUE(ready.TakeAll(*session_.Marks()));
+  const TProofSession::TWork before = session_.Work();
+  Select(kFirstWire);
+  ASSERT_TRUE(session_.ApplyRule(kColIdCol));
+  const std::optional<TSelection> changes = session_.ShownStepChanges();
+  ASSERT_TRUE(ready.TakeAll(*session_.Marks()));
+  EXPECT_EQ(session_.Work().regionTraces - before.regionTraces, 2);
+  EXPECT_EQ(session_.Work().rulesRun - before.rulesRun, 1);
+  EXPECT_EQ(session_.Marks()->Mark(1).kind, TStepMark::Kind::kDerives);
+  ASSERT_TRUE(changes.has_value());
+  EXPECT_EQ(*changes, *session_.Selection());
+  EXPECT_EQ(changes->firstColumn, session_.Selection()->firstColumn);
+
+  const std::string path = folder_.Path("saved.eq");
+  ASSERT_TRUE(session_.SaveAs(path).Ok());
+  TProofSession reread;
+  reread.KeepStepMarks(ready.Call());
+  ASSERT_EQ(reread.Load(path).outcome, TSessionLoad::Outcome::kWhole);
+  ASSERT_TRUE(ready.TakeAll(*reread.Marks()));
+  EXPECT_EQ(reread.Marks()->Mark(1).kind, TStepMark::Kind::kDerives);
+  EXPECT_GE(reread.Work().rulesRun, 1) << "a step read from a file is checked";
+  ASSERT_TRUE(reread.GoToStep(1));
+  const TProofSession::TWork shown = reread.Work();
+  const std::optional<TSelection> found = reread.ShownStepChanges();
+  ASSERT_TRUE(found.has_value());
+  EXPECT_EQ(*found, *changes) << "the same cells, found by running the rule";
+  EXPECT_EQ(found->firstColumn, changes->firstColumn);
+  EXPECT_EQ(reread.Work().rulesRun - shown.rulesRun, 1);
+}
+
+}  // namespace

@@ -66,3 +66,30 @@ TEST_F(EditorTest, ANameHoldingTheMarksPlaceholderIsShownAsItIs) {
   Key()->click();
   EXPECT_EQ(ShownCaption(editor), "Vantik - a[*]b*");
 }
+
+// Undoing back to the state last saved is that state: nothing to save, and
+// closing asks nothing. Redoing away from it is a change again.
+TEST_F(EditorTest, UndoingBackToTheSavedStateClearsTheMarkAndTheCloseQuestion) {
+  const QString path = WriteFile("proof.eq", kTwoSteps);
+  TSingleForm& editor = Start({path});
+  editor.GoToStep(1);
+  Press(Qt::LeftButton, CellPoint(0, 0));
+  RightClick(CellPoint(0, 0));
+  ChooseRule("Manual");
+  ASSERT_TRUE(editor.isWindowModified());
+
+  Action("EditUndo")->trigger();
+  EXPECT_FALSE(editor.Modified());
+  EXPECT_FALSE(editor.isWindowModified());
+  EXPECT_EQ(ShownCaption(editor), "Vantik - proof");
+
+  Action("EditRedo")->trigger();
+  EXPECT_TRUE(editor.isWindowModified());
+  EXPECT_EQ(ShownCaption(editor), "Vantik - proof*");
+  Action("EditUndo")->trigger();
+  ASSERT_FALSE(editor.isWindowModified());
+
+  EXPECT_TRUE(editor.close());
+  EXPECT_TRUE(dialogs.asked.empty()) << "nothing to save, so nothing asked";
+  EXPECT_EQ(dialogs.unanswered, 0);
+}
