@@ -52,16 +52,18 @@ void TSingleForm::ShowStepInEditor(const TStep& step, bool editable) {
                    QString::fromStdString(step.comment));
   updatingEditor_ = wasUpdating;
   Ed->setReadOnly(!editable || termTooLongToEdit_);
-  UpdateReadBackNote();
+  // The term's own writing reads back as itself.
+  UpdateReadBackNote(term.value_or(std::string()), term.value_or(std::string()));
 }
 
 void TSingleForm::EdChange() {
   if (Ed->isReadOnly() || updatingEditor_) return;
   const QStringList lines = Ed->toPlainText().split(u'\n');
+  const std::string typed = lines.constFirst().toStdString();
   const std::string comment = lines.size() > 1 ? lines.at(1).toStdString() : std::string();
   bool edited = false;
   try {
-    edited = session_.EditTerm(lines.constFirst().toStdString(), comment);
+    edited = session_.EditTerm(typed, comment);
   } catch (const std::bad_alloc&) {
     // Told, and the editor shown as the step is, once the typing is done with.
     QTimer::singleShot(0, this, [this] {
@@ -75,7 +77,8 @@ void TSingleForm::EdChange() {
   if (!edited) return;
   EnsureCurrentLayout();
   ShowSelection(true);
-  UpdateReadBackNote();
+  // The term as read, written once, against the typing.
+  UpdateReadBackNote(typed, CurrentGrid()->ToText());
   UpdateChangedCells();
   InvalidateDrawingErased();
 }

@@ -42,22 +42,20 @@ void TSingleForm::BuildReadBackNote() {
   static_cast<QGridLayout*>(Panel->layout())->addWidget(ReadBackNote, 2, 1);
 }
 
-void TSingleForm::UpdateReadBackNote() {
+void TSingleForm::UpdateReadBackNote(const std::string& typed, const std::string& written) {
   if (termTooLongToEdit_) {
     ReadBackNote->setText(QStringLiteral("too long to edit: %1 cells").arg(CurrentGrid()->AllCells().size()));
     Ed->setExtraSelections({});
     return;
   }
-  const std::string typed = Ed->document()->firstBlock().text().toStdString();
-  const TReadBack read = ReadBack(typed);
-  ReadBackNote->setText(read.firstDifference ? ReadBackNoteText(read.written, *read.firstDifference) : QString());
+  const std::optional<std::size_t> difference = FirstDifference(typed, written);
+  ReadBackNote->setText(difference ? ReadBackNoteText(written, *difference) : QString());
 
   QList<QTextEdit::ExtraSelection> marks;
-  if (read.firstDifference && *read.firstDifference < typed.size()) {
+  if (difference && *difference < typed.size()) {
     QTextEdit::ExtraSelection mark;
     mark.cursor = QTextCursor(Ed->document());
-    mark.cursor.setPosition(static_cast<int>(
-        QString::fromUtf8(typed.data(), static_cast<qsizetype>(*read.firstDifference)).size()));
+    mark.cursor.setPosition(static_cast<int>(QString::fromUtf8(typed.data(), static_cast<qsizetype>(*difference)).size()));
     mark.cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
     mark.format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
     mark.format.setUnderlineColor(Qt::red);

@@ -212,7 +212,8 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver {
   void ShowStepInEditor(const TStep& step, bool editable);
   void EnsureCurrentLayout();
   void BuildReadBackNote();
-  void UpdateReadBackNote();
+  // The note for typing that reads as `written`.
+  void UpdateReadBackNote(const std::string& typed, const std::string& written);
 
   // Zoom and pan (zoom.cpp).
   void BuildZoomMenu(QMenu* view);
