@@ -2,6 +2,8 @@
 // rule steps found together.
 #include "session/proof_session.h"
 
+#include "rules/rule_step.h"
+
 void TProofSession::PushUndoRecord(TRuleNumber rule, const TRegion& region, std::int32_t undoCount) {
   auto entry = std::make_unique<TStep>();
   entry->rule = rule;
@@ -14,7 +16,7 @@ bool TProofSession::ApplyRule(TRuleNumber rule) {
   if (!atLastStep_) return false;
   const std::int32_t added = proof_->StepCount();
   TRegion region = CurrentRegion();
-  proof_->AddStep(rule, region);
+  AppendRuleStep(*proof_, rule, region);
   PushUndoRecord(rule, region, 0);
   SetModified(true);
   TellStepsChanged(added);
@@ -29,7 +31,7 @@ void TProofSession::AppendChain(const std::vector<TRuleStep>& steps) {
   const std::int32_t chain = steps.size() > 1 ? -static_cast<std::int32_t>(steps.size()) : 0;
   for (const TRuleStep& step : steps) {
     TRegion region = step.region;
-    proof_->AddStep(step.rule, region);
+    AppendRuleStep(*proof_, step.rule, region);
     PushUndoRecord(step.rule, region, chain);
   }
   SetModified(true);

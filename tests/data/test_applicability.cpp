@@ -7,6 +7,8 @@
 #include "tests/data/rewrite_checks.h"
 #include "rules/rule_applicability.h"
 #include "rules/rule_catalogue.h"
+#include "rules/rule_step.h"
+#include "rules/rule_numbers.h"
 
 namespace {
 
@@ -287,12 +289,12 @@ TEST(Applicability, InversesUndoWhatWidensABlock) {
     proof.LastStep()->grid->Parse(c.term);
     TRegion region{0, 1, 0, 1};
     ASSERT_TRUE(RuleIsOffered(*proof.LastStep()->grid, c.rule, region)) << c.term;
-    proof.AddStep(static_cast<std::int8_t>(c.rule), region);
+    AppendRuleStep(proof, static_cast<std::int8_t>(c.rule), region);
     const std::string made = proof.LastStep()->grid->ToText();
     EXPECT_TRUE(RuleIsOffered(*proof.LastStep()->grid, c.inverse, c.made))
         << "rule " << c.inverse << " on " << Describe(made.c_str(), c.made);
     region = c.made;
-    proof.AddStep(static_cast<std::int8_t>(c.inverse), region);
+    AppendRuleStep(proof, static_cast<std::int8_t>(c.inverse), region);
     EXPECT_EQ(proof.LastStep()->grid->ToText(), c.undone) << "rule " << c.inverse << " on " << made;
   }
 }

@@ -5,23 +5,24 @@
 #include "files/proof_file.h"
 #include "model/proof.h"
 #include "rules/proof_check.h"
+#include "rules/rule_step.h"
 
 namespace {
 
 // A proof of <.> made as the editor makes it: each rule applied to the
-// last term through AddStep, with a hand-made step between.
+// last term through AppendRuleStep, with a hand-made step between.
 std::unique_ptr<TProof> MadeProof() {
   auto proof = std::make_unique<TProof>();
   proof->Step(0)->grid->Parse("<.>");
   TRegion region{0, 2, 0, 1};
-  proof->AddStep(49, region);  // line.  <.> = -.-
+  AppendRuleStep(*proof, 49, region);  // line.  <.> = -.-
   region = {0, 1, 0, 1};
-  proof->AddStep(1, region);
+  AppendRuleStep(*proof, 1, region);
   proof->LastStep()->grid->Parse("-.-");
   region = {0, 2, 0, 1};
-  proof->AddStep(50, region);  // line.  -.- = <.>
+  AppendRuleStep(*proof, 50, region);  // line.  -.- = <.>
   region = {0, 1, 0, 1};
-  proof->AddStep(3, region);  // A1.  col = id.col
+  AppendRuleStep(*proof, 3, region);  // A1.  col = id.col
   return proof;
 }
 
@@ -84,7 +85,7 @@ TEST(ProofCheck, HandMadeStepsAreListedNotChecked) {
   TProof proof;
   proof.Step(0)->grid->Parse("-");
   TRegion region{0, 1, 0, 1};
-  proof.AddStep(1, region);
+  AppendRuleStep(proof, 1, region);
   proof.LastStep()->grid->Parse("[anything]");
   proof.Step(0)->rule = 1;
   const TProofCheck check = CheckProof(proof);

@@ -13,6 +13,7 @@
 #include "model/model_events.h"
 #include "session/proof_session.h"
 #include "tests/temp_folder.h"
+#include "rules/rule_numbers.h"
 
 namespace {
 

@@ -20,8 +20,9 @@
 #include "tests/data/rewrite_checks.h"
 #include "rules/rule_applicability.h"
 #include "rules/rule_catalogue.h"
-#include "rules/rule_family.h"
 #include "tests/data/rule_sweep.h"
+#include "rules/rule_step.h"
+#include "rules/rule_numbers.h"
 
 namespace {
 
@@ -187,7 +188,7 @@ TEST(ReadingBack, RuleStepsReadBackAndLeaveARegionThatSelects) {
     TProof proof;
     proof.LastStep()->grid->Parse(c.term);
     TRegion left = c.region;
-    proof.AddStep(static_cast<TRuleNumber>(c.rule), left);
+    AppendRuleStep(proof, static_cast<TRuleNumber>(c.rule), left);
     const TGrid& result = *proof.LastStep()->grid;
     EXPECT_EQ(ReadBackFault(result), "") << "rule " << c.rule << " on " << c.term;
     EXPECT_EQ(Selected(result, left), c.selected) << "rule " << c.rule << " on " << c.term;
@@ -283,8 +284,8 @@ TEST(ReadingBack, EveryOfferedRuleLeavesATermThatReadsBackAndARegionThatSelects)
     ADD_FAILURE() << "rule " << rule << " \"" << RuleName(rule) << "\" on " << f.term << " (" << f.region
                   << ") gives " << f.result << ": " << f.fault;
   // The sample meets every rule that can be offered.
-  for (std::int32_t rule = kFirstCatalogueRule; rule <= kLastCatalogueRule; ++rule) {
-    if (!RuleHome(static_cast<TRuleNumber>(rule))) continue;
+  for (const std::int32_t rule : CatalogueRules()) {
+    if (!RuleSpecOf(static_cast<TRuleNumber>(rule))->rewrite) continue;
     EXPECT_EQ(sweep.offered.count(rule), 1u) << "rule " << rule;
   }
 }

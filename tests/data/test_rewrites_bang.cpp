@@ -4,6 +4,7 @@
 
 #include "tests/data/rewrite_checks.h"
 #include "rules/rule_applicability.h"
+#include "rules/rewrite.h"
 
 namespace {
 
@@ -166,10 +167,7 @@ int CheckOfferedBangRules(const std::string& term, int depth) {
     for (std::int32_t i = 0; i < rules.Count(); ++i) {
       const auto rule = static_cast<std::int32_t>(rules.Get(i));
       if (!IsBangRule(rule)) continue;
-      TGrid result;
-      result.CopyFrom(grid);
-      TRegion left = region;
-      result.ApplyRule(rule, left);
+      const auto [result, left] = Rewritten(grid, static_cast<TRuleNumber>(rule), region);
       const std::string text = result.ToText();
       TGrid reread;
       reread.Parse(text);

@@ -16,6 +16,7 @@
 #include "rules/rule_catalogue.h"
 #include "tests/data/rule_sweep.h"
 #include "tests/data/term_meaning.h"
+#include "rules/rule_numbers.h"
 
 namespace {
 
@@ -202,7 +203,7 @@ TEST(RuleMeaning, OfferedEquationsKeepTheMeaning) {
   for (const auto& [rule, f] : check.failures.ByRule())
     ADD_FAILURE() << "rule " << rule << " \"" << RuleName(rule) << "\" on " << f.term << " (" << f.region
                   << ") gives " << f.result << ": " << f.fault;
-  for (std::int32_t rule = kFirstCatalogueRule; rule <= kLastCatalogueRule; ++rule) {
+  for (const std::int32_t rule : CatalogueRules()) {
     if (EquationOfRelations(rule)) {
       EXPECT_EQ(check.checked.count(rule), 1u) << "rule " << rule << " never checked";
     }

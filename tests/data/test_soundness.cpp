@@ -19,6 +19,7 @@
 #include "rules/rule_applicability.h"
 #include "rules/rule_catalogue.h"
 #include "tests/data/rule_sweep.h"
+#include "rules/rule_numbers.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ TEST(Soundness, OfferedRulesKeepTheWiring) {
   }
   ReportFailures(soundness);
   // The sample meets every rule that can be offered.
-  for (std::int32_t rule = kFirstCatalogueRule; rule <= kLastCatalogueRule; ++rule) {
+  for (const std::int32_t rule : CatalogueRules()) {
     const bool offerable = rule != 53 && rule != 54;
     EXPECT_EQ(soundness.offered.count(rule), offerable ? 1u : 0u) << "rule " << rule;
   }
