@@ -18,7 +18,7 @@ void BM_ChangedCellsOfARuleStep(benchmark::State& state) {
   TProof proof;
   proof.Step(0)->grid->Parse(WideTerm(columns));
   TRegion region{columns / 2, columns / 2 + 1, 0, 1};
-  AppendRuleStep(proof, 3, region);
+  AppendRuleStep(proof, kInsertIdentityBeforeRule, region);
   for (auto _ : state) benchmark::DoNotOptimize(ChangedCells(proof, 1));
   if (!ChangedCells(proof, 1)) state.SkipWithError("the rule changed nothing");
 }

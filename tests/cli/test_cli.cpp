@@ -12,6 +12,7 @@
 #include "tests/temp_folder.h"
 #include "rules/rewrite.h"
 #include "rules/rule_step.h"
+#include "rules/rule_numbers.h"
 
 namespace {
 
@@ -197,13 +198,13 @@ TEST(Cli, CheckReportsStepsThatDoNotFollow) {
   TProof proof;
   proof.Step(0)->grid->Parse("<.>");
   TRegion region{0, 2, 0, 1};
-  AppendRuleStep(proof, 49, region);
+  AppendRuleStep(proof, kRemoveForkJoinRule, region);
   region = {0, 1, 0, 1};
-  AppendRuleStep(proof, 1, region);
+  AppendRuleStep(proof, kManualRule, region);
   proof.LastStep()->grid->Parse("-.-");
   proof.LastStep()->comment = "by hand";
   region = {0, 2, 0, 1};
-  AppendRuleStep(proof, 50, region);
+  AppendRuleStep(proof, kIntroduceForkJoinRule, region);
   const std::string good = folder.Path("good.eq"), bad = folder.Path("bad.eq");
   ASSERT_TRUE(SaveProofFile(proof, good));
   proof.LastStep()->grid->Parse("<.<");

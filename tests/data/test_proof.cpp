@@ -2,6 +2,7 @@
 
 #include "model/proof.h"
 #include "rules/rule_step.h"
+#include "rules/rule_numbers.h"
 
 TEST(Proof, ANewProofHasOneEmptyStep) {
   TProof proof;
@@ -20,7 +21,7 @@ TEST(Proof, AppendRuleStepCopiesTheLastTermAndRecordsTheRule) {
   proof.Step(0)->grid->Parse("<-.-[t].>-");
   const TRegion selected{1, 2, 1, 2};
   TRegion region = selected;
-  AppendRuleStep(proof, 1, region);
+  AppendRuleStep(proof, kManualRule, region);
   ASSERT_EQ(proof.StepCount(), 2);
   const TStep& first = *proof.Step(0);
   const TStep& added = *proof.Step(1);
@@ -57,8 +58,8 @@ TEST(Proof, TheRuleDecidesWhetherTheSourceStaysShown) {
 TEST(Proof, StepsArePushedAndPoppedFromTheEnd) {
   TProof proof;
   TRegion none;
-  AppendRuleStep(proof, 1, none);
-  AppendRuleStep(proof, 1, none);
+  AppendRuleStep(proof, kManualRule, none);
+  AppendRuleStep(proof, kManualRule, none);
   auto last = proof.PopStep();
   ASSERT_TRUE(last);
   EXPECT_EQ(last->number, 2);

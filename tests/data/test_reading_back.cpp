@@ -119,7 +119,7 @@ TEST(ReadingBack, TheStepAfterATermThatDidNotReadBackChecks) {
   proof.LastStep()->grid->Parse("<4..");
   proof.LastStep()->region = {0, 1, 0, 1};
   auto step = std::make_unique<TStep>();
-  step->rule = 3;
+  step->rule = kInsertIdentityBeforeRule;
   step->grid->Parse("----.<4");
   proof.PushStep(std::move(step));
   const TProofCheck check = CheckProof(proof);
@@ -208,7 +208,8 @@ class TResultSweep {
     // region is enough for them.
     const auto wanted = [](std::int32_t rule, std::int64_t region) {
       if (rule == kSeparatorRule || rule == kManualRule) return false;
-      return !((rule == 3 || rule == 4 || rule == 40) && region % 2 != 0);
+      return !((rule == kInsertIdentityBeforeRule || rule == kInsertIdentityAfterRule || rule == kEncloseInBangRule) &&
+               region % 2 != 0);
     };
     const auto visit = [&](std::int32_t rule, const TRegion& region, const TGrid& result, const TRegion& left) {
       offered.insert(rule);

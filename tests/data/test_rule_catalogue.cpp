@@ -15,18 +15,18 @@ TEST(RuleCatalogue, NamesAreSpelledExactly) {
     const char* name;
   };
   const Case cases[] = {
-      {0, ""},
-      {1, "Manual"},
-      {2, "-"},
-      {3, "A1.  col = id.col"},
-      {14, "T10.  -x.x-.-x = x-.-x.x-"},
-      {35, "B2. --.> = x.>"},
-      {40, "r0.  T = !-T"},
-      {53, "surround.  Ka = <Kxax>"},
-      {54, "surround. <Kxax> = Ka"},
-      {55, "B1. <.w- = -"},
-      {62, "B1. - = -n.>"},
-      {63, "pouf. nw = "},
+      {kNoRule, ""},
+      {kManualRule, "Manual"},
+      {kSeparatorRule, "-"},
+      {kInsertIdentityBeforeRule, "A1.  col = id.col"},
+      {kBraidLowerFirstRule, "T10.  -x.x-.-x = x-.-x.x-"},
+      {kAddCrossBeforeJoinRule, "B2. --.> = x.>"},
+      {kEncloseInBangRule, "r0.  T = !-T"},
+      {kSurroundRule, "surround.  Ka = <Kxax>"},
+      {kUnsurroundRule, "surround. <Kxax> = Ka"},
+      {kRemoveForkOmegaAboveRule, "B1. <.w- = -"},
+      {kAddNuJoinBelowRule, "B1. - = -n.>"},
+      {kRemoveNuOmegaRule, "pouf. nw = "},
       {64, ".."},
       {-1, ".."},
       {127, ".."},
@@ -41,15 +41,17 @@ TEST(RuleCatalogue, EveryRealRuleNameHasALabelAndAnEquation) {
     const auto stop = name.find(". ");
     ASSERT_NE(stop, std::string::npos) << rule;
     EXPECT_NE(name.find(" = "), std::string::npos) << rule;
-    const bool oneBlank = rule == 35 || rule >= 54;
+    const bool oneBlank = rule == kAddCrossBeforeJoinRule || rule >= kUnsurroundRule;
     EXPECT_EQ(name.compare(stop, 3, ".  ") == 0, !oneBlank) << rule << ": " << name;
   }
 }
 
 TEST(RuleCatalogue, SourceStepShown) {
   for (std::int32_t rule = -128; rule < 128; ++rule) {
-    const bool hidden = rule < 0 || rule == 2 || rule == 3 || rule == 4 || rule == 5 || rule == 18 ||
-                        rule == 19 || rule >= 57;
+    const bool hidden = rule < 0 || rule == kSeparatorRule || rule == kInsertIdentityBeforeRule ||
+                        rule == kInsertIdentityAfterRule || rule == kDeleteIdentityColumnsRule ||
+                        rule == kAbsorbWireBelowRule || rule == kAbsorbWireAboveRule ||
+                        rule >= kRemoveForkOmegaBelowRule;
     EXPECT_EQ(RuleKeepsSourceShown(rule), !hidden) << rule;
   }
 }

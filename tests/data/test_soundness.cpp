@@ -57,7 +57,8 @@ class TSoundness {
     // region, which keeps the test fast.
     auto wanted = [](std::int32_t rule, std::int64_t region) {
       if (rule == kSeparatorRule || rule == kManualRule) return false;
-      return !((rule == 3 || rule == 4 || rule == 40) && region % 3 != 0);
+      return !((rule == kInsertIdentityBeforeRule || rule == kInsertIdentityAfterRule || rule == kEncloseInBangRule) &&
+               region % 3 != 0);
     };
     const auto visit = [&](std::int32_t rule, const TRegion& region, const TGrid& result, const TRegion&) {
       ++applications;

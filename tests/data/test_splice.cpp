@@ -8,6 +8,7 @@
 #include "tests/data/rewrite_checks.h"
 #include "rules/rewrite_site.h"
 #include "rules/rewrite.h"
+#include "rules/rule_numbers.h"
 
 namespace {
 
@@ -169,8 +170,8 @@ TEST(ColumnOperations, DeletingTheInsertedColumnGivesTheTermBack) {
   for (const char* term : {"<", "x12.[f]211", "!2.[g]_2"}) {
     TGrid grid;
     grid.Parse(term);
-    const TGrid widened = Rewritten(grid, 4, {0, 1, 0, 1}).term;
-    EXPECT_EQ(Rewritten(widened, 5, {2, 1, 0, 1}).term.ToText(), term);
+    const TGrid widened = Rewritten(grid, kInsertIdentityAfterRule, {0, 1, 0, 1}).term;
+    EXPECT_EQ(Rewritten(widened, kDeleteIdentityColumnsRule, {2, 1, 0, 1}).term.ToText(), term);
   }
 }
 

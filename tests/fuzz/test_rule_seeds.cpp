@@ -28,7 +28,7 @@ bool Offers(const std::string& input, std::int32_t rule) {
 // offer, so that mutations begin where each rule applies.
 TEST(RuleSeeds, EveryOfferedRuleHasASeedItIsOfferedOn) {
   for (const std::int32_t rule : CatalogueRules()) {
-    if (rule == 53 || rule == 54) continue;  // never offered
+    if (rule == kSurroundRule || rule == kUnsurroundRule) continue;  // never offered
     const fs::path path = fs::path(VANTIK_FUZZ_SEEDS) / "fuzz_rules" / ("rule-" + std::string(rule < 10 ? "0" : "") + std::to_string(rule));
     std::ifstream in(path, std::ios::binary);
     ASSERT_TRUE(in) << path;
