@@ -7,6 +7,8 @@
 #include "model/proof.h"
 #include "rules/step_changes.h"
 #include "bench/wide_term.h"
+#include "rules/rule_step.h"
+#include "rules/rule_numbers.h"
 
 namespace {
 
@@ -16,7 +18,7 @@ void BM_ChangedCellsOfARuleStep(benchmark::State& state) {
   TProof proof;
   proof.Step(0)->grid->Parse(WideTerm(columns));
   TRegion region{columns / 2, columns / 2 + 1, 0, 1};
-  proof.AddStep(3, region);
+  AppendRuleStep(proof, kInsertIdentityBeforeRule, region);
   for (auto _ : state) benchmark::DoNotOptimize(ChangedCells(proof, 1));
   if (!ChangedCells(proof, 1)) state.SkipWithError("the rule changed nothing");
 }
@@ -28,7 +30,7 @@ void BM_ChangedCellsOfAHandMadeStep(benchmark::State& state) {
   TProof proof;
   proof.Step(0)->grid->Parse(WideTerm(columns));
   TRegion region{0, 1, 0, 1};
-  proof.AddStep(kManualRule, region);
+  AppendRuleStep(proof, kManualRule, region);
   proof.LastStep()->grid->Parse(WideTerm(columns / 2) + ".<>-x---." + WideTerm(columns / 2));
   for (auto _ : state) benchmark::DoNotOptimize(ChangedCells(proof, 1));
   if (!ChangedCells(proof, 1)) state.SkipWithError("nothing differs");

@@ -12,6 +12,8 @@
 #include "model/proof.h"
 #include "model/text_table.h"
 #include "bench/tokenizer_floor.h"
+#include "rules/rule_step.h"
+#include "rules/rule_numbers.h"
 
 namespace {
 
@@ -117,7 +119,7 @@ void FillProof(TProof& proof) {
   proof.Step(0)->grid->Parse(term);
   for (int i = 1; i < 10000; ++i) {
     TRegion region{0, 1, 0, 1};
-    proof.AddStep(1, region);
+    AppendRuleStep(proof, kManualRule, region);
   }
 }
 

@@ -9,6 +9,8 @@
 #include "rules/rule_applicability.h"
 #include "rules/rule_catalogue.h"
 #include "model/text_table.h"
+#include "rules/rewrite.h"
+#include "rules/rule_numbers.h"
 
 namespace {
 
@@ -72,9 +74,8 @@ void BM_ApplyEveryOfferedRuleToEveryCell(benchmark::State& state) {
         for (std::int32_t k = 0; k < rules.Count(); ++k) {
           const auto rule = static_cast<std::int32_t>(rules.Get(k));
           if (rule == kSeparatorRule) continue;
-          TGrid step;
-          TRegion region = cell;
-          step.CopyWithRule(grid, rule, region);
+          const TRewrittenTerm step = Rewritten(grid, static_cast<TRuleNumber>(rule), cell);
+          benchmark::DoNotOptimize(step.term.ColumnCount());
           ++applied;
         }
       }
@@ -98,10 +99,8 @@ void BM_ApplyOneCellRule(benchmark::State& state) {
     return;
   }
   for (auto _ : state) {
-    TGrid step;
-    TRegion region = cell;
-    step.CopyWithRule(grid, kEncloseInBangRule, region);
-    benchmark::DoNotOptimize(step.ColumnCount());
+    const TRewrittenTerm step = Rewritten(grid, kEncloseInBangRule, cell);
+    benchmark::DoNotOptimize(step.term.ColumnCount());
   }
 }
 BENCHMARK(BM_ApplyOneCellRule)->Arg(50);

@@ -27,6 +27,8 @@
 #include "tests/doubles/scripted_dialogs.h"
 #include "platform/shell.h"
 #include "session/step_marks.h"
+#include "rules/rule_step.h"
+#include "rules/rule_numbers.h"
 
 namespace {
 
@@ -44,11 +46,11 @@ std::unique_ptr<TProof> LongProof(int steps, bool typedEnd) {
   proof->Step(0)->grid->Parse("<.>");
   for (int i = 1; i < steps; ++i) {
     TRegion region{0, 2, 0, 1};
-    proof->AddStep(i % 2 ? 49 : 50, region);  // line.  <.> = -.-  and  -.- = <.>
+    AppendRuleStep(*proof, i % 2 ? kRemoveForkJoinRule : kIntroduceForkJoinRule, region);
   }
   if (typedEnd) {
     TRegion region{0, 1, 0, 1};
-    proof->AddStep(1, region);
+    AppendRuleStep(*proof, kManualRule, region);
     std::string term;
     for (int c = 0; c < 200; ++c) term += std::string(c ? "." : "") + (c % 2 ? "[f]" : "<.>");
     proof->LastStep()->grid->Parse(term);

@@ -3,6 +3,7 @@
 
 #include "cli/commands.h"
 #include "model/grid.h"
+#include "rules/rewrite.h"
 #include "rules/rule_applicability.h"
 #include "rules/rule_catalogue.h"
 
@@ -30,10 +31,9 @@ int RunApply(const CommandContext& context) {
   ApplicableRulesOfSelection(source, offered, TSelectedRegion::Of(source, *region));
   if (!RuleIsAmong(offered, *rule))
     return Fail("rule " + std::to_string(*rule) + " \"" + RuleName(*rule) + "\" is not offered for this region");
-  TGrid result;
-  TRegion left = *region;
-  result.CopyWithRule(source, *rule, left);
-  std::cout << result.ToText() << "\n"
+  const TRewrittenTerm result = Rewritten(source, *rule, *region);
+  const TRegion& left = result.region;
+  std::cout << result.term.ToText() << "\n"
             << left.anchorEdge << "," << left.farEdge << "," << left.firstCell << "," << left.endCell << "\n";
   return 0;
 }

@@ -20,6 +20,8 @@
 #include "rules/rule_applicability.h"
 #include "rules/rule_catalogue.h"
 #include "model/text_table.h"
+#include "rules/rewrite.h"
+#include "rules/rule_numbers.h"
 
 namespace {
 
@@ -64,7 +66,7 @@ class TRuleTally {
   ~TRuleTally() {
     if (!enabled_) return;
     std::string never;
-    for (std::int32_t rule = kFirstCatalogueRule; rule <= kLastCatalogueRule; ++rule) {
+    for (const std::int32_t rule : CatalogueRules()) {
       if (counts_[rule] > 0)
         std::fprintf(stderr, "rule %d offered on %lld inputs\n", rule, static_cast<long long>(counts_[rule]));
       else
@@ -77,17 +79,19 @@ class TRuleTally {
 
   void Count(const TVec& rules) {
     if (!enabled_) return;
-    std::array<bool, kLastCatalogueRule + 1> offered{};
+    std::array<bool, kRuleNumbers> offered{};
     for (std::int32_t i = 0; i < rules.Count(); ++i) {
       const auto rule = static_cast<std::int32_t>(rules.Get(i));
-      if (rule >= 0 && rule <= kLastCatalogueRule) offered[rule] = true;
+      if (rule >= 0 && rule < kRuleNumbers) offered[rule] = true;
     }
-    for (std::int32_t rule = 0; rule <= kLastCatalogueRule; ++rule) counts_[rule] += offered[rule];
+    for (std::int32_t rule = 0; rule < kRuleNumbers; ++rule) counts_[rule] += offered[rule];
   }
 
  private:
   bool enabled_;
-  std::array<std::int64_t, kLastCatalogueRule + 1> counts_{};
+  // Every number a rule may have.
+  static constexpr std::int32_t kRuleNumbers = 128;
+  std::array<std::int64_t, kRuleNumbers> counts_{};
 };
 
 }  // namespace
@@ -114,10 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::int32_t i = 0; i < rules.Count(); ++i) {
     const auto rule = static_cast<std::int32_t>(rules.Get(i));
     if (rule == kSeparatorRule || skipped.count(rule)) continue;
-    TGrid result;
-    result.CopyFrom(term);
-    TRegion left = region;
-    result.ApplyRule(rule, left);
+    const auto [result, left] = Rewritten(term, static_cast<TRuleNumber>(rule), region);
     TGrid rereadResult;
     rereadResult.Parse(result.ToText());
     (void)result.SelectionOf(left);

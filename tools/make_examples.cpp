@@ -9,6 +9,7 @@
 #include "model/proof.h"
 #include "rules/rule_applicability.h"
 #include "rules/rule_catalogue.h"
+#include "rules/rule_step.h"
 #include "model/text_table.h"
 
 namespace {
@@ -33,7 +34,7 @@ bool Write(const std::string& path, const char* start, const std::vector<Step>& 
       return false;
     }
     TRegion region = s.region;
-    proof.AddStep(s.rule, region);
+    AppendRuleStep(proof, s.rule, region);
     if (s.term) proof.LastStep()->grid->Parse(s.term);
     if (s.comment) proof.LastStep()->comment = s.comment;
   }

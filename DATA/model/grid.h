@@ -11,7 +11,6 @@
 #include "model/column_view.h"
 #include "drawing/pixel_mapping.h"
 #include "model/region.h"
-#include "model/rule_number.h"
 #include "model/text_user.h"
 #include "model/tvec.h"
 
@@ -94,13 +93,6 @@ class TGrid {
   std::unique_ptr<TGrid> ExtractSelection(const TSelection* selection) const;
   bool RegionContains(const TRegion& inner, const TRegion& outer) const;
 
-  // Applies a rule to the region in place and hands back the region the
-  // rewrite left; a rule without a rewrite changes nothing.
-  void ApplyRule(TRuleNumber rule, TRegion& region);
-  // CopyFrom and ApplyRule in one: the source's cells with the rule applied
-  // at the region, copied once.
-  void CopyWithRule(const TGrid& source, TRuleNumber rule, TRegion& region);
-
   // Layout, measures, painting and hit-testing on a canvas (layout*.cpp,
   // grid_paint.cpp, hit_test.cpp). The layout is cached for the canvas it
   // was made on; Height, Draw and HitTest read it, so call EnsureLayout for
@@ -135,7 +127,6 @@ class TGrid {
   bool TraceAcross(const TRegion& region, std::int32_t& top, std::int32_t& bottom, SpanList* spans) const;
   template <typename SpanList>
   bool TraceSpans(const TRegion& region, SpanList& spans) const;
-  void RewriteFrom(const TGrid& source, TRuleNumber rule, TRegion& region);
 
   std::vector<CellWord> cells_;
   // One past the last cell of each column, in cells_.

@@ -1,7 +1,5 @@
 #include "model/proof.h"
 
-#include "rules/rule_catalogue.h"
-
 TProof::TProof() { steps_.push_back(std::make_unique<TStep>()); }
 
 TProof::~TProof() { DeleteAllSteps(); }
@@ -38,19 +36,4 @@ std::unique_ptr<TStep> TProof::PopStep() {
   steps_.pop_back();
   last->ParsePendingTerm();
   return last;
-}
-
-void TProof::AddStep(TRuleNumber rule, TRegion& region) {
-  TStep* source = LastStep();
-  if (!source) return;
-  source->region = region;
-  auto step = std::make_unique<TStep>();
-  step->number = source->number + 1;
-  step->key = true;
-  source->key = RuleKeepsSourceShown(rule);
-  step->rule = rule;
-  step->comment = RuleName(rule);
-  step->grid->CopyWithRule(*source->grid, rule, region);
-  step->region = region;
-  steps_.push_back(std::move(step));
 }

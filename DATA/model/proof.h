@@ -33,10 +33,6 @@ class TProof {
   void PushStep(std::unique_ptr<TStep> step);
   std::unique_ptr<TStep> PopStep();
 
-  // Appends the step that the rule makes from the last step; the region
-  // comes back as the rule left it.
-  void AddStep(TRuleNumber rule, TRegion& region);
-
   // Reads every term still waiting, so that nothing interns a text later
   // (a proof search holds the text table for reading while it runs).
   void ReadEveryTerm() const;

@@ -8,6 +8,7 @@
 
 #include "model/grid.h"
 #include "model/region.h"
+#include "model/rule_number.h"
 
 // The term line of a step read from a file, inside the file's bytes, which
 // all the steps read from them share.

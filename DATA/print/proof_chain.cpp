@@ -32,8 +32,6 @@ std::int32_t EndOfSelection(const TProof& proof) {
 
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find_first_of("\r\n")); }
 
-bool IsCatalogueRule(std::int32_t rule) { return rule >= kFirstCatalogueRule && rule <= kLastCatalogueRule; }
-
 // What stands over the "=" before a step.
 std::string RelationName(const TStep& step) {
   if (step.rule == kManualRule) return FirstLine(step.comment);

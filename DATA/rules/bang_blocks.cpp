@@ -1,12 +1,13 @@
 // Rules that move the block S above a bang box into the box and back:
 // S!T = !x.ST.x. Inside the box, two crosses carry S's wires past the
 // box's own wires on the way in and on the way out.
+#include "rules/bang_blocks.h"
+
 #include <utility>
 #include <vector>
 
 #include "rules/rewrite_helpers.h"
 #include "rules/rewrite_site.h"
-#include "rules/rule_family.h"
 #include "rules/selected_block.h"
 
 namespace {
@@ -179,11 +180,13 @@ void RetractBangFromBlock(TRewriteSite& site) {
   site.Splice(replacement);
 }
 
-constexpr TRuleHome kRules[] = {
-    {kExtendBangOverBlockRule, true, OffersBangExtension, ExtendBangOverBlock},
-    {kRetractBangFromBlockRule, true, OffersBangRetraction, RetractBangFromBlock},
+constexpr TRuleSpec kRules[] = {
+    {kExtendBangOverBlockRule, "r2.  S!T = !x.ST.x", kSourceStaysKey, {kBangBoxesGroup, 6},
+     OffersBangExtension, kPlainEdges, ExtendBangOverBlock},
+    {kRetractBangFromBlockRule, "r2.  !x.ST.x = S!T", kSourceStaysKey, {kBangBoxesGroup, 7},
+     OffersBangRetraction, kPlainEdges, RetractBangFromBlock},
 };
 
 }  // namespace
 
-std::span<const TRuleHome> BangBlockRules() { return kRules; }
+std::span<const TRuleSpec> BangBlockRules() { return kRules; }

@@ -1,8 +1,10 @@
 // Rules of crosses: splitting and merging (B5), the braid (T10),
 // cancelling pairs (B4) and absorbing a wire beside a pair (T13).
+#include "rules/crosses.h"
+
+#include "rules/reverse_split.h"
 #include "rules/rewrite_helpers.h"
 #include "rules/rewrite_site.h"
-#include "rules/rule_family.h"
 #include "rules/selected_block.h"
 
 namespace {
@@ -261,19 +263,41 @@ void AbsorbWireAbove(TRewriteSite& site) {
   site.Splice(replacement);
 }
 
-constexpr TRuleHome kRules[] = {
-    {kSplitCrossBottomRule, true, OffersSplitBottom, SplitCrossBottom},
-    {kSplitCrossTopRule, true, OffersSplitTop, SplitCrossTop},
-    {kMergeCrossesBottomRule, false, OffersMergeBottom, MergeCrossesBottom},
-    {kMergeCrossesTopRule, false, OffersMergeTop, MergeCrossesTop},
-    {kBraidLowerFirstRule, true, OffersBraidLowerFirst, BraidLowerFirst},
-    {kBraidUpperFirstRule, true, OffersBraidUpperFirst, BraidUpperFirst},
-    {kCancelCrossPairRule, true, OffersCrossCancel, CancelCrossPair},
-    {kIntroduceCrossPairRule, true, OffersCrossPair, IntroduceCrossPair},
-    {kAbsorbWireBelowRule, true, OffersAbsorbBelow, AbsorbWireBelow},
-    {kAbsorbWireAboveRule, true, OffersAbsorbAbove, AbsorbWireAbove},
+// Going back over the steps, for the search: where y offers a merge, the
+// split that made its staircase.
+void UnmergeBottom(const TGrid& y, const TRuleStep& offered, const TGrid& z, TCandidates& out) {
+  ProposeUnmerged(y, offered, z, kSplitCrossBottomRule, false, out);
+}
+
+void UnmergeTop(const TGrid& y, const TRuleStep& offered, const TGrid& z, TCandidates& out) {
+  ProposeUnmerged(y, offered, z, kSplitCrossTopRule, false, out);
+}
+
+constexpr TRuleSpec kRules[] = {
+    {kSplitCrossBottomRule, "B5.  x = x-.-x", kSourceStaysKey, {kBlocksAndCrossesGroup, 5},
+     OffersSplitBottom, kPlainEdges, SplitCrossBottom},
+    {kSplitCrossTopRule, "B5.  x = -x.x-", kSourceStaysKey, {kBlocksAndCrossesGroup, 6},
+     OffersSplitTop, kPlainEdges, SplitCrossTop},
+    {kMergeCrossesBottomRule, "B5.  x-.-x = x", kSourceStaysKey, {kBlocksAndCrossesGroup, 7},
+     OffersMergeBottom, kAnyEdges, MergeCrossesBottom,
+     {.whereOffered = UnmergeBottom}},
+    {kMergeCrossesTopRule, "B5.  -x.x- = x", kSourceStaysKey, {kBlocksAndCrossesGroup, 8},
+     OffersMergeTop, kAnyEdges, MergeCrossesTop,
+     {.whereOffered = UnmergeTop}},
+    {kBraidLowerFirstRule, "T10.  -x.x-.-x = x-.-x.x-", kSourceStaysKey, {kBlocksAndCrossesGroup, 9},
+     OffersBraidLowerFirst, kPlainEdges, BraidLowerFirst},
+    {kBraidUpperFirstRule, "T10.  x-.-x.x- = -x.x-.-x", kSourceStaysKey, {kBlocksAndCrossesGroup, 10},
+     OffersBraidUpperFirst, kPlainEdges, BraidUpperFirst},
+    {kCancelCrossPairRule, "B4.  x.x = --.--", kSourceStaysKey, {kBlocksAndCrossesGroup, 11},
+     OffersCrossCancel, kPlainEdges, CancelCrossPair},
+    {kIntroduceCrossPairRule, "B4.  --.-- = x.x", kSourceStaysKey, {kBlocksAndCrossesGroup, 12},
+     OffersCrossPair, kPlainEdges, IntroduceCrossPair},
+    {kAbsorbWireBelowRule, "T13.  x-.x- = x.x", kSourceNotKey, {kBlocksAndCrossesGroup, 13},
+     OffersAbsorbBelow, kPlainEdges, AbsorbWireBelow},
+    {kAbsorbWireAboveRule, "T13.  -x.-x = x.x", kSourceNotKey, {kBlocksAndCrossesGroup, 14},
+     OffersAbsorbAbove, kPlainEdges, AbsorbWireAbove},
 };
 
 }  // namespace
 
-std::span<const TRuleHome> CrossRules() { return kRules; }
+std::span<const TRuleSpec> CrossRules() { return kRules; }

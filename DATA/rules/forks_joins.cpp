@@ -1,10 +1,12 @@
 // Rules of forks and joins: associativity (B8), the join-fork exchange
 // (T7), crosses beside them (B2), widening and narrowing (B7) and the line.
+#include "rules/forks_joins.h"
+
 #include <vector>
 
+#include "rules/reverse_split.h"
 #include "rules/rewrite_helpers.h"
 #include "rules/rewrite_site.h"
-#include "rules/rule_family.h"
 #include "rules/selected_block.h"
 
 namespace {
@@ -341,27 +343,57 @@ void IntroduceForkJoin(TRewriteSite& site) {
   site.Splice(replacement);
 }
 
-constexpr TRuleHome kRules[] = {
-    {kMoveForkUpRule, true, OffersForkWireAbove, SwapSecondColumnCells},
-    {kMoveForkDownRule, true, OffersForkWireBelow, SwapSecondColumnCells},
-    {kMoveJoinUpRule, true, OffersJoinWireAbove, SwapFirstColumnCells},
-    {kMoveJoinDownRule, true, OffersJoinWireBelow, SwapFirstColumnCells},
-    {kUpperForkJoinToJoinForkRule, true, OffersUpperForkJoin, ForkJoinToJoinFork},
-    {kLowerForkJoinToJoinForkRule, true, OffersLowerForkJoin, ForkJoinToJoinFork},
-    {kJoinForkToUpperPairRule, true, OffersJoinFork, JoinForkToUpperPair},
-    {kJoinForkToLowerPairRule, true, OffersJoinFork, JoinForkToLowerPair},
-    {kDropCrossAfterForkRule, true, OffersDropCrossAfterFork, DropCrossAfterFork},
-    {kDropCrossBeforeJoinRule, true, OffersDropCrossBeforeJoin, DropCrossBeforeJoin},
-    {kAddCrossAfterForkRule, true, OffersCrossAfterFork, AddCrossAfterFork},
-    {kAddCrossBeforeJoinRule, true, OffersCrossBeforeJoin, AddCrossBeforeJoin},
-    {kExpandJoinRule, true, OffersJoinExpansion, ExpandJoin},
-    {kExpandForkRule, true, OffersForkExpansion, ExpandFork},
-    {kCollapseForkRule, true, OffersForkCollapse, CollapseFork},
-    {kCollapseJoinRule, true, OffersJoinCollapse, CollapseJoin},
-    {kRemoveForkJoinRule, false, OffersForkJoinRemoval, RemoveForkJoin},
-    {kIntroduceForkJoinRule, false, OffersForkJoinIntroduction, IntroduceForkJoin},
+// Going back over the steps, for the search: where y offers a collapse,
+// the expansion that made its fan.
+void UncollapseFork(const TGrid& y, const TRuleStep& offered, const TGrid& z, TCandidates& out) {
+  ProposeUnmerged(y, offered, z, kExpandForkRule, false, out);
+}
+
+void UncollapseJoin(const TGrid& y, const TRuleStep& offered, const TGrid& z, TCandidates& out) {
+  ProposeUnmerged(y, offered, z, kExpandJoinRule, true, out);
+}
+
+constexpr TRuleSpec kRules[] = {
+    {kMoveForkUpRule, "B8.  <.-< = <.<-", kSourceStaysKey, {kForksAndJoinsGroup, 1},
+     OffersForkWireAbove, kPlainEdges, SwapSecondColumnCells},
+    {kMoveForkDownRule, "B8.  <.<- = <.-<", kSourceStaysKey, {kForksAndJoinsGroup, 2},
+     OffersForkWireBelow, kPlainEdges, SwapSecondColumnCells},
+    {kMoveJoinUpRule, "B8.  ->.> = >-.>", kSourceStaysKey, {kForksAndJoinsGroup, 3},
+     OffersJoinWireAbove, kPlainEdges, SwapFirstColumnCells},
+    {kMoveJoinDownRule, "B8.  >-.> = ->.>", kSourceStaysKey, {kForksAndJoinsGroup, 4},
+     OffersJoinWireBelow, kPlainEdges, SwapFirstColumnCells},
+    {kUpperForkJoinToJoinForkRule, "T7.  <-.-> = ><", kSourceStaysKey, {kForksAndJoinsGroup, 5},
+     OffersUpperForkJoin, kPlainEdges, ForkJoinToJoinFork},
+    {kLowerForkJoinToJoinForkRule, "T7.  -<.>- = ><", kSourceStaysKey, {kForksAndJoinsGroup, 6},
+     OffersLowerForkJoin, kPlainEdges, ForkJoinToJoinFork},
+    {kJoinForkToUpperPairRule, "T7.  >< = <-.->", kSourceStaysKey, {kForksAndJoinsGroup, 7},
+     OffersJoinFork, kPlainEdges, JoinForkToUpperPair},
+    {kJoinForkToLowerPairRule, "T7.  >< = -<.>-", kSourceStaysKey, {kForksAndJoinsGroup, 8},
+     OffersJoinFork, kPlainEdges, JoinForkToLowerPair},
+    {kDropCrossAfterForkRule, "B2.  <.x = <", kSourceStaysKey, {kForksAndJoinsGroup, 17},
+     OffersDropCrossAfterFork, kPlainEdges, DropCrossAfterFork},
+    {kDropCrossBeforeJoinRule, "B2.  x.> = >", kSourceStaysKey, {kForksAndJoinsGroup, 18},
+     OffersDropCrossBeforeJoin, kPlainEdges, DropCrossBeforeJoin},
+    {kAddCrossAfterForkRule, "B2.  <.-- = <.x", kSourceStaysKey, {kForksAndJoinsGroup, 19},
+     OffersCrossAfterFork, kPlainEdges, AddCrossAfterFork},
+    {kAddCrossBeforeJoinRule, "B2. --.> = x.>", kSourceStaysKey, {kForksAndJoinsGroup, 20},
+     OffersCrossBeforeJoin, kPlainEdges, AddCrossBeforeJoin},
+    {kExpandJoinRule, "B7.  > = -x-.>", kSourceStaysKey, {kForksAndJoinsGroup, 21},
+     OffersJoinExpansion, kPlainEdges, ExpandJoin},
+    {kExpandForkRule, "B7.  < = <.-x-", kSourceStaysKey, {kForksAndJoinsGroup, 22},
+     OffersForkExpansion, kPlainEdges, ExpandFork},
+    {kCollapseForkRule, "B7.  <.-x- = <", kSourceStaysKey, {kForksAndJoinsGroup, 23},
+     OffersForkCollapse, kPlainEdges, CollapseFork,
+     {.whereOffered = UncollapseFork}},
+    {kCollapseJoinRule, "B7.  -x-.> = >", kSourceStaysKey, {kForksAndJoinsGroup, 24},
+     OffersJoinCollapse, kPlainEdges, CollapseJoin,
+     {.whereOffered = UncollapseJoin}},
+    {kRemoveForkJoinRule, "line.  <.> = -.-", kSourceStaysKey, {kLinesAndPoufsGroup, 1},
+     OffersForkJoinRemoval, kAnyEdges, RemoveForkJoin},
+    {kIntroduceForkJoinRule, "line.  -.- = <.>", kSourceStaysKey, {kLinesAndPoufsGroup, 2},
+     OffersForkJoinIntroduction, kAnyEdges, IntroduceForkJoin},
 };
 
 }  // namespace
 
-std::span<const TRuleHome> ForkJoinRules() { return kRules; }
+std::span<const TRuleSpec> ForkJoinRules() { return kRules; }

@@ -1,8 +1,9 @@
 // Rules that exchange the nesting of two bang boxes: !!T = !!xTx. The
 // outer box of size F directly holds the inner box of size G at its top.
+#include "rules/nested_bangs.h"
+
 #include "rules/rewrite_helpers.h"
 #include "rules/rewrite_site.h"
-#include "rules/rule_family.h"
 #include "rules/selected_block.h"
 
 namespace {
@@ -119,11 +120,13 @@ void UncrossNestedBangs(TRewriteSite& site) {
   site.Splice(replacement);
 }
 
-constexpr TRuleHome kRules[] = {
-    {kCrossNestedBangsRule, true, OffersNestedCrossing, CrossNestedBangs},
-    {kUncrossNestedBangsRule, true, OffersNestedUncrossing, UncrossNestedBangs},
+constexpr TRuleSpec kRules[] = {
+    {kCrossNestedBangsRule, "r6.  !!T = !!xTx", kSourceStaysKey, {kBangBoxesGroup, 8},
+     OffersNestedCrossing, kPlainEdges, CrossNestedBangs},
+    {kUncrossNestedBangsRule, "r6.  !!xTx = !!T", kSourceStaysKey, {kBangBoxesGroup, 9},
+     OffersNestedUncrossing, kPlainEdges, UncrossNestedBangs},
 };
 
 }  // namespace
 
-std::span<const TRuleHome> NestedBangRules() { return kRules; }
+std::span<const TRuleSpec> NestedBangRules() { return kRules; }

@@ -1,8 +1,9 @@
 // Rules of nu and omega cells: B1 (a fork or join meeting them leaves a
 // wire) and "pouf. nw" (a nu straight into an omega vanishes).
+#include "rules/nu_omega.h"
+
 #include "rules/rewrite_helpers.h"
 #include "rules/rewrite_site.h"
-#include "rules/rule_family.h"
 #include "rules/selected_block.h"
 
 namespace {
@@ -123,18 +124,27 @@ void RemoveNuOmega(TRewriteSite& site) {
   site.Splice(replacement);
 }
 
-constexpr TRuleHome kRules[] = {
-    {kRemoveForkOmegaAboveRule, true, OffersForkOmegaAbove, RemoveForkOmegaAbove},
-    {kRemoveNuJoinAboveRule, true, OffersNuJoinAbove, RemoveNuJoinAbove},
-    {kRemoveForkOmegaBelowRule, true, OffersForkOmegaBelow, RemoveForkOmegaBelow},
-    {kRemoveNuJoinBelowRule, true, OffersNuJoinBelow, RemoveNuJoinBelow},
-    {kAddForkOmegaAboveRule, true, WireThenWire, AddForkOmegaAbove},
-    {kAddForkOmegaBelowRule, true, WireThenWire, AddForkOmegaBelow},
-    {kAddNuJoinAboveRule, true, WireThenWire, AddNuJoinAbove},
-    {kAddNuJoinBelowRule, true, WireThenWire, AddNuJoinBelow},
-    {kRemoveNuOmegaRule, false, OffersNuOmegaRemoval, RemoveNuOmega},
+constexpr TRuleSpec kRules[] = {
+    {kRemoveForkOmegaAboveRule, "B1. <.w- = -", kSourceStaysKey, {kForksAndJoinsGroup, 9},
+     OffersForkOmegaAbove, kPlainEdges, RemoveForkOmegaAbove},
+    {kRemoveNuJoinAboveRule, "B1. n-.> = -", kSourceStaysKey, {kForksAndJoinsGroup, 12},
+     OffersNuJoinAbove, kPlainEdges, RemoveNuJoinAbove},
+    {kRemoveForkOmegaBelowRule, "B1. <.-w = -", kSourceNotKey, {kForksAndJoinsGroup, 10},
+     OffersForkOmegaBelow, kPlainEdges, RemoveForkOmegaBelow},
+    {kRemoveNuJoinBelowRule, "B1. -n.> = -", kSourceNotKey, {kForksAndJoinsGroup, 11},
+     OffersNuJoinBelow, kPlainEdges, RemoveNuJoinBelow},
+    {kAddForkOmegaAboveRule, "B1. - = <.w-", kSourceNotKey, {kForksAndJoinsGroup, 13},
+     WireThenWire, kPlainEdges, AddForkOmegaAbove},
+    {kAddForkOmegaBelowRule, "B1. - = <.-w", kSourceNotKey, {kForksAndJoinsGroup, 14},
+     WireThenWire, kPlainEdges, AddForkOmegaBelow},
+    {kAddNuJoinAboveRule, "B1. - = n-.>", kSourceNotKey, {kForksAndJoinsGroup, 15},
+     WireThenWire, kPlainEdges, AddNuJoinAbove},
+    {kAddNuJoinBelowRule, "B1. - = -n.>", kSourceNotKey, {kForksAndJoinsGroup, 16},
+     WireThenWire, kPlainEdges, AddNuJoinBelow},
+    {kRemoveNuOmegaRule, "pouf. nw = ", kSourceNotKey, {kLinesAndPoufsGroup, 3},
+     OffersNuOmegaRemoval, kAnyEdges, RemoveNuOmega},
 };
 
 }  // namespace
 
-std::span<const TRuleHome> NuOmegaRules() { return kRules; }
+std::span<const TRuleSpec> NuOmegaRules() { return kRules; }

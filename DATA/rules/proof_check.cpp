@@ -1,6 +1,7 @@
 // Re-deriving a proof from its first term, step by step.
 #include "rules/proof_check.h"
 
+#include "rules/rewrite.h"
 #include "rules/rule_applicability.h"
 #include "rules/rule_catalogue.h"
 
@@ -19,9 +20,9 @@ std::string RederivationProblem(const TStep& previous, std::int32_t previousInde
                                 TRegion* regionLeft) {
   const TRuleNumber rule = step.rule;
   if (rule == kNoRule) return "no rule made this step, and only the first step may start the proof";
-  if (rule == kSeparatorRule || rule == kSurroundRule || rule == kUnsurroundRule) return RuleText(rule) + " is never offered";
-  if (rule < kFirstCatalogueRule || rule > kLastCatalogueRule)
-    return "rule " + std::to_string(rule) + " is not a rule of the catalogue";
+  const TRuleSpec* row = RuleSpecOf(rule);
+  if (row && row->menu.group == kNotInMenu) return RuleText(rule) + " is never offered";
+  if (!row || !row->rewrite) return "rule " + std::to_string(rule) + " is not a rule of the catalogue";
   const TGrid& source = *previous.grid;
   const TRegion& region = previous.region;
   if (!RegionSelectsCells(source, region))
@@ -29,10 +30,9 @@ std::string RederivationProblem(const TStep& previous, std::int32_t previousInde
            " selects no cells of its term";
   if (!RuleIsOffered(source, rule, region))
     return RuleText(rule) + " does not apply to the region " + RegionText(region) + " of the step before";
-  TGrid result;
-  TRegion left = region;
-  result.CopyWithRule(source, rule, left);
-  const std::string derived = result.ToText(), stored = step.grid->ToText();
+  const TRewrittenTerm result = Rewritten(source, rule, region);
+  const TRegion& left = result.region;
+  const std::string derived = result.term.ToText(), stored = step.grid->ToText();
   if (derived != stored) return RuleText(rule) + " gives " + derived + ", not " + stored;
   if (regionLeft) *regionLeft = left;
   return {};

@@ -3,16 +3,15 @@
 #include "rules/rule_applicability.h"
 
 #include "rules/rule_catalogue.h"
-#include "rules/rule_family.h"
 #include "rules/selected_block.h"
 
 namespace {
 
-bool Passes(const TSelectedBlock& block, TRuleNumber rule) {
-  const TRuleHome* home = RuleHome(rule);
-  if (!home) return rule == kSeparatorRule || rule == kManualRule;
+// The menu's own entries have no offer test: they are always there.
+bool Passes(const TSelectedBlock& block, const TRuleSpec& row) {
+  if (!row.offer) return true;
   const bool plain = block.leftEdgePlain && block.rightEdgePlain;
-  return (plain || !home->needsPlainEdges) && home->offer(block);
+  return (plain || row.edges == kAnyEdges) && row.offer(block);
 }
 
 }  // namespace
@@ -30,8 +29,8 @@ void ApplicableRulesOfSelection(const TGrid& grid, TVec& rules, const TSelectedR
   }
   const TBlockView cells(grid, *selection);
   const TSelectedBlock block(grid, *selection, cells);
-  for (const TRuleNumber rule : RuleMenu())
-    if (Passes(block, rule)) rules.Push(static_cast<std::uint32_t>(rule));
+  for (const TRuleSpec* row : RuleMenuRows())
+    if (Passes(block, *row)) rules.Push(static_cast<std::uint32_t>(row->number));
 }
 
 bool RegionSelectsCells(const TGrid& grid, const TRegion& region) {

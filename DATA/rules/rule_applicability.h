@@ -7,6 +7,7 @@
 #include "model/rule_number.h"
 #include "model/selected_region.h"
 #include "model/tvec.h"
+#include "rules/rule_catalogue.h"
 
 // Appends the rules whose left-hand side matches the region of the grid, in
 // menu order: the groups separated by the marker 2, "Manual" (1) last.

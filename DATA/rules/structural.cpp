@@ -1,10 +1,13 @@
 // Structural rules: identity columns added, deleted and moved past a block,
 // crosses moved past a block, and blocks rotated at a cut.
+#include "rules/structural.h"
+
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "rules/rewrite_helpers.h"
 #include "rules/rewrite_site.h"
-#include "rules/rule_family.h"
 #include "rules/selected_block.h"
 
 namespace {
@@ -285,20 +288,197 @@ void RemoveOuterCrosses(TRewriteSite& site) {
   site.Splice(replacement);
 }
 
-constexpr TRuleHome kRules[] = {
-    {kInsertIdentityBeforeRule, false, OffersIdentityBefore, InsertIdentityBefore},
-    {kInsertIdentityAfterRule, false, OffersIdentityAfter, InsertIdentityAfter},
-    {kDeleteIdentityColumnsRule, false, OffersColumnDeletion, DeleteSelectedColumns},
-    {kMoveIdentityToFrontRule, false, OffersIdentityToFront, MoveIdentityToFront},
-    {kMoveIdentityToBackRule, false, OffersIdentityToBack, MoveIdentityToBack},
-    {kMoveCrossRightRule, true, OffersCrossRight, MoveCrossRight},
-    {kMoveCrossLeftRule, true, OffersCrossLeft, MoveCrossLeft},
-    {kRotateTwoBlocksRule, true, OffersTwoBlockRotation, RotateTopBlockDown},
-    {kRotateTopBlockDownRule, true, OffersTopBlockDown, RotateTopBlockDown},
-    {kRotateBottomBlockUpRule, true, OffersBottomBlockUp, RotateBottomBlockUp},
-    {kRemoveOuterCrossesRule, true, OffersOuterCrossRemoval, RemoveOuterCrosses},
+// Going back over the steps, for the search.
+
+// 3 and 4 on y: y without one of its columns, for both rules at once.
+void ReverseInsertedColumns(const TGrid& y, TCandidates& out) {
+  if (y.ColumnCount() < 2) return;
+  for (std::int32_t c = 0; c < y.ColumnCount(); ++c) {
+    TGrid x(y);
+    x.DeleteColumn(c);
+    // Rules 3 and 4 build the column from the whole column beside it, so
+    // any one cell of that column stands for every region starting there.
+    if (c < x.ColumnCount()) out.push_back({x, {kInsertIdentityBeforeRule, {c, c + 1, 0, 1}}});
+    if (c > 0) out.push_back({x, {kInsertIdentityAfterRule, {c - 1, c, 0, 1}}});
+  }
+}
+
+// Only rule 5 takes out the column that rule 3 or 4 put in.
+std::optional<TRuleStep> DeletionOfInsertedColumn(const TGrid& y, const TRuleStep& made, const TGrid& z) {
+  const std::optional<TSelection> selection = y.TraceSelection(made.region);
+  if (!selection) return std::nullopt;
+  const std::int32_t column =
+      made.rule == kInsertIdentityBeforeRule ? selection->firstColumn : selection->LastColumn() + 1;
+  if (z.ColumnCount() < 2 || CellCount(z, column) == 0 || !IsIdentityColumn(z, column)) return std::nullopt;
+  return TRuleStep{kDeleteIdentityColumnsRule, {column, column + 1, 0, 1}};
+}
+
+// 6 and 7 on the cells a region selects.
+bool SameCells(TColumnView column, const TCellColumn& cells) {
+  if (column.Count() != cells.Count()) return false;
+  const std::span<const CellWord> values = cells.Values();
+  for (std::int32_t i = 0; i < cells.Count(); ++i)
+    if (CellToText(column.Get(i)) != CellToText(values[static_cast<std::size_t>(i)])) return false;
+  return true;
+}
+
+// The column of single wires and markers that passes the same lines as the
+// identity column `lines`, as the rules build plain columns. The moved
+// columns may have held wider wire cells, but every way of bundling them is
+// a predecessor of its own, too many to grow: those are left to the
+// start's end.
+std::vector<CellWord> SingleWires(const TCellColumn& lines) {
+  std::vector<CellWord> column;
+  for (const CellWord cell : lines.Values()) {
+    if (CellKind(cell) == ckBlank && LeftArity(cell) == 1) column.push_back(cell);
+    else column.insert(column.end(), static_cast<std::size_t>(LeftArity(cell)), MakeWire(1));
+  }
+  return column;
+}
+
+std::vector<CellWord> CellsOf(TColumnView column) { return {column.Cells().begin(), column.Cells().end()}; }
+
+// The block of y that the selection covers, given one new column per
+// selected column, with the regions from both ends that select it.
+void Propose(const TGrid& y, const TSelection& selection, const std::vector<std::vector<CellWord>>& block,
+             TRuleNumber rule, TCandidates& out) {
+  TGrid x(y);
+  const std::int32_t n = selection.Count();
+  for (std::int32_t j = 0; j < n; ++j) {
+    const CellSpan span = selection.Get(j);
+    x.ReplaceCells(selection.firstColumn + j, SpanFirst(span), SpanEnd(span), block[static_cast<std::size_t>(j)]);
+  }
+  const std::int32_t a = selection.firstColumn;
+  const std::int32_t first = SpanFirst(selection.Get(0)), last = SpanFirst(selection.Get(n - 1));
+  out.push_back({x, {rule, {a, a + n, first, first + static_cast<std::int32_t>(block.front().size())}}});
+  out.push_back({x, {rule, {a + n, a, last, last + static_cast<std::int32_t>(block.back().size())}}});
+}
+
+// Rule 6 (toFront) or 7 made y's block: `moved` fresh identity columns in
+// front of T or behind it.
+void PutBack(const TGrid& y, const TSelection& selection, const TGrid& block, bool toFront, std::int32_t moved,
+             TCandidates& out) {
+  const std::int32_t n = block.ColumnCount();
+  const std::int32_t t0 = toFront ? moved : 0, tEnd = toFront ? n : n - moved;
+  TCellColumn fresh;
+  if (toFront) PushLeftIdentity(fresh, block.Column(t0));
+  else PushRightIdentity(fresh, block.Column(tEnd - 1));
+  for (std::int32_t j = toFront ? 0 : tEnd; j < (toFront ? t0 : n); ++j)
+    if (!SameCells(block.Column(j), fresh)) return;
+  // The columns that were moved stood on T's other side.
+  TCellColumn lines;
+  if (toFront) PushRightIdentity(lines, block.Column(tEnd - 1));
+  else PushLeftIdentity(lines, block.Column(t0));
+  const std::vector<CellWord> wires = SingleWires(lines);
+  std::vector<std::vector<CellWord>> columns;
+  if (!toFront) columns.assign(static_cast<std::size_t>(moved), wires);
+  for (std::int32_t j = t0; j < tEnd; ++j) columns.push_back(CellsOf(block.Column(j)));
+  if (toFront) columns.insert(columns.end(), static_cast<std::size_t>(moved), wires);
+  Propose(y, selection, columns, toFront ? kMoveIdentityToFrontRule : kMoveIdentityToBackRule, out);
+}
+
+// The identity columns that were moved put back, of single wires.
+void ReverseMovedIdentity(const TGrid& y, const TRegion& region, bool toFront, TCandidates& out) {
+  const std::optional<TSelection> selection = y.TraceSelection(region);
+  if (!selection || selection->Count() < 2) return;
+  const std::unique_ptr<TGrid> block = y.ExtractSelection(&*selection);
+  for (std::int32_t moved = 1; moved < block->ColumnCount(); ++moved)
+    PutBack(y, *selection, *block, toFront, moved, out);
+}
+
+void ReverseMovedToFront(const TGrid& y, const TRegion& region, TCandidates& out) {
+  ReverseMovedIdentity(y, region, true, out);
+}
+
+void ReverseMovedToBack(const TGrid& y, const TRegion& region, TCandidates& out) {
+  ReverseMovedIdentity(y, region, false, out);
+}
+
+// 20, 21 and 22 on the cells a region selects: the block between two
+// crosses, or between the wires they are when one part has no wires on its
+// left, rotated back at a cut, without the columns the crosses stood in.
+// The three rules rotate alike and differ only in which cut they take, so
+// one generator proposes for all of them, cut by cut.
+// The cells of each column of the block that lie below the cut through the
+// lower edge of cell `cell` of its first column; none when the edge does not
+// run through the whole block as a cell boundary.
+std::optional<std::vector<std::int32_t>> CutBelow(const TGrid& block, std::int32_t first, std::int32_t last,
+                                                  std::int32_t cell) {
+  std::vector<std::int32_t> below{cell + 1};
+  std::int32_t k = cell;
+  for (std::int32_t c = first + 1; c <= last; ++c) {
+    const TGrid::WireCell at = block.CellAtLeftWire(c, block.RightWireOffset(c - 1, k + 1));
+    if (!at.aligned) return std::nullopt;
+    below.push_back(at.index);
+    k = at.index - 1;
+  }
+  return below;
+}
+
+bool OneCrossOrWire(TColumnView column) {
+  return column.Count() == 1 && (CellKind(column.Get(0)) == ckCross || CellKind(column.Get(0)) == ckWire);
+}
+
+void ReverseRotations(const TGrid& y, const TRegion& region, TCandidates& out) {
+  const std::optional<TSelection> selection = y.TraceSelection(region);
+  if (!selection || selection->Count() < 3) return;
+  const std::unique_ptr<TGrid> block = y.ExtractSelection(&*selection);
+  const std::int32_t n = block->ColumnCount();
+  if (!OneCrossOrWire(block->Column(0)) || !OneCrossOrWire(block->Column(n - 1))) return;
+  // The rotation put the lower part above the upper one, between two
+  // crosses (or wires, when one part has no wires on its left) that stood
+  // in the columns it added; rotating back at a cut undoes it.
+  const std::int32_t a = selection->firstColumn;
+  for (std::int32_t cell = 0; cell + 1 < block->Column(1).Count(); ++cell) {
+    const std::optional<std::vector<std::int32_t>> below = CutBelow(*block, 1, n - 2, cell);
+    if (!below) continue;
+    TGrid x(y);
+    for (std::int32_t j = 1; j <= n - 2; ++j) {
+      TCellColumn rotated;
+      PushRotated(rotated, *block, j, (*below)[static_cast<std::size_t>(j - 1)]);
+      const CellSpan span = selection->Get(j);
+      x.ReplaceCells(a + j, SpanFirst(span), SpanEnd(span), rotated.Values());
+    }
+    x.DeleteColumn(a + n - 1);
+    x.DeleteColumn(a);
+    const CellSpan first = selection->Get(1), last = selection->Get(n - 2);
+    for (const TRuleNumber rule : {kRotateTwoBlocksRule, kRotateTopBlockDownRule, kRotateBottomBlockUpRule}) {
+      out.push_back({x, {rule, {a, a + n - 2, SpanFirst(first), SpanEnd(first)}}});
+      out.push_back({x, {rule, {a + n - 2, a, SpanFirst(last), SpanEnd(last)}}});
+    }
+  }
+}
+
+constexpr TRuleSpec kRules[] = {
+    {kInsertIdentityBeforeRule, "A1.  col = id.col", kSourceNotKey, {kColumnsGroup, 1},
+     OffersIdentityBefore, kAnyEdges, InsertIdentityBefore,
+     {.addsColumns = 1, .undoing = DeletionOfInsertedColumn, .onTerm = ReverseInsertedColumns}},
+    {kInsertIdentityAfterRule, "A1.  col = col.id", kSourceNotKey, {kColumnsGroup, 2},
+     OffersIdentityAfter, kAnyEdges, InsertIdentityAfter,
+     {.addsColumns = 1, .undoing = DeletionOfInsertedColumn}},
+    {kDeleteIdentityColumnsRule, "A1.  col.id.col = col.col", kSourceNotKey, {kColumnsGroup, 3},
+     OffersColumnDeletion, kAnyEdges, DeleteSelectedColumns},
+    {kMoveIdentityToFrontRule, "A1.  T.id = id.T", kSourceStaysKey, {kBlocksAndCrossesGroup, 1},
+     OffersIdentityToFront, kAnyEdges, MoveIdentityToFront,
+     {.onRegion = ReverseMovedToFront}},
+    {kMoveIdentityToBackRule, "A1.  id.T = T.id", kSourceStaysKey, {kBlocksAndCrossesGroup, 2},
+     OffersIdentityToBack, kAnyEdges, MoveIdentityToBack,
+     {.onRegion = ReverseMovedToBack}},
+    {kMoveCrossRightRule, "B3.  x.ST = TS.x", kSourceStaysKey, {kBlocksAndCrossesGroup, 3},
+     OffersCrossRight, kPlainEdges, MoveCrossRight},
+    {kMoveCrossLeftRule, "B3.  ST.x = x.TS", kSourceStaysKey, {kBlocksAndCrossesGroup, 4},
+     OffersCrossLeft, kPlainEdges, MoveCrossLeft},
+    {kRotateTwoBlocksRule, "T12.  ST = x.TS.x", kSourceStaysKey, {kBlocksAndCrossesGroup, 15},
+     OffersTwoBlockRotation, kPlainEdges, RotateTopBlockDown,
+     {.onRegion = ReverseRotations}},
+    {kRotateTopBlockDownRule, "T12.  STU = x.TUS.x", kSourceStaysKey, {kBlocksAndCrossesGroup, 16},
+     OffersTopBlockDown, kPlainEdges, RotateTopBlockDown},
+    {kRotateBottomBlockUpRule, "T12.  STU = x.UST.x", kSourceStaysKey, {kBlocksAndCrossesGroup, 17},
+     OffersBottomBlockUp, kPlainEdges, RotateBottomBlockUp},
+    {kRemoveOuterCrossesRule, "T12.  x.ST.x = TS", kSourceStaysKey, {kBlocksAndCrossesGroup, 18},
+     OffersOuterCrossRemoval, kPlainEdges, RemoveOuterCrosses},
 };
 
 }  // namespace
 
-std::span<const TRuleHome> StructuralRules() { return kRules; }
+std::span<const TRuleSpec> StructuralRules() { return kRules; }

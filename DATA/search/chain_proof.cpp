@@ -5,7 +5,7 @@ std::unique_ptr<TProof> ChainProof(const TGrid& start, const std::vector<TRuleSt
   proof->Step(0)->grid->CopyFrom(start);
   for (const TRuleStep& step : steps) {
     TRegion region = step.region;
-    proof->AddStep(step.rule, region);
+    AppendRuleStep(*proof, step.rule, region);
   }
   return proof;
 }

@@ -5,7 +5,7 @@
 
 #include "model/grid.h"
 #include "model/proof.h"
-#include "search/successors.h"
+#include "rules/rule_step.h"
 
 // The proof whose first step is the start and whose further steps are the
 // rule steps, made as the editor makes them.

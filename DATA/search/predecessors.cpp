@@ -2,14 +2,12 @@
 
 #include <optional>
 
-#include "search/reverse_steps.h"
-#include "rules/rewrite_helpers.h"
+#include "rules/rule_catalogue.h"
 #include "rules/rule_applicability.h"
 
 bool StepsTo(const TGrid& x, const TRuleStep& step, const std::string& to, TGrid& scratch) {
   if (!RegionSelectsCells(x, step.region) || !RuleIsOffered(x, step.rule, step.region)) return false;
-  TRegion region = step.region;
-  scratch.CopyWithRule(x, step.rule, region);
+  RewriteInto(x, step.rule, step.region, scratch);
   return scratch.ToText() == to;
 }
 
@@ -31,24 +29,13 @@ std::vector<TRegion> UndoingRegions(const TGrid& y, const TRegion& made, const T
   return regions;
 }
 
-std::optional<TRuleStep> DeletionOfInsertedColumn(const TGrid& y, const TRuleStep& made, const TGrid& z) {
-  const std::optional<TSelection> selection = y.TraceSelection(made.region);
-  if (!selection) return std::nullopt;
-  const std::int32_t column =
-      made.rule == kInsertIdentityBeforeRule ? selection->firstColumn : selection->LastColumn() + 1;
-  if (z.ColumnCount() < 2 || CellCount(z, column) == 0 || !IsIdentityColumn(z, column)) return std::nullopt;
-  return TRuleStep{kDeleteIdentityColumnsRule, {column, column + 1, 0, 1}};
-}
-
 void ReverseCandidates(const TGrid& y, TCandidates& out) {
-  ReverseInsertedColumns(y, out);
-  ReverseNewBangs(y, out);
+  for (const TRuleSpec* row : RuleSpecs())
+    if (row->reverse.onTerm) row->reverse.onTerm(y, out);
 }
 
-void ReverseCandidatesAt(const TGrid& y, const TRuleStep& offered, const TGrid& z, TCandidates& out) {
-  ReverseSplits(y, offered, z, out);
-  // Rule 3 is offered once on every region that selects cells.
-  if (offered.rule != kInsertIdentityBeforeRule) return;
-  ReverseMovedIdentity(y, offered.region, out);
-  ReverseRotations(y, offered.region, out);
+void ReverseCandidatesOn(const TGrid& y, const TRegion& region, TCandidates& out) {
+  if (!RegionSelectsCells(y, region)) return;
+  for (const TRuleSpec* row : RuleSpecs())
+    if (row->reverse.onRegion) row->reverse.onRegion(y, region, out);
 }

@@ -6,17 +6,10 @@
 #include <vector>
 
 #include "model/grid.h"
+#include "rules/reverse_step.h"
 #include "rules/rule_applicability.h"
-#include "model/rule_number.h"
+#include "rules/rule_catalogue.h"
 #include "search/successors.h"
-
-// A term that may step to the goal-side term by one offered rule step, and
-// the step to try: the generators propose, CheckedStep decides.
-struct TPredecessorCandidate {
-  TGrid term;
-  TRuleStep step;
-};
-using TCandidates = std::vector<TPredecessorCandidate>;
 
 // Whether the rule is offered on the region of x and turns x into the term
 // written as `to`.
@@ -45,22 +38,15 @@ void ForEachPredecessor(const TGrid& y, TGrid& scratch, const std::atomic<bool>&
 // leftwards.
 std::vector<TRegion> UndoingRegions(const TGrid& y, const TRegion& made, const TRegion& left, const TGrid& z);
 
-// Rule 5 on the column that the step `made` (rule 3 or 4) of y put into
-// z, when rule 5 takes it out again.
-std::optional<TRuleStep> DeletionOfInsertedColumn(const TGrid& y, const TRuleStep& made, const TGrid& z);
-
-// False where the rule is known to add another number of columns: rules
-// 3, 4 and 40, offered almost everywhere, add one, one and two.
-inline bool MayAddColumns(TRuleNumber rule, std::int32_t added) {
-  if (rule == kInsertIdentityBeforeRule || rule == kInsertIdentityAfterRule) return added == 1;
-  if (rule == kEncloseInBangRule) return added == 2;
-  return true;
+// False where the rule's row says it adds another number of columns.
+inline bool MayAddColumns(const TRuleSpec& row, std::int32_t added) {
+  return row.reverse.addsColumns == kAnyColumns || row.reverse.addsColumns == added;
 }
 
-// The candidates the reverse generators make for y (reverse_steps.h): on
-// the whole term, and where a step of y is offered, which gave z.
+// The candidates the rows' reverse generators make for y: on the whole
+// term, and on one region of it that selects cells.
 void ReverseCandidates(const TGrid& y, TCandidates& out);
-void ReverseCandidatesAt(const TGrid& y, const TRuleStep& offered, const TGrid& z, TCandidates& out);
+void ReverseCandidatesOn(const TGrid& y, const TRegion& region, TCandidates& out);
 
 // ForEachPredecessor in parts, so that the parts of one term can be shared
 // out: for the offered steps of y (written as `text`) on one region, the
@@ -70,17 +56,16 @@ void ReverseCandidatesAt(const TGrid& y, const TRuleStep& offered, const TGrid& 
 template <typename Visit>
 void ForEachUndonePredecessorAt(const TGrid& y, const std::string& text, const TRegion& region, TGrid& scratch,
                                 TGrid& back, TCandidates& candidates, Visit&& visit) {
+  ReverseCandidatesOn(y, region, candidates);
   // The steps that an offered step of y undoes: the region the step left,
   // or failing that the one it was made on, is where the undoing step
-  // starts.
+  // starts, unless the rule's row names the one undoing step (cheap to
+  // settle for the rules offered nearly everywhere).
   ForEachSuccessorAt(y, region, scratch, [&](const TRuleStep& made, const TGrid& z, const TRegion& left) {
-    ReverseCandidatesAt(y, made, z, candidates);
-    // Offered on nearly every region, and cheap to settle: no step takes
-    // off the box that rule 40 puts round a block, and only rule 5 takes
-    // out the column that rule 3 or 4 put in.
-    if (made.rule == kEncloseInBangRule) return;
-    if (made.rule == kInsertIdentityBeforeRule || made.rule == kInsertIdentityAfterRule) {
-      if (const std::optional<TRuleStep> deletion = DeletionOfInsertedColumn(y, made, z)) visit(*deletion, z);
+    const TRuleSpec& row = *RuleSpecOf(made.rule);
+    if (row.reverse.whereOffered) row.reverse.whereOffered(y, made, z, candidates);
+    if (row.reverse.undoing) {
+      if (const std::optional<TRuleStep> undoing = row.reverse.undoing(y, made, z)) visit(*undoing, z);
       return;
     }
     for (const TRegion& undoing : UndoingRegions(y, made.region, left, z)) {
@@ -88,9 +73,9 @@ void ForEachUndonePredecessorAt(const TGrid& y, const std::string& text, const T
       ApplicableRules(z, rules, undoing);
       for (std::int32_t i = 0; i < rules.Count(); ++i) {
         const auto rule = static_cast<TRuleNumber>(rules.Get(i));
-        if (!SearchTakesRule(rule) || !MayAddColumns(rule, y.ColumnCount() - z.ColumnCount())) continue;
-        TRegion r = undoing;
-        back.CopyWithRule(z, rule, r);
+        if (!SearchTakesRule(rule) || !MayAddColumns(*RuleSpecOf(rule), y.ColumnCount() - z.ColumnCount()))
+          continue;
+        RewriteInto(z, rule, undoing, back);
         if (back.ColumnCount() == y.ColumnCount() && back.ToText() == text) {
           visit(TRuleStep{rule, undoing}, z);
           return;

@@ -8,20 +8,15 @@
 #include "search/distinct_regions.h"
 #include "model/grid.h"
 #include "model/region.h"
+#include "rules/rewrite.h"
 #include "rules/rule_applicability.h"
-#include "model/rule_number.h"
+#include "rules/rule_step.h"
+#include "rules/rule_numbers.h"
 #include "model/tvec.h"
 
-// One rule step: a rule applied to a region of the term before it.
-struct TRuleStep {
-  TRuleNumber rule = kNoRule;
-  TRegion region;
-  bool operator==(const TRuleStep&) const = default;
-};
-
-// Whether a search may take the rule: a rewriting rule of the catalogue,
-// not "Manual" and not the menu's separator.
-inline bool SearchTakesRule(TRuleNumber rule) { return rule >= kFirstCatalogueRule && rule <= kLastCatalogueRule; }
+// Whether a search may take the rule: a rule of the catalogue, not
+// "Manual" and not the menu's separator.
+inline bool SearchTakesRule(TRuleNumber rule) { return IsCatalogueRule(rule); }
 
 // Calls visit(step, result) for every offered rule on the region, in a fixed
 // order; result is scratch, rewritten each time. A visit that takes a third
@@ -33,8 +28,7 @@ void ForEachSuccessorAt(const TGrid& term, const TRegion& region, TGrid& scratch
   for (std::int32_t i = 0; i < rules.Count(); ++i) {
     const auto rule = static_cast<TRuleNumber>(rules.Get(i));
     if (!SearchTakesRule(rule)) continue;
-    TRegion left = region;
-    scratch.CopyWithRule(term, rule, left);
+    const TRegion left = RewriteInto(term, rule, region, scratch);
     if constexpr (std::is_invocable_v<Visit&, const TRuleStep&, const TGrid&, const TRegion&>)
       visit(TRuleStep{rule, region}, std::as_const(scratch), std::as_const(left));
     else

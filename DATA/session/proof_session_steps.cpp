@@ -1,9 +1,11 @@
 // Steps added at the end: a rule applied to the selection, or a chain of
 // rule steps found together; and what a shown step changed.
+#include "session/proof_session.h"
+
 #include "model/model_events.h"
 #include "rules/rule_applicability.h"
+#include "rules/rule_step.h"
 #include "rules/step_changes.h"
-#include "session/proof_session.h"
 
 const TVec& TProofSession::OfferedRules() const {
   if (!offered_) {
@@ -17,7 +19,7 @@ const TVec& TProofSession::OfferedRules() const {
 // then know the step follows without running the rule again. A step by
 // hand is only a copy, which they compare cell by cell.
 void TProofSession::AppendRuleStep(TRuleNumber rule, TRegion region) {
-  proof_->AddStep(rule, region);
+  ::AppendRuleStep(*proof_, rule, region);
   ++work_.rulesRun;
   if (rule != kManualRule) proof_->LastStep()->regionRuleLeft = region;
 }

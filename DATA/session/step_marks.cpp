@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "rules/proof_check.h"
+#include "rules/rule_catalogue.h"
 #include "model/text_table.h"
 #include "session/worker_thread.h"
 

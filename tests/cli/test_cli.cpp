@@ -10,6 +10,9 @@
 #include "model/grid.h"
 #include "model/proof.h"
 #include "tests/temp_folder.h"
+#include "rules/rewrite.h"
+#include "rules/rule_step.h"
+#include "rules/rule_numbers.h"
 
 namespace {
 
@@ -17,10 +20,9 @@ namespace {
 std::string Applied(const char* term, TRegion region, std::int32_t rule) {
   TGrid source;
   source.Parse(term);
-  TGrid result;
-  result.CopyFrom(source);
-  result.ApplyRule(rule, region);
-  return result.ToText() + "\n" + std::to_string(region.anchorEdge) + "," + std::to_string(region.farEdge) + "," +
+  const TRewrittenTerm result = Rewritten(source, rule, region);
+  region = result.region;
+  return result.term.ToText() + "\n" + std::to_string(region.anchorEdge) + "," + std::to_string(region.farEdge) + "," +
          std::to_string(region.firstCell) + "," + std::to_string(region.endCell) + "\n";
 }
 
@@ -196,13 +198,13 @@ TEST(Cli, CheckReportsStepsThatDoNotFollow) {
   TProof proof;
   proof.Step(0)->grid->Parse("<.>");
   TRegion region{0, 2, 0, 1};
-  proof.AddStep(49, region);
+  AppendRuleStep(proof, kRemoveForkJoinRule, region);
   region = {0, 1, 0, 1};
-  proof.AddStep(1, region);
+  AppendRuleStep(proof, kManualRule, region);
   proof.LastStep()->grid->Parse("-.-");
   proof.LastStep()->comment = "by hand";
   region = {0, 2, 0, 1};
-  proof.AddStep(50, region);
+  AppendRuleStep(proof, kIntroduceForkJoinRule, region);
   const std::string good = folder.Path("good.eq"), bad = folder.Path("bad.eq");
   ASSERT_TRUE(SaveProofFile(proof, good));
   proof.LastStep()->grid->Parse("<.<");

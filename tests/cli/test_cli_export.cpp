@@ -12,6 +12,7 @@
 #include "rules/rule_catalogue.h"
 #include "tests/temp_folder.h"
 #include "tests/tex_compile.h"
+#include "rules/rule_numbers.h"
 
 namespace fs = std::filesystem;
 

@@ -11,6 +11,7 @@
 #include "model/grid.h"
 #include "model/proof.h"
 #include "rules/rewrite_helpers.h"
+#include "rules/rule_step.h"
 
 // The anchor edge, far edge, first and end cell of a region.
 inline std::string RegionNumbers(const TRegion& r) {
@@ -64,7 +65,7 @@ inline void ExpectRuleStep(const char* term, const TRegion& region, std::int32_t
   const Wiring before = WiringOf(*proof.LastStep()->grid);
   ASSERT_TRUE(before.meets) << term;
   TRegion left = region;
-  proof.AddStep(static_cast<std::int8_t>(rule), left);
+  AppendRuleStep(proof, static_cast<std::int8_t>(rule), left);
   const TGrid& grid = *proof.LastStep()->grid;
   EXPECT_EQ(grid.ToText(), result) << "rule " << rule << " on " << term;
   EXPECT_EQ(RegionShown(left), regionLeft) << "rule " << rule << " on " << term;

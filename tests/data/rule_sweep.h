@@ -9,6 +9,7 @@
 #include "model/grid.h"
 #include "tests/data/random_terms.h"
 #include "rules/rule_applicability.h"
+#include "rules/rewrite.h"
 
 struct TFailure {
   std::string term, region, result, fault;
@@ -48,11 +49,8 @@ void ForEachOfferedRewrite(const TGrid& term, std::int64_t& regionCounter, Wante
     for (std::int32_t i = 0; i < rules.Count(); ++i) {
       const auto rule = static_cast<std::int32_t>(rules.Get(i));
       if (!wanted(rule, regionCounter)) continue;
-      TGrid result;
-      result.CopyFrom(term);
-      TRegion left = region;
-      result.ApplyRule(rule, left);
-      visit(rule, region, result, left);
+      const TRewrittenTerm result = Rewritten(term, rule, region);
+      visit(rule, region, result.term, result.region);
     }
   }
 }

@@ -9,6 +9,7 @@
 #include "model/grid.h"
 #include "tests/data/random_terms.h"
 #include "search/successors.h"
+#include "rules/rewrite.h"
 
 struct TSearchPair {
   std::string from, to;
@@ -29,7 +30,7 @@ inline TSearchPair ForwardChainPair(std::uint32_t seed, std::int32_t steps, cons
     ForEachSuccessor(term, scratch, never, [&](const TRuleStep& step, const TGrid&) { offered.push_back(step); });
     if (offered.empty()) break;
     TRuleStep step = offered[std::uniform_int_distribution<std::size_t>(0, offered.size() - 1)(random)];
-    term.ApplyRule(step.rule, step.region);
+    term = Rewritten(term, step.rule, step.region).term;
   }
   pair.to = term.ToText();
   return pair;

@@ -7,6 +7,8 @@
 #include "tests/data/rewrite_checks.h"
 #include "rules/rule_applicability.h"
 #include "rules/rule_catalogue.h"
+#include "rules/rule_step.h"
+#include "rules/rule_numbers.h"
 
 namespace {
 
@@ -275,11 +277,17 @@ TEST(Applicability, InversesUndoWhatWidensABlock) {
     const char* undone;
   };
   const Case cases[] = {
-      {"<5", 37, {0, 5, 0, 5}, 38, "<5.----------.----------.----------.----------"},
-      {">5", 36, {0, 5, 0, 9}, 39, "----------.----------.----------.----------.>5"},
-      {"x19", 10, {0, 9, 0, 9}, 12,
+      {"<5", kExpandForkRule, {0, 5, 0, 5}, kCollapseForkRule, "<5.----------.----------.----------.----------"},
+      {">5", kExpandJoinRule, {0, 5, 0, 9}, kCollapseJoinRule, "----------.----------.----------.----------.>5"},
+      {"x19",
+       kSplitCrossBottomRule,
+       {0, 9, 0, 9},
+       kMergeCrossesBottomRule,
        "x19.----------.----------.----------.----------.----------.----------.----------.----------"},
-      {"x91", 11, {0, 9, 0, 9}, 13,
+      {"x91",
+       kSplitCrossTopRule,
+       {0, 9, 0, 9},
+       kMergeCrossesTopRule,
        "x91.----------.----------.----------.----------.----------.----------.----------.----------"},
   };
   for (const Case& c : cases) {
@@ -287,12 +295,12 @@ TEST(Applicability, InversesUndoWhatWidensABlock) {
     proof.LastStep()->grid->Parse(c.term);
     TRegion region{0, 1, 0, 1};
     ASSERT_TRUE(RuleIsOffered(*proof.LastStep()->grid, c.rule, region)) << c.term;
-    proof.AddStep(static_cast<std::int8_t>(c.rule), region);
+    AppendRuleStep(proof, static_cast<std::int8_t>(c.rule), region);
     const std::string made = proof.LastStep()->grid->ToText();
     EXPECT_TRUE(RuleIsOffered(*proof.LastStep()->grid, c.inverse, c.made))
         << "rule " << c.inverse << " on " << Describe(made.c_str(), c.made);
     region = c.made;
-    proof.AddStep(static_cast<std::int8_t>(c.inverse), region);
+    AppendRuleStep(proof, static_cast<std::int8_t>(c.inverse), region);
     EXPECT_EQ(proof.LastStep()->grid->ToText(), c.undone) << "rule " << c.inverse << " on " << made;
   }
 }

@@ -7,6 +7,7 @@
 #include "print/axiom_listing.h"
 #include "model/proof.h"
 #include "tests/temp_folder.h"
+#include "rules/rule_numbers.h"
 
 namespace {
 
@@ -40,26 +41,34 @@ class AxiomListingTest : public ::testing::Test, protected TTempFolder {
 using Lines = std::vector<std::string>;
 
 TEST_F(AxiomListingTest, ManualCommentsSortedOnceThenRulesByNumber) {
-  const std::string first = WriteProof("one.eq", {{1, "b"}, {28, "T7.  <-.-> = ><"}, {1, "a"}});
-  const std::string second = WriteProof("two.eq", {{3, "A1.  col = id.col"}, {1, "b"}});
+  const std::string first =
+      WriteProof("one.eq", {{kManualRule, "b"}, {kUpperForkJoinToJoinForkRule, "T7.  <-.-> = ><"}, {kManualRule, "a"}});
+  const std::string second =
+      WriteProof("two.eq", {{kInsertIdentityBeforeRule, "A1.  col = id.col"}, {kManualRule, "b"}});
   EXPECT_EQ(AxiomListing({first, second}, CompareIgnoringAsciiCase),
             (Lines{"(Manual steps)", "a", "b", "", "A1.  col = id.col", "T7.  <-.-> = ><"}));
 }
 
 TEST_F(AxiomListingTest, WithoutHandMadeStepsTheListingStartsWithRuleZero) {
-  const std::string proof = WriteProof("p.eq", {{40, "r0.  T = !-T"}});
+  const std::string proof = WriteProof("p.eq", {{kEncloseInBangRule, "r0.  T = !-T"}});
   EXPECT_EQ(AxiomListing({proof}, CompareIgnoringAsciiCase), (Lines{"", "r0.  T = !-T"}));
 }
 
 TEST_F(AxiomListingTest, RuleNamesComeFromTheCatalogueNotFromTheFile) {
   // A stored comment is what the file says; the listing names the number.
-  const std::string proof = WriteProof("p.eq", {{3, "renamed by hand"}, {100, "x"}, {-56, "y"}});
+  const std::string proof =
+      WriteProof("p.eq", {{kInsertIdentityBeforeRule, "renamed by hand"}, {100, "x"}, {-56, "y"}});
   EXPECT_EQ(AxiomListing({proof}, CompareIgnoringAsciiCase), (Lines{"", "A1.  col = id.col", "..", ".."}));
 }
 
 TEST_F(AxiomListingTest, CaseVariantsAreKeptNextToEachOtherAndRepeatsDropped) {
-  const std::string proof =
-      WriteProof("p.eq", {{1, "ind"}, {1, "Zeta"}, {1, "IND"}, {1, "ind"}, {1, "Ind"}, {1, "alpha"}, {1, "ind"}});
+  const std::string proof = WriteProof("p.eq", {{kManualRule, "ind"},
+                                                {kManualRule, "Zeta"},
+                                                {kManualRule, "IND"},
+                                                {kManualRule, "ind"},
+                                                {kManualRule, "Ind"},
+                                                {kManualRule, "alpha"},
+                                                {kManualRule, "ind"}});
   const Lines lines = AxiomListing({proof}, CompareIgnoringAsciiCase);
   ASSERT_EQ(lines.size(), 7u);
   EXPECT_EQ(lines[0], "(Manual steps)");
@@ -70,7 +79,7 @@ TEST_F(AxiomListingTest, CaseVariantsAreKeptNextToEachOtherAndRepeatsDropped) {
 }
 
 TEST_F(AxiomListingTest, TheCallersComparisonDecidesTheOrder) {
-  const std::string proof = WriteProof("p.eq", {{1, "a"}, {1, "c"}, {1, "b"}});
+  const std::string proof = WriteProof("p.eq", {{kManualRule, "a"}, {kManualRule, "c"}, {kManualRule, "b"}});
   const TTextCompare reversed = [](const std::string& a, const std::string& b) { return b.compare(a); };
   EXPECT_EQ(AxiomListing({proof}, reversed), (Lines{"(Manual steps)", "c", "b", "a", ""}));
 }
@@ -79,7 +88,7 @@ TEST_F(AxiomListingTest, BreaksAndUnreadableFilesContributeNothing) {
   // The truncated file announces three steps and holds one hand-made step:
   // a failed read adds nothing, not even the steps read before the failure.
   const std::string truncated = Write("cut.eq", "3\n0,(0,0),-1,0,0\n\n-\n0,(0,0),-1,0,1\nfrom cut\n-\n");
-  const std::string good = WriteProof("good.eq", {{1, "kept"}});
+  const std::string good = WriteProof("good.eq", {{kManualRule, "kept"}});
   const std::string missing = Path("missing.eq");
   EXPECT_EQ(AxiomListing({"-", truncated, missing, "-", good}, CompareIgnoringAsciiCase),
             (Lines{"(Manual steps)", "kept", ""}));

@@ -11,7 +11,8 @@
 #include "tests/data/random_terms.h"
 #include "rules/rewrite_helpers.h"
 #include "rules/rule_applicability.h"
-#include "model/rule_number.h"
+#include "rules/rule_numbers.h"
+#include "rules/rewrite.h"
 
 namespace {
 
@@ -27,8 +28,7 @@ std::string BetweenPlainColumns(const TGrid& term) {
 bool Apply(const TGrid& term, TRuleNumber rule, std::int32_t first, std::int32_t columns, TGrid& result) {
   const TRegion region{first, first + columns, 0, CellCount(term, first)};
   if (!RegionSelectsCells(term, region) || !RuleIsOffered(term, rule, region)) return false;
-  TRegion left = region;
-  result.CopyWithRule(term, rule, left);
+  RewriteInto(term, rule, region, result);
   return true;
 }
 

@@ -4,6 +4,8 @@
 
 #include "model/grid.h"
 #include "model/text_table.h"
+#include "rules/rewrite.h"
+#include "rules/rule_numbers.h"
 
 namespace {
 
@@ -147,8 +149,7 @@ TEST(Notation, AGridIsAValue) {
   TGrid original;
   original.Parse("-<.-x");
   TGrid copy = original;
-  TRegion region{0, 2, 1, 2};
-  copy.ApplyRule(kEncloseInBangRule, region);
+  copy = Rewritten(copy, kEncloseInBangRule, {0, 2, 1, 2}).term;
   EXPECT_EQ(original.ToText(), "-<.-x");
   EXPECT_EQ(copy.ToText(), "-!-.-_-<.-_-x.-)--");
   TGrid assigned;

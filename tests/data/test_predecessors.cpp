@@ -11,7 +11,7 @@
 #include "model/grid.h"
 #include "search/predecessors.h"
 #include "tests/data/random_terms.h"
-#include "model/rule_number.h"
+#include "rules/rule_numbers.h"
 #include "search/successors.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "tests/data/print_fakes.h"
 #include "tests/print_inputs.h"
 #include "print/print_job.h"
+#include "rules/rule_numbers.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ std::unique_ptr<TProof> MakeProof(std::int32_t n, std::vector<std::int32_t> keys
   for (std::int32_t i = 1; i < n; ++i) {
     auto step = std::make_unique<TStep>();
     step->grid->Parse("-");
-    step->rule = 3;
+    step->rule = kInsertIdentityBeforeRule;
     step->comment = "rule " + std::to_string(i);
     proof->PushStep(std::move(step));
   }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "model/proof.h"
+#include "rules/rule_step.h"
+#include "rules/rule_numbers.h"
 
 TEST(Proof, ANewProofHasOneEmptyStep) {
   TProof proof;
@@ -14,12 +16,12 @@ TEST(Proof, ANewProofHasOneEmptyStep) {
   EXPECT_FALSE(step.regionRuleLeft) << "nothing derived it";
 }
 
-TEST(Proof, AddStepCopiesTheLastTermAndRecordsTheRule) {
+TEST(Proof, AppendRuleStepCopiesTheLastTermAndRecordsTheRule) {
   TProof proof;
   proof.Step(0)->grid->Parse("<-.-[t].>-");
   const TRegion selected{1, 2, 1, 2};
   TRegion region = selected;
-  proof.AddStep(1, region);
+  AppendRuleStep(proof, kManualRule, region);
   ASSERT_EQ(proof.StepCount(), 2);
   const TStep& first = *proof.Step(0);
   const TStep& added = *proof.Step(1);
@@ -45,7 +47,7 @@ TEST(Proof, TheRuleDecidesWhetherTheSourceStaysShown) {
     TProof proof;
     proof.Step(0)->grid->Parse("-");
     TRegion region{0, 1, 0, 1};
-    proof.AddStep(c.rule, region);
+    AppendRuleStep(proof, c.rule, region);
     ASSERT_EQ(proof.StepCount(), 2);
     EXPECT_EQ(proof.Step(0)->key, c.sourceKey) << int(c.rule);
     EXPECT_EQ(proof.Step(1)->comment, c.comment);
@@ -56,8 +58,8 @@ TEST(Proof, TheRuleDecidesWhetherTheSourceStaysShown) {
 TEST(Proof, StepsArePushedAndPoppedFromTheEnd) {
   TProof proof;
   TRegion none;
-  proof.AddStep(1, none);
-  proof.AddStep(1, none);
+  AppendRuleStep(proof, kManualRule, none);
+  AppendRuleStep(proof, kManualRule, none);
   auto last = proof.PopStep();
   ASSERT_TRUE(last);
   EXPECT_EQ(last->number, 2);

@@ -5,23 +5,25 @@
 #include "files/proof_file.h"
 #include "model/proof.h"
 #include "rules/proof_check.h"
+#include "rules/rule_step.h"
+#include "rules/rule_numbers.h"
 
 namespace {
 
 // A proof of <.> made as the editor makes it: each rule applied to the
-// last term through AddStep, with a hand-made step between.
+// last term through AppendRuleStep, with a hand-made step between.
 std::unique_ptr<TProof> MadeProof() {
   auto proof = std::make_unique<TProof>();
   proof->Step(0)->grid->Parse("<.>");
   TRegion region{0, 2, 0, 1};
-  proof->AddStep(49, region);  // line.  <.> = -.-
+  AppendRuleStep(*proof, kRemoveForkJoinRule, region);
   region = {0, 1, 0, 1};
-  proof->AddStep(1, region);
+  AppendRuleStep(*proof, kManualRule, region);
   proof->LastStep()->grid->Parse("-.-");
   region = {0, 2, 0, 1};
-  proof->AddStep(50, region);  // line.  -.- = <.>
+  AppendRuleStep(*proof, kIntroduceForkJoinRule, region);
   region = {0, 1, 0, 1};
-  proof->AddStep(3, region);  // A1.  col = id.col
+  AppendRuleStep(*proof, kInsertIdentityBeforeRule, region);
   return proof;
 }
 
@@ -60,15 +62,18 @@ TEST(ProofCheck, AStepThatDoesNotFollowFailsWithItsReason) {
   };
   const Case cases[] = {
       {"another term", [](TProof& p) { p.Step(4)->grid->Parse("<.>.-"); }, 4, "gives "},
-      {"a rule that does not apply", [](TProof& p) { p.Step(3)->rule = 49; }, 3, "does not apply to the region 0,2,0,1"},
+      {"a rule that does not apply", [](TProof& p) { p.Step(3)->rule = kRemoveForkJoinRule; }, 3,
+       "does not apply to the region 0,2,0,1"},
       {"a region outside the term", [](TProof& p) { p.Step(0)->region = {0, 7, 0, 1}; }, 1,
        "the region 0,7,0,1 stored with step 0 selects no cells"},
       {"a region past the cells", [](TProof& p) { p.Step(2)->region = {0, 2, 0, 3}; }, 3, "selects no cells"},
-      {"the separator", [](TProof& p) { p.Step(1)->rule = 2; }, 1, "rule 2 \"-\" is never offered"},
-      {"a surround rule", [](TProof& p) { p.Step(1)->rule = 53; }, 1, "rule 53 \"surround.  Ka = <Kxax>\" is never offered"},
+      {"the separator", [](TProof& p) { p.Step(1)->rule = kSeparatorRule; }, 1, "rule 2 \"-\" is never offered"},
+      {"a surround rule", [](TProof& p) { p.Step(1)->rule = kSurroundRule; }, 1,
+       "rule 53 \"surround.  Ka = <Kxax>\" is never offered"},
       {"an unlisted rule", [](TProof& p) { p.Step(1)->rule = -56; }, 1, "rule -56 is not a rule of the catalogue"},
-      {"no rule", [](TProof& p) { p.Step(1)->rule = 0; }, 1, "only the first step may start the proof"},
-      {"a first step made by a rule", [](TProof& p) { p.Step(0)->rule = 40; }, 0, "names no step before the first"},
+      {"no rule", [](TProof& p) { p.Step(1)->rule = kNoRule; }, 1, "only the first step may start the proof"},
+      {"a first step made by a rule", [](TProof& p) { p.Step(0)->rule = kEncloseInBangRule; }, 0,
+       "names no step before the first"},
   };
   for (const Case& c : cases) {
     const auto proof = MadeProof();
@@ -84,9 +89,9 @@ TEST(ProofCheck, HandMadeStepsAreListedNotChecked) {
   TProof proof;
   proof.Step(0)->grid->Parse("-");
   TRegion region{0, 1, 0, 1};
-  proof.AddStep(1, region);
+  AppendRuleStep(proof, kManualRule, region);
   proof.LastStep()->grid->Parse("[anything]");
-  proof.Step(0)->rule = 1;
+  proof.Step(0)->rule = kManualRule;
   const TProofCheck check = CheckProof(proof);
   EXPECT_TRUE(check.Holds()) << Failures(check);
   EXPECT_EQ(check.handMadeSteps, (std::vector<std::int32_t>{0, 1}));

@@ -17,6 +17,8 @@
 #include "files/proof_file_limit.h"
 #include "tests/temp_folder.h"
 #include "model/text_table.h"
+#include "rules/rule_step.h"
+#include "rules/rule_numbers.h"
 
 namespace fs = std::filesystem;
 
@@ -31,7 +33,7 @@ class ProofFile : public ::testing::Test, protected TTempFolder {
 void BuildExample(TProof& proof) {
   proof.Step(0)->grid->Parse("<-.-[t].>-");
   TRegion region{1, 2, 1, 2};
-  proof.AddStep(1, region);
+  AppendRuleStep(proof, kManualRule, region);
 }
 
 const char kExampleFile[] = "2\r\n1,(1,2),1,2,0\r\n\r\n<-.-[t].>-\r\n1,(1,2),1,2,1\r\nManual\r\n<-.-[t].>-\r\n";
@@ -62,7 +64,7 @@ TEST_F(ProofFile, SavedAndLoadedProofsAreIdentical) {
   TProof proof;
   BuildExample(proof);
   TRegion region{0, 3, 0, 1};
-  proof.AddStep(40, region);
+  AppendRuleStep(proof, kEncloseInBangRule, region);
   proof.LastStep()->comment = "  leading blanks stay";
   proof.LastStep()->grid->Parse("x12'swap'.:21a:.[f]213");
   ASSERT_TRUE(SaveProofFile(proof, Path("b.eq")));

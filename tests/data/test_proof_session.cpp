@@ -16,6 +16,7 @@
 #include "rules/rule_catalogue.h"
 #include "session/proof_session.h"
 #include "tests/temp_folder.h"
+#include "rules/rule_numbers.h"
 
 namespace {
 
@@ -676,7 +677,7 @@ TEST_F(ProofSession, ApplyRuleRefusesARuleTheSelectionIsNotOffered) {
       {"a rule the region does not match", kBothColumns, kCancelCrossPairRule},
       {"the separator", kFirstWire, kSeparatorRule},
       {"no rule", kFirstWire, kNoRule},
-      {"a number past the catalogue", kFirstWire, static_cast<TRuleNumber>(kLastCatalogueRule + 1)},
+      {"a number past the catalogue", kFirstWire, static_cast<TRuleNumber>(CatalogueRules().back() + 1)},
   };
   for (const Case& c : cases) {
     if (c.selected)

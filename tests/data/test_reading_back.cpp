@@ -20,8 +20,9 @@
 #include "tests/data/rewrite_checks.h"
 #include "rules/rule_applicability.h"
 #include "rules/rule_catalogue.h"
-#include "rules/rule_family.h"
 #include "tests/data/rule_sweep.h"
+#include "rules/rule_step.h"
+#include "rules/rule_numbers.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ TEST(ReadingBack, TheStepAfterATermThatDidNotReadBackChecks) {
   proof.LastStep()->grid->Parse("<4..");
   proof.LastStep()->region = {0, 1, 0, 1};
   auto step = std::make_unique<TStep>();
-  step->rule = 3;
+  step->rule = kInsertIdentityBeforeRule;
   step->grid->Parse("----.<4");
   proof.PushStep(std::move(step));
   const TProofCheck check = CheckProof(proof);
@@ -187,7 +188,7 @@ TEST(ReadingBack, RuleStepsReadBackAndLeaveARegionThatSelects) {
     TProof proof;
     proof.LastStep()->grid->Parse(c.term);
     TRegion left = c.region;
-    proof.AddStep(static_cast<TRuleNumber>(c.rule), left);
+    AppendRuleStep(proof, static_cast<TRuleNumber>(c.rule), left);
     const TGrid& result = *proof.LastStep()->grid;
     EXPECT_EQ(ReadBackFault(result), "") << "rule " << c.rule << " on " << c.term;
     EXPECT_EQ(Selected(result, left), c.selected) << "rule " << c.rule << " on " << c.term;
@@ -207,7 +208,8 @@ class TResultSweep {
     // region is enough for them.
     const auto wanted = [](std::int32_t rule, std::int64_t region) {
       if (rule == kSeparatorRule || rule == kManualRule) return false;
-      return !((rule == 3 || rule == 4 || rule == 40) && region % 2 != 0);
+      return !((rule == kInsertIdentityBeforeRule || rule == kInsertIdentityAfterRule || rule == kEncloseInBangRule) &&
+               region % 2 != 0);
     };
     const auto visit = [&](std::int32_t rule, const TRegion& region, const TGrid& result, const TRegion& left) {
       offered.insert(rule);
@@ -283,8 +285,8 @@ TEST(ReadingBack, EveryOfferedRuleLeavesATermThatReadsBackAndARegionThatSelects)
     ADD_FAILURE() << "rule " << rule << " \"" << RuleName(rule) << "\" on " << f.term << " (" << f.region
                   << ") gives " << f.result << ": " << f.fault;
   // The sample meets every rule that can be offered.
-  for (std::int32_t rule = kFirstCatalogueRule; rule <= kLastCatalogueRule; ++rule) {
-    if (!RuleHome(static_cast<TRuleNumber>(rule))) continue;
+  for (const std::int32_t rule : CatalogueRules()) {
+    if (!RuleSpecOf(static_cast<TRuleNumber>(rule))->rewrite) continue;
     EXPECT_EQ(sweep.offered.count(rule), 1u) << "rule " << rule;
   }
 }

@@ -4,6 +4,8 @@
 
 #include "tests/data/rewrite_checks.h"
 #include "rules/rule_applicability.h"
+#include "rules/rewrite.h"
+#include "rules/rule_numbers.h"
 
 namespace {
 
@@ -135,7 +137,10 @@ TEST(BangRewrites, CellsWithoutWiresOnOneSideStayInTheBlock) {
 
 namespace {
 
-bool IsBangRule(std::int32_t rule) { return (rule >= 40 && rule <= 48) || rule == 51 || rule == 52; }
+bool IsBangRule(std::int32_t rule) {
+  return (rule >= kEncloseInBangRule && rule <= kUncrossNestedBangsRule) || rule == kRemoveBangJoinForkRule ||
+         rule == kIntroduceBangJoinForkRule;
+}
 
 // Every region of the term, both ways, with every run of anchor cells.
 template <typename Visit>
@@ -166,10 +171,7 @@ int CheckOfferedBangRules(const std::string& term, int depth) {
     for (std::int32_t i = 0; i < rules.Count(); ++i) {
       const auto rule = static_cast<std::int32_t>(rules.Get(i));
       if (!IsBangRule(rule)) continue;
-      TGrid result;
-      result.CopyFrom(grid);
-      TRegion left = region;
-      result.ApplyRule(rule, left);
+      const auto [result, left] = Rewritten(grid, static_cast<TRuleNumber>(rule), region);
       const std::string text = result.ToText();
       TGrid reread;
       reread.Parse(text);
@@ -177,7 +179,8 @@ int CheckOfferedBangRules(const std::string& term, int depth) {
       EXPECT_EQ(WiringOf(result), before)
           << "rule " << rule << " on " << term << " at " << RegionShown(region) << " gave " << text;
       EXPECT_EQ(reread.ToText(), text) << "rule " << rule << " on " << term << " at " << RegionShown(region);
-      if (depth > 0 && (rule == 45 || rule == 47)) checked += CheckOfferedBangRules(text, depth - 1);
+      if (depth > 0 && (rule == kExtendBangOverBlockRule || rule == kCrossNestedBangsRule))
+        checked += CheckOfferedBangRules(text, depth - 1);
     }
   });
   return checked;

@@ -16,6 +16,7 @@
 #include "rules/rule_catalogue.h"
 #include "tests/data/rule_sweep.h"
 #include "tests/data/term_meaning.h"
+#include "rules/rule_numbers.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ TRelation MeaningOf(TTermMeaning& meaning, const char* text) {
 // the "surround." pair 53 and 54, which rest on K brackets and are never
 // offered.
 bool EquationOfRelations(std::int32_t rule) {
-  return (rule >= 3 && rule <= 39) || rule == 49 || rule == 50 || (rule >= 55 && rule <= 63);
+  return (rule >= kInsertIdentityBeforeRule && rule <= kCollapseJoinRule) || rule == kRemoveForkJoinRule ||
+         rule == kIntroduceForkJoinRule || (rule >= kRemoveForkOmegaAboveRule && rule <= kRemoveNuOmegaRule);
 }
 
 bool HasBangOrBracket(const TGrid& grid) {
@@ -60,7 +62,8 @@ class TMeaningCheck {
     // The column insertions are offered everywhere and checked on every
     // third region, which keeps the test fast.
     auto wanted = [](std::int32_t rule, std::int64_t region) {
-      return EquationOfRelations(rule) && !((rule == 3 || rule == 4) && region % 3 != 0);
+      return EquationOfRelations(rule) &&
+             !((rule == kInsertIdentityBeforeRule || rule == kInsertIdentityAfterRule) && region % 3 != 0);
     };
     const auto visit = [&](std::int32_t rule, const TRegion& region, const TGrid& result, const TRegion&) {
       const auto after = meaning_.Of(result);
@@ -202,7 +205,7 @@ TEST(RuleMeaning, OfferedEquationsKeepTheMeaning) {
   for (const auto& [rule, f] : check.failures.ByRule())
     ADD_FAILURE() << "rule " << rule << " \"" << RuleName(rule) << "\" on " << f.term << " (" << f.region
                   << ") gives " << f.result << ": " << f.fault;
-  for (std::int32_t rule = kFirstCatalogueRule; rule <= kLastCatalogueRule; ++rule) {
+  for (const std::int32_t rule : CatalogueRules()) {
     if (EquationOfRelations(rule)) {
       EXPECT_EQ(check.checked.count(rule), 1u) << "rule " << rule << " never checked";
     }

@@ -19,6 +19,7 @@
 #include "rules/rule_applicability.h"
 #include "rules/rule_catalogue.h"
 #include "tests/data/rule_sweep.h"
+#include "rules/rule_numbers.h"
 
 namespace {
 
@@ -56,7 +57,8 @@ class TSoundness {
     // region, which keeps the test fast.
     auto wanted = [](std::int32_t rule, std::int64_t region) {
       if (rule == kSeparatorRule || rule == kManualRule) return false;
-      return !((rule == 3 || rule == 4 || rule == 40) && region % 3 != 0);
+      return !((rule == kInsertIdentityBeforeRule || rule == kInsertIdentityAfterRule || rule == kEncloseInBangRule) &&
+               region % 3 != 0);
     };
     const auto visit = [&](std::int32_t rule, const TRegion& region, const TGrid& result, const TRegion&) {
       ++applications;
@@ -158,7 +160,7 @@ TEST(Soundness, OfferedRulesKeepTheWiring) {
   }
   ReportFailures(soundness);
   // The sample meets every rule that can be offered.
-  for (std::int32_t rule = kFirstCatalogueRule; rule <= kLastCatalogueRule; ++rule) {
+  for (const std::int32_t rule : CatalogueRules()) {
     const bool offerable = rule != 53 && rule != 54;
     EXPECT_EQ(soundness.offered.count(rule), offerable ? 1u : 0u) << "rule " << rule;
   }

@@ -7,6 +7,8 @@
 #include "model/grid.h"
 #include "tests/data/rewrite_checks.h"
 #include "rules/rewrite_site.h"
+#include "rules/rewrite.h"
+#include "rules/rule_numbers.h"
 
 namespace {
 
@@ -41,7 +43,9 @@ struct Applied {
 Applied Apply(const char* term, TRegion region, std::int32_t rule) {
   TGrid grid;
   grid.Parse(term);
-  grid.ApplyRule(rule, region);
+  const TRewrittenTerm result = Rewritten(grid, static_cast<TRuleNumber>(rule), region);
+  grid = result.term;
+  region = result.region;
   if (region.anchorEdge == -1) region = TRegion{};
   return {grid.ToText(), RegionNumbers(region)};
 }
@@ -166,11 +170,8 @@ TEST(ColumnOperations, DeletingTheInsertedColumnGivesTheTermBack) {
   for (const char* term : {"<", "x12.[f]211", "!2.[g]_2"}) {
     TGrid grid;
     grid.Parse(term);
-    TRegion region{0, 1, 0, 1};
-    grid.ApplyRule(4, region);
-    TRegion inserted{2, 1, 0, 1};
-    grid.ApplyRule(5, inserted);
-    EXPECT_EQ(grid.ToText(), term);
+    const TGrid widened = Rewritten(grid, kInsertIdentityAfterRule, {0, 1, 0, 1}).term;
+    EXPECT_EQ(Rewritten(widened, kDeleteIdentityColumnsRule, {2, 1, 0, 1}).term.ToText(), term);
   }
 }
 

@@ -5,6 +5,8 @@
 
 #include "model/proof.h"
 #include "rules/step_changes.h"
+#include "rules/rule_step.h"
+#include "rules/rule_numbers.h"
 
 namespace {
 
@@ -19,11 +21,11 @@ std::string Described(const std::optional<TSelection>& cells) {
 }
 
 // A proof of two steps: `from`, and what the rule makes of it at the region
-// through AddStep, as the editor makes it.
+// through AppendRuleStep, as the editor makes it.
 std::unique_ptr<TProof> RuleStep(const char* from, TRegion region, TRuleNumber rule) {
   auto proof = std::make_unique<TProof>();
   proof->Step(0)->grid->Parse(from);
-  proof->AddStep(rule, region);
+  AppendRuleStep(*proof, rule, region);
   return proof;
 }
 
@@ -32,7 +34,7 @@ std::unique_ptr<TProof> HandMadeStep(const char* from, const char* to) {
   auto proof = std::make_unique<TProof>();
   proof->Step(0)->grid->Parse(from);
   TRegion region{0, 1, 0, 1};
-  proof->AddStep(kManualRule, region);
+  AppendRuleStep(*proof, kManualRule, region);
   proof->LastStep()->grid->Parse(to);
   return proof;
 }

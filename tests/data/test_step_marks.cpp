@@ -11,6 +11,8 @@
 #include "model/proof.h"
 #include "rules/proof_check.h"
 #include "session/step_marks.h"
+#include "rules/rule_step.h"
+#include "rules/rule_numbers.h"
 
 namespace {
 
@@ -45,7 +47,7 @@ std::unique_ptr<TProof> LineProof(int steps) {
   proof->Step(0)->grid->Parse("<.>");
   for (int i = 1; i < steps; ++i) {
     TRegion region{0, 2, 0, 1};
-    proof->AddStep(i % 2 ? 49 : 50, region);  // line.  <.> = -.-  and  -.- = <.>
+    AppendRuleStep(*proof, i % 2 ? kRemoveForkJoinRule : kIntroduceForkJoinRule, region);
   }
   return proof;
 }
@@ -55,15 +57,15 @@ std::unique_ptr<TProof> LineProof(int steps) {
 std::unique_ptr<TProof> MixedProof() {
   auto proof = LineProof(2);
   TRegion region{0, 1, 0, 1};
-  proof->AddStep(1, region);
+  AppendRuleStep(*proof, kManualRule, region);
   proof->LastStep()->grid->Parse("<.>");
   proof->LastStep()->comment = "by the line axiom";
   region = {0, 2, 0, 1};
-  proof->AddStep(49, region);
+  AppendRuleStep(*proof, kRemoveForkJoinRule, region);
   proof->LastStep()->grid->Parse("-.-.-");  // not what the rule gives
   region = {0, 3, 0, 1};
-  proof->AddStep(49, region);  // not offered on -.-.-
-  proof->AddStep(3, region);
+  AppendRuleStep(*proof, kRemoveForkJoinRule, region);  // not offered on -.-.-
+  AppendRuleStep(*proof, kInsertIdentityBeforeRule, region);
   proof->Step(4)->region = {5, 7, 0, 1};  // the region stored before step 5 selects nothing
   return proof;
 }
@@ -255,7 +257,7 @@ TEST(StepMarks, TheWorkerNeverCallsTheOwnersModelEventHook) {
 TEST(StepMarks, TermsTypedWhileTheWorkerChecksLeaveEveryMarkRight) {
   auto proof = LineProof(3000);
   TRegion region{0, 1, 0, 1};
-  proof->AddStep(1, region);
+  AppendRuleStep(*proof, kManualRule, region);
   TMarksReady ready;
   TStepMarks marks(ready.Call());
   marks.StepsChanged(*proof, 0);

@@ -8,6 +8,7 @@
 #include "model/grid.h"
 #include "rules/rule_applicability.h"
 #include "rules/rule_catalogue.h"
+#include "rules/rule_numbers.h"
 
 namespace fs = std::filesystem;
 
@@ -26,8 +27,8 @@ bool Offers(const std::string& input, std::int32_t rule) {
 // The rules fuzzer starts from a left-hand side of every rule the menu can
 // offer, so that mutations begin where each rule applies.
 TEST(RuleSeeds, EveryOfferedRuleHasASeedItIsOfferedOn) {
-  for (std::int32_t rule = kFirstCatalogueRule; rule <= kLastCatalogueRule; ++rule) {
-    if (rule == 53 || rule == 54) continue;  // never offered
+  for (const std::int32_t rule : CatalogueRules()) {
+    if (rule == kSurroundRule || rule == kUnsurroundRule) continue;  // never offered
     const fs::path path = fs::path(VANTIK_FUZZ_SEEDS) / "fuzz_rules" / ("rule-" + std::string(rule < 10 ? "0" : "") + std::to_string(rule));
     std::ifstream in(path, std::ios::binary);
     ASSERT_TRUE(in) << path;

@@ -1,7 +1,7 @@
-// A rule step writes its result once: into another grid (CopyWithRule), in
-// place (ApplyRule, whose cells are set aside first) or through a site that
-// rewrites a grid in place. On seeded random terms, for every region and
-// every rule offered there, all three give exactly the same cells and region.
+// A rule step writes its result once: into a new term (Rewritten), into a
+// grid that held another term (RewriteInto) or through a site that rewrites
+// a grid in place. On seeded random terms, for every region and every rule
+// offered there, all three give exactly the same cells and region.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -13,9 +13,10 @@
 #include "model/grid.h"
 #include "tests/data/random_terms.h"
 #include "tests/data/rewrite_checks.h"
+#include "rules/rewrite.h"
 #include "rules/rewrite_site.h"
 #include "rules/rule_applicability.h"
-#include "rules/rule_family.h"
+#include "rules/rule_numbers.h"
 
 namespace {
 
@@ -38,10 +39,10 @@ TRewritten Contents(const TGrid& grid, const TRegion& region) {
 }
 
 // The rewrite through a site on a copy of the term.
-TRewritten ThroughASite(const TGrid& term, const TRuleHome& home, TRegion region) {
+TRewritten ThroughASite(const TGrid& term, const TRuleSpec& row, TRegion region) {
   TGrid whole(term);
   TRewriteSite site(whole, region);
-  home.rewrite(site);
+  row.rewrite(site);
   site.Finish();
   return Contents(whole, site.SelectingRegion());
 }
@@ -54,17 +55,14 @@ void ExpectEveryWayAgrees(const TGrid& term, TGrid& copy, std::set<TRuleNumber>&
     ApplicableRules(term, rules, region);
     for (std::int32_t i = 0; i < rules.Count(); ++i) {
       const auto rule = static_cast<TRuleNumber>(rules.Get(i));
-      const TRuleHome* home = RuleHome(rule);
-      if (!home) continue;
-      const TRewritten expected = ThroughASite(term, *home, region);
-      TRegion left = region;
-      copy.CopyWithRule(term, rule, left);
+      const TRuleSpec* row = RuleSpecOf(rule);
+      if (!row->rewrite) continue;
+      const TRewritten expected = ThroughASite(term, *row, region);
+      const TRegion left = RewriteInto(term, rule, region, copy);
       ASSERT_EQ(Contents(copy, left), expected) << text << " rule " << int{rule} << " at " << RegionNumbers(region);
-      TGrid inPlace(term);
-      left = region;
-      inPlace.ApplyRule(rule, left);
-      ASSERT_EQ(Contents(inPlace, left), expected) << text << " rule " << int{rule} << " in place at "
-                                                   << RegionNumbers(region);
+      const TRewrittenTerm fresh = Rewritten(term, rule, region);
+      ASSERT_EQ(Contents(fresh.term, fresh.region), expected) << text << " rule " << int{rule} << " as a new term at "
+                                                              << RegionNumbers(region);
       rulesSeen.insert(rule);
     }
   }
@@ -72,7 +70,7 @@ void ExpectEveryWayAgrees(const TGrid& term, TGrid& copy, std::set<TRuleNumber>&
 
 }  // namespace
 
-TEST(CopyWithRule, EveryWayOfWritingAStepAgrees) {
+TEST(Rewrite, EveryWayOfWritingAStepAgrees) {
   std::mt19937 random(20261224);
   std::set<TRuleNumber> rulesSeen;
   TGrid term, copy;
@@ -86,15 +84,15 @@ TEST(CopyWithRule, EveryWayOfWritingAStepAgrees) {
     ExpectEveryWayAgrees(term, copy, rulesSeen);
   }
   // Every rule with a rewrite took part.
-  for (TRuleNumber rule = kFirstCatalogueRule; rule <= kLastCatalogueRule; ++rule) {
-    if (!RuleHome(rule)) continue;
+  for (const TRuleNumber rule : CatalogueRules()) {
+    if (!RuleSpecOf(rule)->rewrite) continue;
     EXPECT_TRUE(rulesSeen.count(rule)) << int{rule};
   }
 }
 
 // A rule without a rewrite copies the term as it is, and a region beyond
 // the term's columns rewrites nothing.
-TEST(CopyWithRule, CopiesWhatNoRewriteChanges) {
+TEST(Rewrite, CopiesWhatNoRewriteChanges) {
   TGrid term;
   term.Parse("-x.x-.<.>");
   struct Case {
@@ -105,8 +103,7 @@ TEST(CopyWithRule, CopiesWhatNoRewriteChanges) {
                         Case{kEncloseInBangRule, {3, 9, 0, 1}}, Case{kEncloseInBangRule, {}}}) {
     TGrid copy;
     copy.Parse("x");
-    TRegion left = c.region;
-    copy.CopyWithRule(term, c.rule, left);
+    const TRegion left = RewriteInto(term, c.rule, c.region, copy);
     EXPECT_EQ(copy.ToText(), "-x.x-.<.>") << int{c.rule};
     EXPECT_EQ(left, c.region) << int{c.rule};
   }
