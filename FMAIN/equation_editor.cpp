@@ -73,7 +73,7 @@ void TSingleForm::EdChange() {
     return;
   }
   if (!edited) return;
-  EnsureCurrentLayout();
+  ShownLayout();  // the drawing follows the typed term at once
   ShowSelection(true);
   UpdateReadBackNote();
   UpdateChangedCells();

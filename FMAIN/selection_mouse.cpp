@@ -35,7 +35,7 @@ void TSingleForm::ClearSelection() {
 
 std::optional<TCellPoint> TSingleForm::HitTest(const TRect& rect, int x, int y) {
   TCellPoint point;
-  if (!CurrentGrid()->HitTest(PaintCanvas(), x, y, rect, point)) return std::nullopt;
+  if (!ShownLayout()->HitTest(PaintCanvas(), x, y, rect, point)) return std::nullopt;
   return point;
 }
 
@@ -49,7 +49,7 @@ void TSingleForm::PaintBoxMouseDown(Qt::MouseButton button, Qt::KeyboardModifier
       const std::optional<TRect> rect = DrawingRect();
       const std::optional<TCellPoint> hit = rect ? HitTest(*rect, x, y) : std::nullopt;
       if (hit) {
-        TGrid& grid = *CurrentGrid();
+        const TGrid& grid = *CurrentGrid();
         if (grid.RegionContains(grid.RegionFromPoints(*hit, *hit, *hit), CurrentRegion())) return;
       }
     }

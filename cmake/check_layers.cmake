@@ -12,7 +12,6 @@ set(allowed_print model rules drawing files)
 set(allowed_session model rules search files)
 # Includes that still point the wrong way, each to be removed, never added to.
 set(known_exceptions
-  "model/grid.h -> drawing/pixel_mapping.h"
   "model/proof.cpp -> rules/rule_catalogue.h")
 
 if(NOT DATA_DIR)

@@ -13,14 +13,10 @@ void TGrid::RewriteFrom(const TGrid& source, TRuleNumber rule, TRegion& region) 
   } else {
     TakeLeadingColumns(source, source.ColumnCount());
   }
-  layoutCanvas = nullptr;
 }
 
 void TGrid::ApplyRule(TRuleNumber rule, TRegion& region) {
-  if (!RuleHome(rule)) {
-    layoutCanvas = nullptr;
-    return;
-  }
+  if (!RuleHome(rule)) return;
   // The cells stay with a grid the text table knows while they are rewritten.
   TGrid source;
   source.cells_.swap(cells_);
