@@ -137,7 +137,7 @@ void TSingleForm::PaintBoxPaint(QPainter& painter) {
   // The kept picture has the changed cells shaded: they stay while the
   // selection moves.
   const TCellShading unselectedShading{nullptr, shading.changed};
-  TUnselectedPicture::Key key{shown.Term().ToText(), w, h, ratio, PaintBox->logicalDpiX(), PaintBox->logicalDpiY(),
+  TUnselectedPicture::Key key{shown.Term(), w, h, ratio, PaintBox->logicalDpiX(), PaintBox->logicalDpiY(),
                               TUnselectedPicture::ShadedCells(shading.changed)};
   const QImage* unselected = unselectedPicture_.Find(key);
   if (!unselected)
