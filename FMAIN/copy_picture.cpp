@@ -15,10 +15,10 @@ constexpr double kPictureUnitsPerLayoutUnit = 20.0;
 }  // namespace
 
 void TSingleForm::CopyPicture() {
-  TGrid* grid = CurrentGrid();
-  if (!grid || TooBigToDraw(*grid, PaintCanvas())) return;
-  const int w = grid->Width(PaintCanvas());
-  const int h = grid->Height();
+  const TTermLayout* layout = ShownLayout();
+  if (!layout || TooBigToDraw(*layout, PaintCanvas())) return;
+  const int w = layout->Width(PaintCanvas());
+  const int h = layout->Height();
   if (w == 0 || h == 0) return;
   const int W = static_cast<int>(w * kPictureUnitsPerLayoutUnit);
   const int H = static_cast<int>(h * kPictureUnitsPerLayoutUnit);
@@ -26,7 +26,7 @@ void TSingleForm::CopyPicture() {
 
   // The picture uses the layout made for the paint box, so it is drawn
   // through the paint box's own canvas.
-  const TPictureDrawing draw = [&](TCanvas& canvas) { grid->Draw(canvas, rect, session_.Selection(), false); };
+  const TPictureDrawing draw = [&](TCanvas& canvas) { layout->Draw(canvas, rect, session_.Selection(), false); };
   QByteArray svg;
   PaintSvg(TSvgPicture(W, H, PaintBox->logicalDpiY()), *paintCanvas_, draw, svg);
   QImage image = BlankPicture(W, H);

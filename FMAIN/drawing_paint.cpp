@@ -61,16 +61,16 @@ QImage TSingleForm::BlankPicture(int width, int height, qreal pixelRatio) const 
 }
 
 std::optional<TRect> TSingleForm::DrawingRect() {
-  TGrid* grid = CurrentGrid();
-  if (!grid || TooBigToDraw(*grid, PaintCanvas())) return std::nullopt;
+  const TTermLayout* layout = ShownLayout();
+  if (!layout || TooBigToDraw(*layout, PaintCanvas())) return std::nullopt;
   const int W = PaintBox->width();
   const int H = PaintBox->height();
   const int availW = W * 8 / 10;
   const int availH = H * 8 / 10;
   const int marginX = W / 10;
   const int marginY = H / 10;
-  const int gw = grid->Width(PaintCanvas());
-  const int gh = grid->Height();
+  const int gw = layout->Width(PaintCanvas());
+  const int gh = layout->Height();
   if (gw == 0 || gh == 0) return std::nullopt;
   if (!zoom_.IsFitted()) return ZoomedDrawingRect(gw, gh);
   const int sx = static_cast<int>(static_cast<double>(availW) / gw);
@@ -82,27 +82,34 @@ std::optional<TRect> TSingleForm::DrawingRect() {
                (availH + h) / 2 + marginY};
 }
 
-// A term too big to draw is not laid out at all.
-void TSingleForm::EnsureCurrentLayout() {
-  if (TGrid* grid = CurrentGrid(); grid && !TooBigToLayOut(*grid)) grid->EnsureLayout(PaintCanvas());
+// A term too big to draw by its count of columns or cells is not laid out
+// at all, and its old layout goes.
+const TTermLayout* TSingleForm::ShownLayout() {
+  const TGrid* term = CurrentGrid();
+  if (!term || TooBigToLayOut(*term)) {
+    shownLayout_.reset();
+    return nullptr;
+  }
+  return &KeptLayout(shownLayout_, *term, PaintCanvas());
 }
 
 void TSingleForm::PaintBoxPaint(QPainter& painter) {
   painter.fillRect(PaintBox->rect(), Qt::white);
-  if (TGrid* grid = CurrentGrid(); grid && TooBigToDraw(*grid, PaintCanvas())) {
+  const TTermLayout* layout = ShownLayout();
+  if (CurrentGrid() && (!layout || TooBigToDraw(*layout, PaintCanvas()))) {
     painter.drawText(PaintBox->rect(), Qt::AlignCenter, QString::fromUtf8(kTooBigToDrawText));
     return;
   }
   const std::optional<TRect> rect = DrawingRect();
   if (!rect || rect->Width() <= 0 || rect->Height() <= 0) return;
-  TGrid& grid = *CurrentGrid();
+  const TTermLayout& shown = *layout;
   if (spacingView_) {
     const TPainterTarget target(*paintCanvas_, painter);
     TCanvas& canvas = PaintCanvas();
     canvas.SetBrushColor(kBackground);
     canvas.SetPenColor(kBackground);
     canvas.FillRect(*rect);
-    DrawShaded(canvas, grid, *rect, Shading(), true);
+    DrawShaded(canvas, shown, *rect, Shading(), true);
     return;
   }
   if (!zoom_.IsFitted()) {
@@ -119,25 +126,25 @@ void TSingleForm::PaintBoxPaint(QPainter& painter) {
     QImage bitmap = BlankPicture(width, h, ratio);
     QPainter offscreen(&bitmap);
     const TPainterTarget target(*paintCanvas_, offscreen);
-    DrawShadedColumns(PaintCanvas(), grid, {-left, 0, w - left, h}, shaded, firstColumn, endColumn);
+    DrawShadedColumns(PaintCanvas(), shown, {-left, 0, w - left, h}, shaded, firstColumn, endColumn);
     return bitmap;
   };
   // Only whole device pixels shift a strip's drawing without changing it.
   if (ratio != std::floor(ratio)) {
-    painter.drawImage(rect->left, rect->top, drawn(0, w, 0, grid.ColumnCount(), shading));
+    painter.drawImage(rect->left, rect->top, drawn(0, w, 0, shown.Term().ColumnCount(), shading));
     return;
   }
   // The kept picture has the changed cells shaded: they stay while the
   // selection moves.
   const TCellShading unselectedShading{nullptr, shading.changed};
-  TUnselectedPicture::Key key{grid.ToText(), w, h, ratio, PaintBox->logicalDpiX(), PaintBox->logicalDpiY(),
+  TUnselectedPicture::Key key{shown.Term(), w, h, ratio, PaintBox->logicalDpiX(), PaintBox->logicalDpiY(),
                               TUnselectedPicture::ShadedCells(shading.changed)};
   const QImage* unselected = unselectedPicture_.Find(key);
   if (!unselected)
-    unselected = &unselectedPicture_.Keep(std::move(key), drawn(0, w, 0, grid.ColumnCount(), unselectedShading));
+    unselected = &unselectedPicture_.Keep(std::move(key), drawn(0, w, 0, shown.Term().ColumnCount(), unselectedShading));
   painter.drawImage(rect->left, rect->top, *unselected);
   if (!selection || selection->Count() == 0) return;
-  const THighlightBand band = BandOf(grid.Spans(PaintCanvas(), {0, 0, w, h}), *selection, w);
+  const THighlightBand band = BandOf(shown.Spans(PaintCanvas(), {0, 0, w, h}), *selection, w);
   if (band.right <= band.left) return;
   const int overdraw = shading.changed ? kStripOverdraw : 0;
   const int overLeft = std::min(overdraw, band.left), overRight = std::min(overdraw, w - band.right);

@@ -75,7 +75,7 @@ void TSingleForm::EdChange() {
     return;
   }
   if (!edited) return;
-  EnsureCurrentLayout();
+  ShownLayout();  // the drawing follows the typed term at once
   ShowSelection(true);
   // The term as read, written once, against the typing.
   UpdateReadBackNote(typed, CurrentGrid()->ToText());

@@ -52,8 +52,7 @@ void TSingleForm::FileExportClick() {
   } else if (!fileName.isEmpty() && IsSameFile(path, session_.FileName())) {
     problem = QStringLiteral("Unable to export to ") + chosen + QStringLiteral("\nIt is the proof's own file");
   } else {
-    // The proof as it would be saved: exporting lays out terms of its own
-    // and leaves the editor's alone.
+    // The proof as it would be saved.
     TProof copy;
     TLoadReport report;
     ReadProofFileText(copy, ProofFileText(session_.Proof()), report);
@@ -70,11 +69,9 @@ void TSingleForm::FileExportClick() {
 void TSingleForm::CopyPaperPicture() {
   const TGrid* shown = CurrentGrid();
   if (!shown || focusWidget() != Panel || TooBigToLayOut(*shown)) return;
-  TGrid grid;
-  grid.CopyFrom(*shown);
   TQtCanvas metrics;
   TPaperCanvas canvas(metrics);
-  const TPaperPicture picture(canvas, grid, session_.Selection());
+  const TPaperPicture picture(canvas, *shown, session_.Selection());
   if (picture.Width() <= 0 || picture.Height() <= 0) return;
   const TPaperDrawing drawing{picture.Width(), picture.Height(), canvas.PaperStyle()->stroke,
                               [&](TCanvas& target) { picture.Draw(target, {0, 0}); }};

@@ -51,7 +51,7 @@ bool TSingleForm::DrawingKeyEvent(QEvent& event) {
 }
 
 void TSingleForm::MoveSelectionByKey(TSelectionMove move) {
-  TGrid* grid = CurrentGrid();
+  const TGrid* grid = CurrentGrid();
   if (!grid || !session_.CanSelect()) return;
   TSelectionPoints points = session_.SelectionPoints();
   if (!session_.Selection()) points.anchor.column = -1;
@@ -65,8 +65,7 @@ void TSingleForm::ShowRuleMenuAtSelection() {
   ScrollSelectionIntoView();
   QPoint at = PaintBox->rect().center();
   if (const std::optional<TRect> rect = DrawingRect()) {
-    EnsureCurrentLayout();
-    if (const std::optional<TRect> bounds = SelectionBounds(PaintCanvas(), *CurrentGrid(), *rect, *session_.Selection()))
+    if (const std::optional<TRect> bounds = SelectionBounds(PaintCanvas(), *ShownLayout(), *rect, *session_.Selection()))
       at = QPoint(std::clamp(bounds->left, 0, PaintBox->width() - 1), std::clamp(bounds->bottom, 0, PaintBox->height() - 1));
   }
   ShowRuleMenu(PaintBox->mapToGlobal(at));

@@ -3,7 +3,7 @@
 #include "FMAIN/single_form.h"
 
 void TSingleForm::FilePrintClick() {
-  if (printing_) printing_->PrintProof(session_.ProofToDraw(), FileName());
+  if (printing_) printing_->PrintProof(session_.Proof(), FileName());
 }
 
 void TSingleForm::FilePrintSetupClick() {

@@ -35,7 +35,7 @@ void TSingleForm::ClearSelection() {
 
 std::optional<TCellPoint> TSingleForm::HitTest(const TRect& rect, int x, int y) {
   TCellPoint point;
-  if (!CurrentGrid()->HitTest(PaintCanvas(), x, y, rect, point)) return std::nullopt;
+  if (!ShownLayout()->HitTest(PaintCanvas(), x, y, rect, point)) return std::nullopt;
   return point;
 }
 

@@ -18,8 +18,8 @@ void TSingleForm::CurrentStepChanged(std::int32_t index) {
     navigator_->setEnabled(count > 1);
   }
   stepList_->ShowCurrentStep(index);
-  TStep& step = *session_.CurrentStep();
-  EnsureCurrentLayout();
+  const TStep& step = *CurrentStep();
+  ShownLayout();  // laid out before anything asks where it is drawn
   StepNum->setText(QString::number(index) + u'.');
   Key->setChecked(step.key);
 

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <utility>
 
 #include "FPRINT/window_printing.h"
 #include "platform/dialogs.h"
@@ -245,10 +246,10 @@ bool TSingleForm::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-TStep* TSingleForm::CurrentStep() { return session_.CurrentStep(); }
+const TStep* TSingleForm::CurrentStep() const { return std::as_const(session_).CurrentStep(); }
 
-TGrid* TSingleForm::CurrentGrid() {
-  TStep* step = CurrentStep();
+const TGrid* TSingleForm::CurrentGrid() const {
+  const TStep* step = CurrentStep();
   return step ? step->grid.get() : nullptr;
 }
 

@@ -10,6 +10,7 @@
 
 #include "drawing/canvas.h"
 #include "drawing/cell_shading.h"
+#include "drawing/term_layout.h"
 #include "FMAIN/collection_window.h"
 #include "platform/file_watch.h"
 #include "model/proof.h"
@@ -104,9 +105,17 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver {
   // The shown step.
   void GoToStep(int index);
   void Scroll(int code, int position = 0);
-  TStep* CurrentStep();
-  TGrid* CurrentGrid();
+  const TStep* CurrentStep() const;
+  const TGrid* CurrentGrid() const;
+  // Where the shown term is drawn; none without a layout of it or for a
+  // term too big to draw.
   std::optional<TRect> DrawingRect();
+  // The shown term laid out on the paint canvas, made again whenever the
+  // term or the canvas is another; null without a term and for a term too
+  // big to lay out.
+  const TTermLayout* ShownLayout();
+  // The layout the drawing holds now, without making one.
+  const std::optional<TTermLayout>& KeptShownLayout() const { return shownLayout_; }
 
   // Read-only views of the document, for the other windows and for tests.
   const TProof& Proof() const { return session_.Proof(); }
@@ -210,7 +219,6 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver {
   void UpdateSpacingCheck();
   void SelectEditorFirstLine();
   void ShowStepInEditor(const TStep& step, bool editable);
-  void EnsureCurrentLayout();
   void BuildReadBackNote();
   // The note for typing that reads as `written`.
   void UpdateReadBackNote(const std::string& typed, const std::string& written);
@@ -271,6 +279,8 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver {
   QMenu* PopMen = nullptr;
   QScrollBar* navigator_ = nullptr;
   std::unique_ptr<TQtCanvas> paintCanvas_;
+  // The drawing's layout of the shown term (ShownLayout).
+  std::optional<TTermLayout> shownLayout_;
 
   QAction* fileNew_ = nullptr;
   QAction* fileOpen_ = nullptr;

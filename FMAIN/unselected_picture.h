@@ -2,19 +2,19 @@
 
 #include <QImage>
 #include <cstdint>
-#include <string>
 #include <vector>
 
+#include "model/grid.h"
 #include "model/region.h"
 
 // The drawing without its highlight, kept while the term, the picture's
 // size, the screen and the changed cells shaded in it stay the same: a
-// drag then repaints only the columns whose highlight changes. The term is
-// named by its text, which together with the screen fixes its layout.
+// drag then repaints only the columns whose highlight changes. The term
+// together with the screen fixes its layout.
 class TUnselectedPicture {
  public:
   struct Key {
-    std::string term;
+    TGrid term;
     int width = 0;
     int height = 0;
     qreal pixelRatio = 1;

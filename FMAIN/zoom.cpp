@@ -74,7 +74,7 @@ void TSingleForm::BuildPanBars() {
 int TSingleForm::PixelsPerUnit() {
   const std::optional<TRect> rect = DrawingRect();
   if (!rect) return 0;
-  return rect->Width() / CurrentGrid()->Width(PaintCanvas());
+  return rect->Width() / ShownLayout()->Width(PaintCanvas());
 }
 
 std::optional<TRect> TSingleForm::ZoomedDrawingRect(int termWidth, int termHeight) {
@@ -98,12 +98,12 @@ std::optional<TRect> TSingleForm::ZoomedDrawingRect(int termWidth, int termHeigh
 // A zoomed drawing may be far larger than the view: only the columns in
 // view are drawn, straight onto the screen.
 void TSingleForm::PaintZoomed(QPainter& painter, const TRect& rect) {
-  TGrid& grid = *CurrentGrid();
-  const std::vector<TColumnSpan>& spans = grid.Spans(PaintCanvas(), rect);
-  const TColumnRange inView = ColumnsReaching(spans, grid.ColumnCount(), 0, PaintBox->width());
+  const TTermLayout& layout = *ShownLayout();
+  const std::vector<TColumnSpan>& spans = layout.Spans(PaintCanvas(), rect);
+  const TColumnRange inView = ColumnsReaching(spans, layout.Term().ColumnCount(), 0, PaintBox->width());
   if (inView.end <= inView.first) return;
   const TPainterTarget target(*paintCanvas_, painter);
-  DrawShadedColumns(PaintCanvas(), grid, rect, Shading(), inView.first, inView.end);
+  DrawShadedColumns(PaintCanvas(), layout, rect, Shading(), inView.first, inView.end);
 }
 
 // A selection moved by the keys, or about to get the rule menu, is
@@ -112,7 +112,8 @@ void TSingleForm::ScrollSelectionIntoView() {
   if (zoom_.IsFitted() || !session_.Selection()) return;
   const std::optional<TRect> rect = DrawingRect();
   if (!rect) return;
-  const std::optional<TRect> bounds = SelectionBounds(PaintCanvas(), *CurrentGrid(), *rect, *session_.Selection());
+  const TTermLayout& layout = *ShownLayout();
+  const std::optional<TRect> bounds = SelectionBounds(PaintCanvas(), layout, *rect, *session_.Selection());
   if (!bounds) return;
   const int margin = PanMargin(*panX_);
   const auto reveal = [margin](QScrollBar& bar, int low, int high, int view) {
@@ -123,8 +124,9 @@ void TSingleForm::ScrollSelectionIntoView() {
   // A selection wider than the view shows its moving end.
   int left = bounds->left, right = bounds->right;
   if (right - left > PaintBox->width() - 2 * margin) {
-    const std::vector<TColumnSpan>& spans = CurrentGrid()->Spans(PaintCanvas(), *rect);
-    const std::size_t moving = static_cast<std::size_t>(std::clamp(session_.SelectionPoints().horizontal.column, 0, CurrentGrid()->ColumnCount() - 1));
+    const std::vector<TColumnSpan>& spans = layout.Spans(PaintCanvas(), *rect);
+    const std::size_t moving = static_cast<std::size_t>(
+        std::clamp(session_.SelectionPoints().horizontal.column, 0, layout.Term().ColumnCount() - 1));
     left = spans[moving].x;
     right = spans[moving].x + spans[moving].width;
   }
@@ -154,9 +156,9 @@ void TSingleForm::ZoomAround(bool larger, QPoint at) {
 }
 
 void TSingleForm::ViewFitWidthClick() {
-  TGrid* grid = CurrentGrid();
-  if (!grid || TooBigToDraw(*grid, PaintCanvas())) return;
-  zoom_.FitWidth(PaintBox->width() * 8 / 10, grid->Width(PaintCanvas()));
+  const TTermLayout* layout = ShownLayout();
+  if (!layout || TooBigToDraw(*layout, PaintCanvas())) return;
+  zoom_.FitWidth(PaintBox->width() * 8 / 10, layout->Width(PaintCanvas()));
   panX_->setValue(0);
   panY_->setValue(0);
   InvalidateDrawingErased();

@@ -36,7 +36,7 @@ void TWindowPrinting::Run(const Job& job) {
                          TButtons::kOk, TMessageIcon::kWarning});
 }
 
-void TWindowPrinting::PrintProof(TProof& proof, const QString& fileName) {
+void TWindowPrinting::PrintProof(const TProof& proof, const QString& fileName) {
   TPrintDialogSetup setup;
   setup.offerPages = true;
   setup.minPage = 1;

@@ -17,7 +17,7 @@ class TWindowPrinting {
   TWindowPrinting(QWidget* window, TDialogs& dialogs, TPrintDialogs& printDialogs);
 
   // The editor's proof, titled after its file name (empty: unnamed).
-  void PrintProof(TProof& proof, const QString& fileName);
+  void PrintProof(const TProof& proof, const QString& fileName);
   // The collection's entries in order; "-" entries are breaks.
   void PrintCollection(const QStringList& entries);
   void PrintSetup();

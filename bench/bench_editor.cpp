@@ -58,11 +58,11 @@ struct Editor {
   // A pixel of the drawing over the column, halfway down.
   QPoint PointOfColumn(int column) {
     const std::optional<TRect> rect = editor.DrawingRect();
-    const TGrid& grid = *editor.Proof().Step(editor.CurrentIndex())->grid;
+    const TTermLayout& layout = *editor.ShownLayout();
     for (int y = rect->top; y < rect->bottom; ++y)
       for (int x = rect->left; x < rect->right; ++x) {
         TCellPoint point;
-        if (grid.HitTest(editor.PaintCanvas(), x, y, *rect, point) && point.column == column && point.cell == 0)
+        if (layout.HitTest(editor.PaintCanvas(), x, y, *rect, point) && point.column == column && point.cell == 0)
           return {x, y};
       }
     return {};

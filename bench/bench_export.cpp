@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <filesystem>
 
+#include "drawing/term_layout.h"
 #include "model/grid.h"
 #include "drawing/paper_canvas.h"
 #include "drawing/paper_picture.h"
@@ -92,8 +93,8 @@ void BM_ScreenLayout(benchmark::State& state) {
   grid.Parse(WideTerm());
   TQtCanvas canvas;
   for (auto _ : state) {
-    grid.Layout(canvas);
-    benchmark::DoNotOptimize(grid.LayoutRow(100));
+    const TTermLayout layout(grid, canvas);
+    benchmark::DoNotOptimize(layout.Row(100));
   }
 }
 BENCHMARK(BM_ScreenLayout)->Unit(benchmark::kMillisecond);
@@ -104,8 +105,8 @@ void BM_PaperLayout(benchmark::State& state) {
   TQtCanvas metrics;
   TPaperCanvas canvas(metrics);
   for (auto _ : state) {
-    grid.Layout(canvas);
-    benchmark::DoNotOptimize(grid.LayoutRow(100));
+    const TTermLayout layout(grid, canvas);
+    benchmark::DoNotOptimize(layout.Row(100));
   }
 }
 BENCHMARK(BM_PaperLayout)->Unit(benchmark::kMillisecond);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/term_layout.h"
 #include "model/grid.h"
 #include "platform/qt_canvas.h"
 #include "bench/qt_bench_main.h"
@@ -34,8 +35,8 @@ void BM_Layout(benchmark::State& state) {
   grid.Parse(WideTerm());
   TQtCanvas canvas;
   for (auto _ : state) {
-    grid.Layout(canvas);
-    benchmark::DoNotOptimize(grid.LayoutRow(100));
+    const TTermLayout layout(grid, canvas);
+    benchmark::DoNotOptimize(layout.Row(100));
   }
 }
 BENCHMARK(BM_Layout)->Unit(benchmark::kMillisecond);
@@ -47,8 +48,8 @@ void BM_Draw(benchmark::State& state) {
   QPainter painter(&image);
   TQtCanvas canvas;
   canvas.SetPainter(&painter);
-  grid.EnsureLayout(canvas);
-  for (auto _ : state) grid.Draw(canvas, kRect, nullptr, false);
+  const TTermLayout layout(grid, canvas);
+  for (auto _ : state) layout.Draw(canvas, kRect, nullptr, false);
   canvas.SetPainter(nullptr);
 }
 BENCHMARK(BM_Draw)->Unit(benchmark::kMillisecond);
@@ -109,8 +110,7 @@ void BM_DrawFloor(benchmark::State& state) {
   TGrid grid;
   grid.Parse(WideTerm());
   TPrimitiveRecorder recorder;
-  grid.EnsureLayout(recorder);
-  grid.Draw(recorder, kRect, nullptr, false);
+  TTermLayout(grid, recorder).Draw(recorder, kRect, nullptr, false);
   QImage image = Screen();
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
@@ -140,11 +140,11 @@ void BM_HitTest(benchmark::State& state) {
   TGrid grid;
   grid.Parse(WideTerm(static_cast<int>(state.range(0))));
   TQtCanvas canvas;
-  grid.EnsureLayout(canvas);
+  const TTermLayout layout(grid, canvas);
   std::int64_t i = 0, hits = 0;
   for (auto _ : state) {
     TCellPoint point;
-    hits += grid.HitTest(canvas, static_cast<std::int32_t>((i * 997) % kWidth),
+    hits += layout.HitTest(canvas, static_cast<std::int32_t>((i * 997) % kWidth),
                          static_cast<std::int32_t>((i * 619) % kHeight), kRect, point);
     ++i;
   }

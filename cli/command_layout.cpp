@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "cli/commands.h"
+#include "drawing/term_layout.h"
 #include "model/grid.h"
 #include "cli/offscreen_app.h"
 #include "platform/qt_canvas.h"
@@ -12,9 +13,9 @@ int RunLayout(const CommandContext& context) {
   TQtCanvas screen;
   TGrid grid;
   grid.Parse(context.args[0]);
-  grid.EnsureLayout(screen);
-  for (std::int32_t k = 0; k < grid.LayoutRowCount(); ++k) {
-    const TVec& slice = *grid.LayoutRow(k);
+  const TTermLayout layout(grid, screen);
+  for (std::int32_t k = 0; k < layout.RowCount(); ++k) {
+    const TVec& slice = *layout.Row(k);
     for (std::int32_t i = 0; i < slice.Count(); ++i)
       std::cout << (i ? " " : "") << FractionNumerator(slice.Get(i)) << "/" << FractionDenominator(slice.Get(i));
     std::cout << "\n";

@@ -16,6 +16,7 @@
 #include "model/proof.h"
 #include "platform/qt_canvas.h"
 #include "drawing/spacing_labels.h"
+#include "drawing/term_layout.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ bool RegionInside(const TRegion& region, const TGrid& grid) {
 }
 
 // The paper style, cropped to its ink: scale pixels (at 96 dpi) per unit.
-int RenderPaper(TGrid& grid, const TSelection* selection, const TRenderArguments& args, TPictureFormat format) {
+int RenderPaper(const TGrid& grid, const TSelection* selection, const TRenderArguments& args, TPictureFormat format) {
   const std::string& out = args.out;
   TQtCanvas metrics;
   TPaperCanvas canvas(metrics);
@@ -153,10 +154,10 @@ int RunRender(const CommandContext& context) {
   // The picture is measured on the screen canvas: scale pixels per unit,
   // half a unit of margin all round.
   TQtCanvas screen;
-  grid.EnsureLayout(screen);
-  const std::int32_t gw = grid.Width(screen), gh = grid.Height();
+  const TTermLayout measured(grid, screen);
+  const std::int32_t gw = measured.Width(screen), gh = measured.Height();
   // The labels of the last slice start at the drawing's right edge.
-  const std::int32_t labels = args.spacing ? WidestSpacingLabel(screen, grid.LayoutRow(grid.ColumnCount())) : 0;
+  const std::int32_t labels = args.spacing ? WidestSpacingLabel(screen, measured.Row(grid.ColumnCount())) : 0;
   const auto marginAt = [](std::int32_t scale) { return std::max(1, scale / 2); };
   const std::int32_t scale = PictureScale(args.scale, [&](std::int32_t s) {
     const std::int64_t margins = 2 * std::int64_t{marginAt(s)};
@@ -166,7 +167,7 @@ int RunRender(const CommandContext& context) {
   const std::int32_t margin = marginAt(scale);
 
   TPictureRequest request;
-  request.grid = &grid;
+  request.term = &grid;
   request.selection = selection.get();
   request.spacing = args.spacing;
   request.rect = {margin, margin, margin + gw * scale, margin + gh * scale};

@@ -8,7 +8,7 @@
 #include "cli/dropped_note.h"
 #include "files/file_extension.h"
 #include "files/file_replace.h"
-#include "model/grid.h"
+#include "drawing/term_layout.h"
 #include "platform/picture_painting.h"
 #include "platform/qt_canvas.h"
 #include "platform/tikz_canvas.h"
@@ -22,8 +22,8 @@ constexpr int kDotsPerMeter = 3780;
 // are placed by the exact ratio.
 TPictureDrawing GridDrawing(const TPictureRequest& request) {
   return [&request](TCanvas& canvas) {
-    request.grid->EnsureLayout(canvas);
-    request.grid->Draw(canvas, request.rect, request.selection, request.spacing, TWireMapping::kExact);
+    const TTermLayout layout(*request.term, canvas);
+    layout.Draw(canvas, request.rect, request.selection, request.spacing, TWireMapping::kExact);
   };
 }
 

@@ -9,11 +9,11 @@ class TGrid;
 class TSelection;
 
 // One term drawn into a picture file of size width x height (pixels at 96
-// dpi), the grid in rect. Each target gets a canvas of its own, so the grid
-// is laid out for it. The format follows the file's extension: .png, .svg,
-// .pdf or .tex (a TikZ picture).
+// dpi), the term in rect. Each target gets a canvas of its own, and the
+// term is laid out on it. The format follows the file's extension: .png,
+// .svg, .pdf or .tex (a TikZ picture).
 struct TPictureRequest {
-  TGrid* grid = nullptr;
+  const TGrid* term = nullptr;
   const TSelection* selection = nullptr;
   bool spacing = false;
   std::int32_t width = 0;

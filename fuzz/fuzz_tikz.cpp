@@ -10,6 +10,7 @@
 
 #include "drawing/drawn_size.h"
 #include "fuzz/fuzz_input.h"
+#include "drawing/term_layout.h"
 #include "model/grid.h"
 #include "cli/offscreen_app.h"
 #include "fuzz/qt_fonts_leak.h"
@@ -43,8 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TGrid grid;
   grid.Parse(text);
   TQtCanvas screen;
-  grid.EnsureLayout(screen);
-  const std::int32_t gw = grid.Width(screen), gh = grid.Height();
+  const TTermLayout measured(grid, screen);
+  const std::int32_t gw = measured.Width(screen), gh = measured.Height();
   if (gw <= 0 || gh <= 0) return 0;
   const std::int32_t s = std::min({scale, kLargestDrawnSide / gw, kLargestDrawnSide / gh});
   if (s == 0) return 0;
@@ -52,8 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::unique_ptr<TSelection> selection = grid.SelectionOf(region);
 
   TTikzCanvas tikz(gw * s + 2 * margin, gh * s + 2 * margin);
-  grid.EnsureLayout(tikz);
-  grid.Draw(tikz, {margin, margin, margin + gw * s, margin + gh * s}, selection.get(), spacing);
+  TTermLayout(grid, tikz).Draw(tikz, {margin, margin, margin + gw * s, margin + gh * s}, selection.get(), spacing);
   const std::string picture = tikz.Picture();
   if (!TexGroupsBalance(picture) || !PlainLines(picture)) __builtin_trap();
   return 0;

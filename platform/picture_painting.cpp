@@ -9,6 +9,7 @@
 
 #include "drawing/cell_shading.h"
 #include "print/dropped_characters.h"
+#include "drawing/term_layout.h"
 #include "model/grid.h"
 #include "platform/painter_target.h"
 #include "platform/qt_canvas.h"
@@ -94,17 +95,18 @@ bool PaintSvg(const TSvgPicture& picture, TQtCanvas& canvas, const TPictureDrawi
 }
 
 namespace {
-// The grid laid out on the canvas, drawn at a whole number of pixels per unit.
-QImage DrawnTerm(const TGrid& grid, TQtCanvas& canvas, int pixelsPerUnit, int margin, const TRegion& shown,
+// The layout, made on the canvas, drawn at a whole number of pixels per unit.
+QImage DrawnTerm(const TTermLayout& layout, TQtCanvas& canvas, int pixelsPerUnit, int margin, const TRegion& shown,
                  const TSelection* changed) {
-  const int w = grid.Width(canvas) * pixelsPerUnit;
-  const int h = grid.Height() * pixelsPerUnit;
+  const int w = layout.Width(canvas) * pixelsPerUnit;
+  const int h = layout.Height() * pixelsPerUnit;
   QImage picture(w + 2 * margin, h + 2 * margin, QImage::Format_RGB32);
   picture.fill(Qt::white);
-  const std::unique_ptr<TSelection> selection = shown.IsNone() ? nullptr : grid.SelectionOf(shown);
+  const std::unique_ptr<TSelection> selection = shown.IsNone() ? nullptr : layout.Term().SelectionOf(shown);
   const TRect rect{margin, margin, margin + w, margin + h};
-  PaintPicture(picture, canvas,
-               [&](TCanvas& target) { DrawShaded(target, grid, rect, {selection.get(), changed}, false, TWireMapping::kExact); });
+  PaintPicture(picture, canvas, [&](TCanvas& target) {
+    DrawShaded(target, layout, rect, {selection.get(), changed}, false, TWireMapping::kExact);
+  });
   return picture;
 }
 }  // namespace
@@ -115,17 +117,14 @@ QImage TermPicture(std::string_view term, int pixelsPerUnit, int margin, const T
   grid.Parse(term);
   // Laid out on a 96-dpi image, as the picture is one.
   TQtCanvas canvas;
-  grid.EnsureLayout(canvas);
-  return DrawnTerm(grid, canvas, pixelsPerUnit, margin, shown, changed);
+  const TTermLayout layout(grid, canvas);
+  return DrawnTerm(layout, canvas, pixelsPerUnit, margin, shown, changed);
 }
 
 QImage TermPictureWithin(const TGrid& term, QSize box, int maxPixelsPerUnit) {
-  // A copy, so that the term's own layout for its window stays.
-  TGrid grid;
-  grid.CopyFrom(term);
   TQtCanvas canvas;
-  grid.EnsureLayout(canvas);
-  const int units = std::max(1, grid.Width(canvas)), rows = std::max(1, grid.Height());
+  const TTermLayout layout(term, canvas);
+  const int units = std::max(1, layout.Width(canvas)), rows = std::max(1, layout.Height());
   const int fit = std::min(box.width() / units, box.height() / rows);
-  return DrawnTerm(grid, canvas, std::clamp(fit, 1, maxPixelsPerUnit), 0, {}, nullptr);
+  return DrawnTerm(layout, canvas, std::clamp(fit, 1, maxPixelsPerUnit), 0, {}, nullptr);
 }

@@ -20,8 +20,8 @@ class TQtCanvas;
 using TPictureDrawing = std::function<void(TCanvas& canvas)>;
 
 // Paints the drawing on the device through the canvas, which then goes
-// back to the painter it had. A canvas that has laid a grid out keeps
-// that layout, so the picture matches what was laid out on it. False when
+// back to the painter it had. A layout made on that canvas keeps its
+// column spans, so the picture matches what was laid out on it. False when
 // the device cannot be painted on or the painting does not finish.
 bool PaintPicture(QPaintDevice& device, TQtCanvas& canvas, const TPictureDrawing& draw);
 

@@ -144,7 +144,7 @@ TExportFormat ExportFormatOf(const std::string& path) {
   return TExportFormat::kUnknown;
 }
 
-bool ExportBytes(TProof& proof, const TExportRequest& request, TExportFormat format, std::string& bytes) {
+bool ExportBytes(const TProof& proof, const TExportRequest& request, TExportFormat format, std::string& bytes) {
   TQtCanvas metrics;
   TPaperCanvas canvas(metrics);
   const TProofChain chain(canvas, proof, request.options);
@@ -169,7 +169,7 @@ std::optional<std::string> NothingToExport(const TProof& proof, const TExportOpt
   return std::nullopt;
 }
 
-TWriteResult ExportProof(TProof& proof, const TExportRequest& request, TExportFormat format, const std::string& path) {
+TWriteResult ExportProof(const TProof& proof, const TExportRequest& request, TExportFormat format, const std::string& path) {
   if (const auto nothing = NothingToExport(proof, request.options)) return {0, *nothing};
   std::string bytes;
   if (!ExportBytes(proof, request, format, bytes)) return {EIO, "the proof could not be drawn"};

@@ -27,6 +27,6 @@ std::optional<std::string> NothingToExport(const TProof& proof, const TExportOpt
 // fragment) of TikZ pictures, or the same lines drawn through Qt on A4
 // pages (PDF) or in one picture (SVG). Written through ReplaceFile; where
 // there is nothing to export, nothing is written and the result says why.
-TWriteResult ExportProof(TProof& proof, const TExportRequest& request, TExportFormat format, const std::string& path);
+TWriteResult ExportProof(const TProof& proof, const TExportRequest& request, TExportFormat format, const std::string& path);
 // The bytes ExportProof writes; false when they could not be made.
-bool ExportBytes(TProof& proof, const TExportRequest& request, TExportFormat format, std::string& bytes);
+bool ExportBytes(const TProof& proof, const TExportRequest& request, TExportFormat format, std::string& bytes);

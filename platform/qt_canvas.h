@@ -23,12 +23,11 @@ class QPaintDevice;
 // QPrinter or QPdfWriter, a QSvgGenerator.
 //
 // One object per paint target, kept across paint events: re-target it to
-// each event's painter with SetPainter so that a grid's cached layout (kept
-// per canvas object) stays valid. Between paints it still measures, on its
-// metrics device (or a 96-dpi image when it has none), so hit-testing works
-// without a painter. A grid laid out on this canvas must be laid out again
-// (its layoutCanvas cleared) if the canvas moves to a device of another
-// resolution.
+// each event's painter with SetPainter so that a term's layout made on it
+// (which names the canvas object) stays valid. Between paints it still
+// measures, on its metrics device (or a 96-dpi image when it has none), so
+// hit-testing works without a painter. A layout made on this canvas must
+// be made again if the canvas moves to a device of another resolution.
 //
 // Fonts: sizes are points of the device (rounded to whole pixels as the
 // device's resolution gives them); negative heights are character heights
@@ -37,7 +36,7 @@ class QPaintDevice;
 class TQtCanvas final : public TCanvas {
  public:
   explicit TQtCanvas(const QPaintDevice* metricsDevice = nullptr);
-  // A grid's layout cache names its canvas by address: no copies.
+  // A term's layout names its canvas by address: no copies.
   TQtCanvas(const TQtCanvas&) = delete;
   TQtCanvas& operator=(const TQtCanvas&) = delete;
 

@@ -35,8 +35,8 @@ struct TRect {
 };
 
 // Everything the model draws and measures goes through this surface, in
-// pixels of the target device. One object per paint target: a grid caches
-// its layout for the canvas object it was laid out on.
+// pixels of the target device. One object per paint target: a term's layout
+// belongs to the canvas object it was laid out on.
 //
 // Text is UTF-8. A font is a name with either a size in points of the
 // device or a height in pixels: a negative height asks for that character

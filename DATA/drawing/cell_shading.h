@@ -6,7 +6,7 @@
 #include "drawing/pixel_mapping.h"
 #include "model/region.h"
 
-class TGrid;
+class TTermLayout;
 
 // The cells a picture of a term shades: the selection, and beneath it the
 // cells that its step changed (either may be none).
@@ -20,11 +20,11 @@ struct TCellShading {
 // that prints as a light grey. The glyphs on it stay black.
 inline constexpr TColor kChangedBackground{255, 230, 153};
 
-// TGrid::Draw with the changed cells shaded as well.
-void DrawShaded(TCanvas& canvas, const TGrid& grid, const TRect& rect, const TCellShading& shading, bool showSpacing,
+// TTermLayout::Draw with the changed cells shaded as well.
+void DrawShaded(TCanvas& canvas, const TTermLayout& layout, const TRect& rect, const TCellShading& shading, bool showSpacing,
                 TWireMapping mapping = TWireMapping::kWholeUnitsPerPixel);
 
 // Only the columns first to end - 1, without the gap lists: what changes
 // in a picture when only their highlight or shading does.
-void DrawShadedColumns(TCanvas& canvas, const TGrid& grid, const TRect& rect, const TCellShading& shading,
+void DrawShadedColumns(TCanvas& canvas, const TTermLayout& layout, const TRect& rect, const TCellShading& shading,
                        std::int32_t first, std::int32_t end);

@@ -5,6 +5,7 @@
 
 class TCanvas;
 class TGrid;
+class TTermLayout;
 
 // How large a term the windows lay out and draw. A term wider or taller
 // than kLargestDrawnSide layout units gets less than a pixel per unit in
@@ -18,6 +19,6 @@ inline constexpr char kTooBigToDrawText[] = "the term is too big to draw";
 // Known without a layout: more columns than fit (a column is a unit wide
 // at least) or more cells than are laid out.
 bool TooBigToLayOut(const TGrid& grid);
-// A term not too big to lay out is laid out on the canvas, and is too big
-// to draw when it comes out too wide or too tall.
-bool TooBigToDraw(TGrid& grid, TCanvas& canvas);
+// A term not too big to lay out is too big to draw when its layout on the
+// canvas comes out too wide or too tall.
+bool TooBigToDraw(const TTermLayout& layout, TCanvas& canvas);

@@ -1,5 +1,6 @@
+#include "drawing/term_layout.h"
+
 #include "drawing/canvas.h"
-#include "model/grid.h"
 #include "drawing/layout.h"
 #include "drawing/layout_fills.h"
 
@@ -123,17 +124,19 @@ void BackwardPassColumn(TColumnView column, std::int32_t c, TVec& S, TFillLists&
 
 }  // namespace
 
-void TGrid::Layout(TCanvas& canvas) {
-  ClearLayout();
-  if (ColumnCount() == 0) return;
-  TFillLists fills(ColumnCount());
+TTermLayout::TTermLayout(const TGrid& term, TCanvas& canvas)
+    : term_(term), laidOutOn_(&canvas), spanCache_(&canvas) {
+  const std::int32_t columns = term_.ColumnCount();
+  if (columns == 0) return;
+  TFillLists fills(columns);
+  rows_.reserve(static_cast<std::size_t>(columns) + 1);
 
-  const TColumnView first = Column(0);
-  AppendLayoutRow() = CollapseSide(first, SideList(canvas, first, TSide::kLeft), TSide::kLeft);
+  const TColumnView first = term_.Column(0);
+  rows_.push_back(CollapseSide(first, SideList(canvas, first, TSide::kLeft), TSide::kLeft));
   TVec prev = CollapseSide(first, SideList(canvas, first, TSide::kRight), TSide::kRight);
 
-  for (std::int32_t k = 1; k < ColumnCount(); ++k) {
-    const TColumnView column = Column(k);
+  for (std::int32_t k = 1; k < columns; ++k) {
+    const TColumnView column = term_.Column(k);
     TVec P = ExpandSlice(column, prev);
     TVec L = SideList(canvas, column, TSide::kLeft);
     TVec R = SideList(canvas, column, TSide::kRight);
@@ -149,24 +152,20 @@ void TGrid::Layout(TCanvas& canvas) {
     TVec slice = CollapseSide(column, L, TSide::kLeft);
     const TVec spread = CollapseSide(column, P, TSide::kLeft);
     for (std::int32_t i = slice.Count(); i < spread.Count(); ++i) slice.Push(spread.Get(i));
-    AppendLayoutRow() = std::move(slice);
+    rows_.push_back(std::move(slice));
     prev = CollapseSide(column, R, TSide::kRight);
   }
-  AppendLayoutRow() = std::move(prev);
+  rows_.push_back(std::move(prev));
 
-  for (std::int32_t c = ColumnCount() - 2; c >= 0; --c) BackwardPassColumn(Column(c), c, *LayoutRow(c + 1), fills);
+  for (std::int32_t c = columns - 2; c >= 0; --c)
+    BackwardPassColumn(term_.Column(c), c, rows_[static_cast<std::size_t>(c) + 1], fills);
 
   // Whatever slice 0 still owes is added to it.
   std::int32_t wires = 0;
   for (std::int32_t i = 0; i < first.Count(); ++i) wires += LeftArity(first.Get(i));
-  TVec& slice0 = *LayoutRow(0);
+  TVec& slice0 = rows_[0];
   for (std::int32_t i = 0; i <= wires; ++i) {
     const TFraction owed = Unsatisfied(fills, 0, i);
     if (GreaterThan(owed, 0)) GrowGap(slice0, i, owed);
   }
-  layoutCanvas = &canvas;
-}
-
-void TGrid::EnsureLayout(TCanvas& canvas) {
-  if (layoutCanvas != &canvas) Layout(canvas);
 }

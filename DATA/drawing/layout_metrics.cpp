@@ -1,10 +1,10 @@
 #include <algorithm>
 
 #include "drawing/canvas.h"
-#include "model/grid.h"
 #include "drawing/glyphs_paper.h"
 #include "drawing/layout.h"
 #include "drawing/paper_style.h"
+#include "drawing/term_layout.h"
 #include "model/text_table.h"
 
 std::int32_t CellWidth(TCanvas& canvas, CellWord cell, std::int32_t unit) {
@@ -29,13 +29,13 @@ std::int32_t ColumnWidth(TCanvas& canvas, TColumnView column, std::int32_t unit)
   return width;
 }
 
-std::int32_t TGrid::Width(TCanvas& canvas) const {
-  const std::int64_t total = spanCache_.TotalWidth(canvas, *this);
+std::int32_t TTermLayout::Width(TCanvas& canvas) const {
+  const std::int64_t total = spanCache_.TotalWidth(canvas, term_);
   return static_cast<std::int32_t>(std::min<std::int64_t>(total / kLayoutScale, INT32_MAX));
 }
 
-std::int32_t TGrid::Height() const {
-  const TVec* slice = LayoutRow(0);
+std::int32_t TTermLayout::Height() const {
+  const TVec* slice = Row(0);
   if (!slice || slice->Count() == 0) return 0;
   std::int64_t total = 0;
   for (std::int32_t i = 0; i < slice->Count(); ++i) total += FractionScaled(slice->Get(i), kLayoutScale);

@@ -14,7 +14,7 @@
 class TPaperCanvas final : public TCanvas {
  public:
   TPaperCanvas(TCanvas& metrics, TPaperStyle style = {});
-  // A grid's layout cache names its canvas by address: no copies.
+  // A term's layout names its canvas by address: no copies.
   TPaperCanvas(const TPaperCanvas&) = delete;
   TPaperCanvas& operator=(const TPaperCanvas&) = delete;
 

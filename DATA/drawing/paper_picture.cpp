@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "model/fraction.h"
-#include "model/grid.h"
 #include "drawing/layout.h"
-#include "drawing/layout_compaction.h"
 #include "drawing/paper_canvas.h"
 #include "drawing/pixel_mapping.h"
+#include "model/fraction.h"
 
 namespace {
 
@@ -16,10 +14,11 @@ namespace {
 constexpr double kWorthCompacting = 0.75;
 
 // The layout's exact size: one pixel of the paper canvas per 1/kLayoutScale unit.
-TRect LayoutRect(TCanvas& canvas, const TGrid& grid) {
+TRect LayoutRect(TCanvas& canvas, const TTermLayout& layout) {
+  const TGrid& term = layout.Term();
   std::int64_t width = 0, height = 0;
-  for (std::int32_t j = 0; j < grid.ColumnCount(); ++j) width += ColumnWidth(canvas, grid.Column(j), kLayoutScale);
-  if (const TVec* slice = grid.LayoutRow(0))
+  for (std::int32_t j = 0; j < term.ColumnCount(); ++j) width += ColumnWidth(canvas, term.Column(j), kLayoutScale);
+  if (const TVec* slice = layout.Row(0))
     for (std::int32_t i = 0; i < slice->Count(); ++i) height += FractionScaled(slice->Get(i), kLayoutScale);
   const std::int64_t limit = INT32_MAX / 2;
   return {0, 0, static_cast<std::int32_t>(std::min(width, limit)), static_cast<std::int32_t>(std::min(height, limit))};
@@ -27,14 +26,16 @@ TRect LayoutRect(TCanvas& canvas, const TGrid& grid) {
 
 // The shade under every selected cell, drawn before any glyph so that no
 // shade covers a wire of the column before it.
-void Shade(TCanvas& canvas, const TGrid& grid, const TSelection& selection, const TRect& rect, TColor colour) {
+void Shade(TCanvas& canvas, const TTermLayout& layout, const TSelection& selection, const TRect& rect,
+           TColor colour) {
+  const TGrid& grid = layout.Term();
   const std::vector<TColumnSpan> spans = ColumnSpans(canvas, grid, rect);
   canvas.SetPenColor(colour);
   canvas.SetBrushColor(colour);
   for (std::int32_t j = std::max(0, selection.firstColumn);
        j < std::min(grid.ColumnCount(), selection.firstColumn + selection.Count()); ++j) {
-    const std::vector<std::int32_t> yl = WireYs(grid.LayoutRow(j), rect.top, rect.Height(), TWireMapping::kExact);
-    const std::vector<std::int32_t> yr = WireYs(grid.LayoutRow(j + 1), rect.top, rect.Height(), TWireMapping::kExact);
+    const std::vector<std::int32_t> yl = WireYs(layout.Row(j), rect.top, rect.Height(), TWireMapping::kExact);
+    const std::vector<std::int32_t> yr = WireYs(layout.Row(j + 1), rect.top, rect.Height(), TWireMapping::kExact);
     const TColumnView column = grid.Column(j);
     const CellSpan span = selection.SpanOf(j);
     std::int32_t iL = 0, iR = 0;
@@ -52,19 +53,22 @@ void Shade(TCanvas& canvas, const TGrid& grid, const TSelection& selection, cons
   }
 }
 
+TTermLayout PictureLayout(TCanvas& canvas, const TGrid& term, bool compact) {
+  TTermLayout loose(term, canvas);
+  if (!compact) return loose;
+  TTermLayout compacted = loose;
+  compacted.Compact(canvas);
+  // Compacting slants cells; a picture it barely shortens keeps its
+  // straight lines.
+  if (LayoutRect(canvas, compacted).Height() > LayoutRect(canvas, loose).Height() * kWorthCompacting) return loose;
+  return compacted;
+}
+
 }  // namespace
 
-TPaperPicture::TPaperPicture(TPaperCanvas& canvas, TGrid& grid, const TSelection* shaded, bool compact)
-    : canvas_(canvas), grid_(grid), shaded_(shaded) {
-  grid.Layout(canvas);
-  if (compact) {
-    const TRect loose = LayoutRect(canvas, grid);
-    CompactLayout(canvas, grid);
-    // Compacting slants cells; a picture it barely shortens keeps its
-    // straight lines.
-    if (LayoutRect(canvas, grid).Height() > loose.Height() * kWorthCompacting) grid.Layout(canvas);
-  }
-  rect_ = LayoutRect(canvas, grid);
+TPaperPicture::TPaperPicture(TPaperCanvas& canvas, const TGrid& term, const TSelection* shaded, bool compact)
+    : canvas_(canvas), layout_(PictureLayout(canvas, term, compact)), shaded_(shaded) {
+  rect_ = LayoutRect(canvas, layout_);
   canvas_.SetTarget(nullptr);
   canvas_.TakeInk();
   Paint();
@@ -76,8 +80,8 @@ TPaperPicture::TPaperPicture(TPaperCanvas& canvas, TGrid& grid, const TSelection
 
 void TPaperPicture::Paint() const {
   if (rect_.Width() <= 0 || rect_.Height() <= 0) return;
-  if (shaded_) Shade(canvas_, grid_, *shaded_, rect_, canvas_.PaperStyle()->shade);
-  grid_.Draw(canvas_, rect_, nullptr, false, TWireMapping::kExact);
+  if (shaded_) Shade(canvas_, layout_, *shaded_, rect_, canvas_.PaperStyle()->shade);
+  layout_.Draw(canvas_, rect_, nullptr, false, TWireMapping::kExact);
 }
 
 void TPaperPicture::Draw(TCanvas& target, TPoint at) const {

@@ -5,8 +5,8 @@
 
 #include "drawing/canvas.h"
 #include "model/fraction.h"
-#include "model/grid.h"
 #include "drawing/layout.h"
+#include "model/grid.h"
 
 namespace {
 
@@ -65,12 +65,10 @@ void TSpanCache::Clear() {
 }
 
 void TSpanCache::Measure(TCanvas& canvas, const TGrid& grid) {
-  if (measuredOn_ == &canvas && grid.layoutCanvas == &canvas) return;
+  if (measuredOn_ == &canvas) return;
   Clear();
   widths_ = ColumnWidths(canvas, grid, total_);
-  // Kept only for the canvas the layout was made on; anything else is
-  // measured afresh on every call, as it always was.
-  if (grid.layoutCanvas == &canvas) measuredOn_ = &canvas;
+  if (&canvas == keptFor_) measuredOn_ = &canvas;
 }
 
 std::int64_t TSpanCache::TotalWidth(TCanvas& canvas, const TGrid& grid) {
@@ -79,7 +77,7 @@ std::int64_t TSpanCache::TotalWidth(TCanvas& canvas, const TGrid& grid) {
 }
 
 const std::vector<TColumnSpan>& TSpanCache::Spans(TCanvas& canvas, const TGrid& grid, const TRect& rect) {
-  const bool measured = measuredOn_ == &canvas && grid.layoutCanvas == &canvas;
+  const bool measured = measuredOn_ == &canvas;
   Measure(canvas, grid);
   if (measured && haveSpans_ && rect == rect_) return spans_;
   SpansOf(widths_, total_, rect, spans_);

@@ -22,13 +22,13 @@ struct TColumnSpan {
 // proportion to their widths, then the position just right of the last.
 std::vector<TColumnSpan> ColumnSpans(TCanvas& canvas, const TGrid& grid, const TRect& rect);
 
-// The same spans, kept with a grid's layout: measuring every label again
-// on each hit and frame is what made dragging slow on wide terms. The
-// owner clears it whenever its layout is made again or dropped.
+// The same spans, kept with a term's layout: measuring every label again
+// on each hit and frame is what made dragging slow on wide terms. Only the
+// canvas the layout was made on is kept for; any other is measured afresh
+// on every call. The grid passed is always the layout's own term.
 class TSpanCache {
  public:
-  void Clear();
-  // Valid only while the grid's layout is the one made on this canvas.
+  explicit TSpanCache(const TCanvas* keptFor) : keptFor_(keptFor) {}
   const std::vector<TColumnSpan>& Spans(TCanvas& canvas, const TGrid& grid, const TRect& rect);
   // The grid's width in layout units (kLayoutScale per unit).
   std::int64_t TotalWidth(TCanvas& canvas, const TGrid& grid);
@@ -39,8 +39,10 @@ class TSpanCache {
   std::int32_t ColumnAt(std::int32_t x) const;
 
  private:
+  void Clear();
   void Measure(TCanvas& canvas, const TGrid& grid);
 
+  const TCanvas* keptFor_;
   const TCanvas* measuredOn_ = nullptr;
   std::vector<std::int64_t> widths_;  // ColumnCount() + 1, as ColumnSpans shares them
   std::int64_t total_ = 0;

@@ -2,18 +2,20 @@
 
 #include <algorithm>
 
-#include "model/grid.h"
 #include "drawing/pixel_mapping.h"
+#include "drawing/term_layout.h"
 
-std::optional<TRect> SelectionBounds(TCanvas& canvas, const TGrid& grid, const TRect& rect, const TSelection& selection) {
+std::optional<TRect> SelectionBounds(TCanvas& canvas, const TTermLayout& layout, const TRect& rect,
+                                     const TSelection& selection) {
   if (rect.Width() <= 0 || rect.Height() <= 0) return std::nullopt;
+  const TGrid& grid = layout.Term();
   const std::vector<TColumnSpan> spans = ColumnSpans(canvas, grid, rect);
   std::optional<TRect> bounds;
   for (std::int32_t j = std::max(0, selection.firstColumn); j <= selection.LastColumn() && j < grid.ColumnCount(); ++j) {
     const CellSpan span = selection.SpanOf(j);
     const TColumnView column = grid.Column(j);
-    const std::vector<std::int32_t> yl = WireYs(grid.LayoutRow(j), rect.top, rect.Height());
-    const std::vector<std::int32_t> yr = WireYs(grid.LayoutRow(j + 1), rect.top, rect.Height());
+    const std::vector<std::int32_t> yl = WireYs(layout.Row(j), rect.top, rect.Height());
+    const std::vector<std::int32_t> yr = WireYs(layout.Row(j + 1), rect.top, rect.Height());
     const TColumnSpan& x = spans[static_cast<std::size_t>(j)];
     std::int32_t iL = 0, iR = 0;
     for (std::int32_t i = 0; i < column.Count() && i < SpanEnd(span); ++i) {

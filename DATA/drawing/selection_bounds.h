@@ -4,10 +4,10 @@
 
 #include "drawing/canvas.h"
 
-class TGrid;
 class TSelection;
+class TTermLayout;
 
-// The smallest rectangle holding every selected cell of a grid drawn into
-// rect, as Draw places them; none when no selected cell exists. The grid
-// must be laid out for the canvas.
-std::optional<TRect> SelectionBounds(TCanvas& canvas, const TGrid& grid, const TRect& rect, const TSelection& selection);
+// The smallest rectangle holding every selected cell of a laid out term
+// drawn into rect, as Draw places them; none when no selected cell exists.
+std::optional<TRect> SelectionBounds(TCanvas& canvas, const TTermLayout& layout, const TRect& rect,
+                                     const TSelection& selection);

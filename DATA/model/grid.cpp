@@ -8,39 +8,26 @@
 // only texts that no grid uses.
 TGrid::TGrid() : textUser_(*this) {}
 
-TGrid::TGrid(const TGrid& other)
-    : layoutCanvas(other.layoutCanvas),
-      cells_(other.cells_),
-      columnEnds_(other.columnEnds_),
-      layoutRows_(other.layoutRows_),
-      textUser_(*this) {}
+TGrid::TGrid(const TGrid& other) : cells_(other.cells_), columnEnds_(other.columnEnds_), textUser_(*this) {}
 
 TGrid::TGrid(TGrid&& other) noexcept
-    : layoutCanvas(other.layoutCanvas),
-      cells_(std::move(other.cells_)),
-      columnEnds_(std::move(other.columnEnds_)),
-      layoutRows_(std::move(other.layoutRows_)),
-      textUser_(*this) {
+    : cells_(std::move(other.cells_)), columnEnds_(std::move(other.columnEnds_)), textUser_(*this) {
   other.FreeContents();
 }
 
 TGrid& TGrid::operator=(const TGrid& other) {
   if (this == &other) return *this;
   if (!cells_.empty()) TheTextTable().NoteCellsDropped();
-  layoutCanvas = other.layoutCanvas;
   cells_ = other.cells_;
   columnEnds_ = other.columnEnds_;
-  layoutRows_ = other.layoutRows_;
   return *this;
 }
 
 TGrid& TGrid::operator=(TGrid&& other) noexcept {
   if (this == &other) return *this;
   if (!cells_.empty()) TheTextTable().NoteCellsDropped();
-  layoutCanvas = other.layoutCanvas;
   cells_ = std::move(other.cells_);
   columnEnds_ = std::move(other.columnEnds_);
-  layoutRows_ = std::move(other.layoutRows_);
   other.FreeContents();
   return *this;
 }
@@ -50,8 +37,6 @@ void TGrid::FreeContents() {
     if (TextTable* table = ExistingTextTable()) table->NoteCellsDropped();
   cells_.clear();
   columnEnds_.clear();
-  ClearLayout();
-  layoutCanvas = nullptr;
 }
 
 void TGrid::CopyFrom(const TGrid& source) {
@@ -133,17 +118,19 @@ void TGrid::DropEmptyColumnsAtEnd() {
   while (ColumnCount() > 0 && Column(ColumnCount() - 1).Count() == 0) columnEnds_.pop_back();
 }
 
-TVec* TGrid::LayoutRow(std::int32_t i) {
-  return i >= 0 && i < LayoutRowCount() ? &layoutRows_[static_cast<std::size_t>(i)] : nullptr;
+namespace {
+
+// One word into the hash: rotate, mix in, spread over every bit.
+std::uint64_t Mixed(std::uint64_t hash, std::uint64_t word) {
+  return (((hash << 5) | (hash >> 59)) ^ word) * 0x9E3779B97F4A7C15ull;
 }
 
-const TVec* TGrid::LayoutRow(std::int32_t i) const {
-  return i >= 0 && i < LayoutRowCount() ? &layoutRows_[static_cast<std::size_t>(i)] : nullptr;
-}
+}  // namespace
 
-void TGrid::ClearLayout() {
-  layoutRows_.clear();
-  spanCache_.Clear();
+std::size_t TermHash(const TGrid& term) noexcept {
+  std::uint64_t hash = static_cast<std::uint64_t>(term.ColumnCount());
+  for (std::int32_t i = 0; i < term.ColumnCount(); ++i)
+    hash = Mixed(hash, static_cast<std::uint64_t>(term.Column(i).Count()));
+  for (const CellWord cell : term.AllCells()) hash = Mixed(hash, cell);
+  return static_cast<std::size_t>(hash);
 }
-
-TVec& TGrid::AppendLayoutRow() { return layoutRows_.emplace_back(); }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,18 +11,14 @@
 
 #include "model/cell_word.h"
 #include "model/column_view.h"
-#include "drawing/pixel_mapping.h"
 #include "model/region.h"
 #include "model/text_user.h"
-#include "model/tvec.h"
-
-class TCanvas;
-struct TRect;
 
 // A term, as a value: columns of cell words, left to right, each listing
 // its cells top to bottom. The right side of column i meets the left side
 // of column i + 1. The cells of all columns lie in one vector, column after
-// column, so that a copy is a copy of two vectors.
+// column, so that a copy is a copy of two vectors. How a term is drawn is
+// the drawing's (TTermLayout), made from the term and never kept in it.
 class TGrid {
  public:
   explicit TGrid();
@@ -29,10 +27,16 @@ class TGrid {
   TGrid& operator=(const TGrid& other);
   TGrid& operator=(TGrid&& other) noexcept;
 
+  // The same columns holding the same cells. The text table gives a text
+  // one word while any grid uses it, so equal cells mean equal texts.
+  bool operator==(const TGrid& other) const {
+    return columnEnds_ == other.columnEnds_ && cells_ == other.cells_;
+  }
+
   // The text notation.
   void Parse(std::string_view text);
   std::string ToText() const;
-  // Takes the source's cells; the layout goes stale.
+  // Takes the source's cells.
   void CopyFrom(const TGrid& source);
 
   // Columns. A column that is not there reads as empty.
@@ -65,13 +69,6 @@ class TGrid {
   // read; the text table keeps their texts.
   std::span<const CellWord> AllCells() const { return cells_; }
 
-  // Layout cache: one gap list per column edge, for layoutCanvas.
-  std::int32_t LayoutRowCount() const { return static_cast<std::int32_t>(layoutRows_.size()); }
-  TVec* LayoutRow(std::int32_t i);
-  const TVec* LayoutRow(std::int32_t i) const;
-  void ClearLayout();
-  TVec& AppendLayoutRow();
-
   // Region tracing.
   std::int32_t LeftWireOffset(std::int32_t column, std::int32_t cells) const;
   std::int32_t RightWireOffset(std::int32_t column, std::int32_t cells) const;
@@ -93,28 +90,6 @@ class TGrid {
   std::unique_ptr<TGrid> ExtractSelection(const TSelection* selection) const;
   bool RegionContains(const TRegion& inner, const TRegion& outer) const;
 
-  // Layout, measures, painting and hit-testing on a canvas (layout*.cpp,
-  // grid_paint.cpp, hit_test.cpp). The layout is cached for the canvas it
-  // was made on; Height, Draw and HitTest read it, so call EnsureLayout for
-  // the canvas first. Layout, Width, Draw and HitTest change its font.
-  void Layout(TCanvas& canvas);
-  void EnsureLayout(TCanvas& canvas);
-  // Whole layout units; 0 means there is nothing to draw.
-  std::int32_t Width(TCanvas& canvas) const;
-  std::int32_t Height() const;
-  // Draws every column into rect, the selected cells highlighted, and with
-  // showSpacing the gap lists beside every slice. The caller clears the
-  // background.
-  void Draw(TCanvas& canvas, const TRect& rect, const TSelection* selection, bool showSpacing,
-            TWireMapping mapping = TWireMapping::kWholeUnitsPerPixel) const;
-  // Where Draw and HitTest put each column in rect (see ColumnSpans), kept
-  // with the layout.
-  const std::vector<TColumnSpan>& Spans(TCanvas& canvas, const TRect& rect) const;
-  // The cell drawn under pixel (x, y) by Draw with the same canvas and rect.
-  bool HitTest(TCanvas& canvas, std::int32_t x, std::int32_t y, const TRect& rect, TCellPoint& point) const;
-
-  // The canvas the layout cache was computed for; null means stale.
-  const TCanvas* layoutCanvas = nullptr;
 
  private:
   void FreeContents();
@@ -131,11 +106,16 @@ class TGrid {
   std::vector<CellWord> cells_;
   // One past the last cell of each column, in cells_.
   std::vector<std::int32_t> columnEnds_;
-  std::vector<TVec> layoutRows_;
-  // Column spans for layoutCanvas; cleared with the layout rows.
-  mutable TSpanCache spanCache_;
   // Last, so that the grid's cells are there before the table can see it.
   TTextUser textUser_;
+};
+
+// Equal terms hash equal: the hash is over the column ends and the cells.
+std::size_t TermHash(const TGrid& term) noexcept;
+
+template <>
+struct std::hash<TGrid> {
+  std::size_t operator()(const TGrid& term) const noexcept { return TermHash(term); }
 };
 
 std::string CellToText(CellWord word);

@@ -40,8 +40,6 @@ void TGrid::Parse(std::string_view text) {
   // Empty columns at the end are not written, so a term read ends at its
   // last cell.
   DropEmptyColumnsAtEnd();
-  ClearLayout();
-  layoutCanvas = nullptr;
 }
 
 namespace {

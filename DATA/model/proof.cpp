@@ -23,11 +23,16 @@ void TProof::ReadEveryTerm() const {
   for (std::int32_t i = 0; i < StepCount(); ++i) ParsedStep(i);
 }
 
-void TProof::PushStep(std::unique_ptr<TStep> step) { steps_.push_back(std::move(step)); }
+// A step's number is its place in the proof.
+void TProof::PushStep(std::unique_ptr<TStep> step) {
+  step->number = StepCount();
+  steps_.push_back(std::move(step));
+}
 
 void TProof::ReplaceSteps(std::vector<std::unique_ptr<TStep>> steps) {
   DeleteAllSteps();
   steps_ = std::move(steps);
+  for (std::int32_t i = 0; i < StepCount(); ++i) steps_[static_cast<std::size_t>(i)]->number = i;
 }
 
 std::unique_ptr<TStep> TProof::PopStep() {

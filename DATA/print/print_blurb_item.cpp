@@ -13,7 +13,7 @@ void UseBlurbFont(TCanvas& canvas) {
 
 }  // namespace
 
-TBlurbPrintItem::TBlurbPrintItem(TPrintTarget& printer, TStep& first, TStep& last)
+TBlurbPrintItem::TBlurbPrintItem(TPrintTarget& printer, const TStep& first, const TStep& last)
     : first_(first), last_(last), text_("To show that") {
   TCanvas& canvas = printer.Canvas();
   UseBlurbFont(canvas);
@@ -23,12 +23,12 @@ TBlurbPrintItem::TBlurbPrintItem(TPrintTarget& printer, TStep& first, TStep& las
   equalsWidth_ = canvas.TextWidth("=");
   const std::int32_t letterWidth = canvas.TextWidth("W");
 
-  first.grid->EnsureLayout(canvas);
-  last.grid->EnsureLayout(canvas);
-  firstWidth_ = first.grid->Width(canvas);
-  firstHeight_ = first.grid->Height();
-  lastWidth_ = last.grid->Width(canvas);
-  lastHeight_ = last.grid->Height();
+  const TTermLayout& firstLayout = KeptLayout(firstLayout_, *first.grid, canvas);
+  const TTermLayout& lastLayout = KeptLayout(lastLayout_, *last.grid, canvas);
+  firstWidth_ = firstLayout.Width(canvas);
+  firstHeight_ = firstLayout.Height();
+  lastWidth_ = lastLayout.Width(canvas);
+  lastHeight_ = lastLayout.Height();
   const std::int32_t tallest = std::max(firstHeight_, lastHeight_);
   const std::int32_t widths = firstWidth_ + lastWidth_;
   std::int32_t scale = 0;
@@ -57,17 +57,17 @@ void TBlurbPrintItem::Draw(TCanvas& canvas) {
   canvas.BrushText({equalsLeft, y + textHeight_, equalsLeft + 4 * equalsWidth_, y + height},
                    equalsLeft + equalsWidth_ * 3 / 2, y + textHeight_ + (body - equalsHeight_) / 2, "=");
 
-  first_.grid->EnsureLayout(canvas);
-  first_.grid->Draw(canvas,
-                    {x, y + textHeight_ + (body - firstHeight_) / 2, x + firstWidth_,
-                     y + textHeight_ + (height + firstHeight_ - textHeight_) / 2},
-                    nullptr, false);
+  KeptLayout(firstLayout_, *first_.grid, canvas)
+      .Draw(canvas,
+            {x, y + textHeight_ + (body - firstHeight_) / 2, x + firstWidth_,
+             y + textHeight_ + (height + firstHeight_ - textHeight_) / 2},
+            nullptr, false);
   const std::int32_t lastLeft = equalsLeft + 4 * equalsWidth_;
-  last_.grid->EnsureLayout(canvas);
-  last_.grid->Draw(canvas,
-                   {lastLeft, y + textHeight_ + (body - lastHeight_) / 2, lastLeft + lastWidth_,
-                    y + textHeight_ + (height + lastHeight_ - textHeight_) / 2},
-                   nullptr, false);
+  KeptLayout(lastLayout_, *last_.grid, canvas)
+      .Draw(canvas,
+            {lastLeft, y + textHeight_ + (body - lastHeight_) / 2, lastLeft + lastWidth_,
+             y + textHeight_ + (height + lastHeight_ - textHeight_) / 2},
+            nullptr, false);
   canvas.MoveTo(x, y + height - 1);
   canvas.LineTo(x + width, y + height - 1);
 }

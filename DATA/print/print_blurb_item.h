@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "drawing/term_layout.h"
 #include "print/print_item.h"
 #include "print/print_target.h"
 #include "model/step.h"
@@ -10,12 +12,15 @@
 // ruled off below. The steps belong to their proof.
 class TBlurbPrintItem : public TPrintItem {
  public:
-  TBlurbPrintItem(TPrintTarget& printer, TStep& first, TStep& last);
+  TBlurbPrintItem(TPrintTarget& printer, const TStep& first, const TStep& last);
   void Draw(TCanvas& canvas) override;
 
  private:
-  TStep& first_;
-  TStep& last_;
+  const TStep& first_;
+  const TStep& last_;
+  // Laid out on the canvas measured or drawn on last.
+  std::optional<TTermLayout> firstLayout_;
+  std::optional<TTermLayout> lastLayout_;
   std::int32_t textWidth_;
   std::int32_t textHeight_;
   std::int32_t equalsWidth_;

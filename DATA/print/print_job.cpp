@@ -45,7 +45,7 @@ std::string ProofTitle(const std::string& path) { return "Closed Proof - " + Dis
 
 // The gap above the title, the title, the "To show that" block of a proof
 // of more than one step, and a one-line gap.
-void AddHeading(TPageComposer& composer, TPrintTarget& printer, TProof& proof, const std::string& path,
+void AddHeading(TPageComposer& composer, TPrintTarget& printer, const TProof& proof, const std::string& path,
                 std::int32_t linesAbove) {
   const std::int32_t n = proof.StepCount();
   composer.AddItem(std::make_unique<TGapPrintItem>(printer, linesAbove));
@@ -75,7 +75,7 @@ bool AnyKeyStep(const TProof& proof) {
   return false;
 }
 
-TPrintResult PrintProof(TPrintTarget& printer, TPrintProgress& progress, TProof& proof,
+TPrintResult PrintProof(TPrintTarget& printer, TPrintProgress& progress, const TProof& proof,
                         const std::string& fileName, const TPrintOptions& options) {
   const std::int32_t n = proof.StepCount();
   const TCopies copies = SplitCopies(options);
@@ -101,8 +101,7 @@ TPrintResult PrintProof(TPrintTarget& printer, TPrintProgress& progress, TProof&
     if (!progress.Cancelled()) AddHeading(composer, printer, proof, fileName, 2);
     bool elision = from != 0;
     for (std::int32_t l = from; l < end && !progress.Cancelled(); ++l) {
-      TStep& step = *proof.Step(l);
-      step.number = l;
+      const TStep& step = *proof.Step(l);
       if (options.range == TPrintOptions::Range::kSelection && !step.key) {
         elision = true;
         continue;
@@ -110,7 +109,7 @@ TPrintResult PrintProof(TPrintTarget& printer, TPrintProgress& progress, TProof&
       const std::string status = "Equation " + std::to_string(l) + (from == 0 ? " of " + std::to_string(end) + "..." : "");
       progress.SetStatus(status, span * k + l - from);
       if (progress.Cancelled()) break;
-      composer.AddItem(std::make_unique<TStepPrintItem>(printer, step, elision, l == 0, l == n - 1));
+      composer.AddItem(std::make_unique<TStepPrintItem>(printer, step, l, elision, l == 0, l == n - 1));
       elision = false;
     }
     if (!progress.Cancelled()) progress.SetStatus(FinishStatus(k, copies), (k + 1) * span);
@@ -157,14 +156,13 @@ TPrintResult PrintCollection(TPrintTarget& printer, TPrintProgress& progress,
         composer.EmitPage();
         continue;
       }
-      TProof& proof = *entry.proof;
+      const TProof& proof = *entry.proof;
       const std::int32_t n = proof.StepCount();
       const std::int32_t end = selection ? EndOfSelection(proof) : n;
       AddHeading(composer, printer, proof, entry.path, 1);
       bool elision = false;
       for (std::int32_t l = 0; l < end && !progress.Cancelled(); ++l) {
-        TStep& step = *proof.Step(l);
-        step.number = l;
+        const TStep& step = *proof.Step(l);
         if (selection && !step.key) {
           elision = true;
           continue;
@@ -172,7 +170,7 @@ TPrintResult PrintCollection(TPrintTarget& printer, TPrintProgress& progress,
         progress.SetStatus("Equation " + std::to_string(base + l) + " of " + std::to_string(total) + "...",
                            total * k + base + l);
         if (progress.Cancelled()) break;
-        composer.AddItem(std::make_unique<TStepPrintItem>(printer, step, elision, l == 0, l == n - 1));
+        composer.AddItem(std::make_unique<TStepPrintItem>(printer, step, l, elision, l == 0, l == n - 1));
         elision = false;
       }
       base += n;

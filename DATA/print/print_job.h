@@ -38,8 +38,8 @@ enum class TPrintResult { kPrinted, kCancelled, kNotStarted };
 bool AnyKeyStep(const TProof& proof);
 
 // The open proof: a title, the "To show that" block and the chosen steps.
-// Sets the printed steps' numbers and lays their grids out on the printer.
-TPrintResult PrintProof(TPrintTarget& printer, TPrintProgress& progress, TProof& proof,
+// Lays the chosen steps' terms out on the printer.
+TPrintResult PrintProof(TPrintTarget& printer, TPrintProgress& progress, const TProof& proof,
                         const std::string& fileName, const TPrintOptions& options);
 
 // One entry of a collection: a proof file read as far as it reads, or a

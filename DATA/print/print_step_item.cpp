@@ -21,7 +21,8 @@ void UseStepFont(TCanvas& canvas) {
 
 }  // namespace
 
-TStepPrintItem::TStepPrintItem(TPrintTarget& printer, TStep& step, bool elide, bool isFirst, bool isLast)
+TStepPrintItem::TStepPrintItem(TPrintTarget& printer, const TStep& step, std::int32_t number, bool elide,
+                               bool isFirst, bool isLast)
     : step_(step), isFirst_(isFirst), isLast_(isLast) {
   TCanvas& canvas = printer.Canvas();
   UseStepFont(canvas);
@@ -29,16 +30,16 @@ TStepPrintItem::TStepPrintItem(TPrintTarget& printer, TStep& step, bool elide, b
   lineHeight_ = std::max(canvas.TextHeight(comment_), canvas.TextHeight("W"));
   const std::int32_t commentMargin = 3 * canvas.TextWidth("M");
   textWidth_ = canvas.TextWidth(comment_) + commentMargin;
-  numberText_ = (isFirst ? std::string("0") : std::to_string(step.number)) + ".";
+  numberText_ = (isFirst ? std::string("0") : std::to_string(number)) + ".";
   numberHeight_ = canvas.TextHeight(numberText_) + canvas.TextHeight("=") + canvas.TextHeight(numberText_);
   numberWidth_ = isFirst ? 0 : std::max(canvas.TextWidth(numberText_), 5 * canvas.TextWidth("="));
   // The cap on the scale is a "W" of the step's font; the layout below
   // leaves the canvas in fonts of its own.
   const std::int32_t letterWidth = canvas.TextWidth("W");
 
-  step.grid->EnsureLayout(canvas);
-  const std::int32_t gw = step.grid->Width(canvas);
-  const std::int32_t gh = step.grid->Height();
+  const TTermLayout& layout = KeptLayout(layout_, *step.grid, canvas);
+  const std::int32_t gw = layout.Width(canvas);
+  const std::int32_t gh = layout.Height();
   if (gw != 0 && gh != 0) {
     const std::int32_t fitHeight = printer.PageHeight() / gh;
     const auto scaleBeside = [&](std::int32_t textWidth) {
@@ -81,6 +82,5 @@ void TStepPrintItem::Draw(TCanvas& canvas) {
                       y + lineHeight_ + (h + pictureHeight_ - lineHeight_) / 2};
   // The region the next step's rule rewrote; the last step has none.
   const std::unique_ptr<TSelection> selection = isLast_ ? nullptr : step_.grid->SelectionOf(step_.region);
-  step_.grid->EnsureLayout(canvas);
-  step_.grid->Draw(canvas, picture, selection.get(), false);
+  KeptLayout(layout_, *step_.grid, canvas).Draw(canvas, picture, selection.get(), false);
 }

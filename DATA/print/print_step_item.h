@@ -1,21 +1,26 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "drawing/term_layout.h"
 #include "print/print_item.h"
 #include "print/print_target.h"
 #include "model/step.h"
 
-// One step: its comment above, its number over "=" on the left, and the
-// picture of its term with the region the next rule rewrote highlighted.
-// The step belongs to its proof, which outlives the print job.
+// Step `number`: its comment above, its number over "=" on the left, and
+// the picture of its term with the region the next rule rewrote
+// highlighted. The step belongs to its proof, which outlives the print job.
 class TStepPrintItem : public TPrintItem {
  public:
-  TStepPrintItem(TPrintTarget& printer, TStep& step, bool elide, bool isFirst, bool isLast);
+  TStepPrintItem(TPrintTarget& printer, const TStep& step, std::int32_t number, bool elide, bool isFirst,
+                 bool isLast);
   void Draw(TCanvas& canvas) override;
 
  private:
-  TStep& step_;
+  const TStep& step_;
+  // Laid out on the canvas measured or drawn on last.
+  std::optional<TTermLayout> layout_;
   std::int32_t textWidth_;
   std::int32_t lineHeight_;
   std::int32_t numberWidth_;

@@ -78,12 +78,12 @@ void UseFont(TCanvas& canvas, const char* name, std::int32_t size) {
 
 }  // namespace
 
-TProofChain::TProofChain(TPaperCanvas& canvas, TProof& proof, const TExportOptions& options) : canvas_(canvas) {
+TProofChain::TProofChain(TPaperCanvas& canvas, const TProof& proof, const TExportOptions& options) : canvas_(canvas) {
   const std::int32_t end = options.selection ? EndOfSelection(proof) : proof.StepCount();
   const auto shown = [&](std::int32_t l) { return l < end && (!options.selection || proof.Step(l)->key); };
   bool elision = false;
   for (std::int32_t l = 0; l < end; ++l) {
-    TStep& step = *proof.Step(l);
+    const TStep& step = *proof.Step(l);
     if (!shown(l)) {
       elision = true;
       continue;

@@ -30,9 +30,9 @@ class TProofChain {
   // Big points per layout unit at scale 1.
   static constexpr double kUnitPoints = 14;
 
-  // Lays out every shown term of the proof on the canvas; both must
+  // Lays out every shown term of the proof on the canvas, which must
   // outlive the chain.
-  TProofChain(TPaperCanvas& canvas, TProof& proof, const TExportOptions& options);
+  TProofChain(TPaperCanvas& canvas, const TProof& proof, const TExportOptions& options);
   ~TProofChain();
   TProofChain(const TProofChain&) = delete;
   TProofChain& operator=(const TProofChain&) = delete;

@@ -216,7 +216,6 @@ void TRewriteSite::Write(const TReplacement* replacement) {
   // Deleting columns may leave empty ones at the end, which the term's
   // text would not keep.
   result_.DropEmptyColumnsAtEnd();
-  result_.layoutCanvas = nullptr;
 }
 
 // A walk along the wires passes over cells without wires on the side it

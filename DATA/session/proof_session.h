@@ -82,9 +82,6 @@ class TProofSession {
 
   // The document (proof_session.cpp).
   const TProof& Proof() const { return *proof_; }
-  // For printing and drawing, which number the steps and keep their
-  // layouts; the document's commands are the session's.
-  TProof& ProofToDraw() { return *proof_; }
   const std::string& FileName() const { return fileName_; }
   bool Modified() const { return modified_; }
   // The user may not write FileName(): Save refuses and a name must be given.
@@ -127,7 +124,7 @@ class TProofSession {
   // The shown step (proof_session.cpp).
   std::int32_t CurrentIndex() const { return currentIndex_; }
   bool AtLastStep() const { return atLastStep_; }
-  // The shown step; its grid's layout is the caller's to keep.
+  // The shown step.
   TStep* CurrentStep() { return proof_->Step(currentIndex_); }
   const TStep* CurrentStep() const { return proof_->Step(currentIndex_); }
   // False when the index is out of range or already shown.

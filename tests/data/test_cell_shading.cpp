@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "drawing/cell_shading.h"
+#include "drawing/term_layout.h"
 #include "model/grid.h"
 #include "tests/data/recording_canvas.h"
 
@@ -41,10 +42,10 @@ TEST(CellShading, ChangedCellsAreShadedBeneathTheSelection) {
   TRecordingCanvas canvas;
   TGrid grid;
   grid.Parse("---.---");
-  grid.EnsureLayout(canvas);
+  const TTermLayout layout(grid, canvas);
   const TSelection selection = Cells(1, {MakeSpan(1, 3)});
   const TSelection changed = Cells(1, {MakeSpan(0, 2)});
-  DrawShaded(canvas, grid, {0, 0, 200, 300}, {&selection, &changed}, false);
+  DrawShaded(canvas, layout, {0, 0, 200, 300}, {&selection, &changed}, false);
   EXPECT_EQ(Seen(canvas), (std::vector<std::string>{"ink", "ink", "ink", "changed", "ink", "selected", "selected ink",
                                                     "selected", "selected ink"}));
   // The shading is the cell's box, as a selected cell's highlight is.
@@ -55,8 +56,8 @@ TEST(CellShading, OnlyTheColumnsAskedForAreDrawn) {
   TRecordingCanvas canvas;
   TGrid grid;
   grid.Parse("-.-.-");
-  grid.EnsureLayout(canvas);
+  const TTermLayout layout(grid, canvas);
   const TSelection changed = Cells(0, {MakeSpan(0, 1), MakeSpan(0, 1), MakeSpan(0, 1)});
-  DrawShadedColumns(canvas, grid, {0, 0, 300, 100}, {nullptr, &changed}, 1, 2);
+  DrawShadedColumns(canvas, layout, {0, 0, 300, 100}, {nullptr, &changed}, 1, 2);
   EXPECT_EQ(Seen(canvas), (std::vector<std::string>{"changed", "ink"}));
 }

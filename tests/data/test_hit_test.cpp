@@ -3,8 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "model/grid.h"
 #include "drawing/pixel_mapping.h"
+#include "drawing/term_layout.h"
+#include "model/grid.h"
 #include "tests/data/recording_canvas.h"
 
 namespace {
@@ -13,14 +14,15 @@ struct Hit {
   TRecordingCanvas canvas;
   TGrid grid;
   TRect rect;
+  std::optional<TTermLayout> layout;
 
   Hit(const std::string& term, TRect r) : rect(r) {
     grid.Parse(term);
-    grid.EnsureLayout(canvas);
+    layout.emplace(grid, canvas);
   }
   std::optional<TCellPoint> At(std::int32_t x, std::int32_t y) {
     TCellPoint point{-7, -7};
-    if (!grid.HitTest(canvas, x, y, rect, point)) {
+    if (!layout->HitTest(canvas, x, y, rect, point)) {
       EXPECT_EQ(point, (TCellPoint{-7, -7})) << "a miss leaves the point alone";
       return std::nullopt;
     }
@@ -72,7 +74,7 @@ TEST(HitTest, FindsTheCellDrawnThere) {
   TSelection all;
   all.firstColumn = 0;
   for (std::int32_t c = 0; c < h.grid.ColumnCount(); ++c) all.Push(MakeSpan(0, 16));
-  h.grid.Draw(h.canvas, h.rect, &all, false);
+  h.layout->Draw(h.canvas, h.rect, &all, false);
   std::int32_t column = 0, cell = 0;
   std::int32_t lastX = INT32_MIN;
   int checked = 0;
@@ -107,13 +109,14 @@ namespace {
 
 // Hit-testing as it was before the spans were kept: every column measured
 // again and tried in turn.
-std::optional<TCellPoint> LinearHit(const std::vector<TColumnSpan>& spans, const TGrid& grid, std::int32_t x,
+std::optional<TCellPoint> LinearHit(const std::vector<TColumnSpan>& spans, const TTermLayout& layout, std::int32_t x,
                                     std::int32_t y, const TRect& rect) {
+  const TGrid& grid = layout.Term();
   for (std::int32_t j = 0; j < grid.ColumnCount(); ++j) {
     const TColumnSpan& span = spans[static_cast<std::size_t>(j)];
     if (x < span.x || x >= span.x + span.width) continue;
-    const std::vector<std::int32_t> yl = WireYs(grid.LayoutRow(j), rect.top, rect.Height());
-    const std::vector<std::int32_t> yr = WireYs(grid.LayoutRow(j + 1), rect.top, rect.Height());
+    const std::vector<std::int32_t> yl = WireYs(layout.Row(j), rect.top, rect.Height());
+    const std::vector<std::int32_t> yr = WireYs(layout.Row(j + 1), rect.top, rect.Height());
     const std::int64_t w = span.width, a = x - span.x, b = w - a;
     std::int32_t iL = 0, iR = 0;
     for (std::int32_t i = 0; i < grid.Column(j).Count(); ++i) {
@@ -127,9 +130,9 @@ std::optional<TCellPoint> LinearHit(const std::vector<TColumnSpan>& spans, const
   return std::nullopt;
 }
 
-std::optional<TCellPoint> LinearHit(TCanvas& canvas, const TGrid& grid, std::int32_t x, std::int32_t y,
+std::optional<TCellPoint> LinearHit(TCanvas& canvas, const TTermLayout& layout, std::int32_t x, std::int32_t y,
                                     const TRect& rect) {
-  return LinearHit(ColumnSpans(canvas, grid, rect), grid, x, y, rect);
+  return LinearHit(ColumnSpans(canvas, layout.Term(), rect), layout, x, y, rect);
 }
 
 void ExpectSameHitsEverywhere(Hit& h, std::int32_t margin) {
@@ -137,7 +140,7 @@ void ExpectSameHitsEverywhere(Hit& h, std::int32_t margin) {
   int differences = 0;
   for (std::int32_t y = h.rect.top - margin; y < h.rect.bottom + margin; ++y)
     for (std::int32_t x = h.rect.left - margin; x < h.rect.right + margin; ++x)
-      if (h.At(x, y) != LinearHit(spans, h.grid, x, y, h.rect) && ++differences <= 5)
+      if (h.At(x, y) != LinearHit(spans, *h.layout, x, y, h.rect) && ++differences <= 5)
         ADD_FAILURE() << "pixel " << x << "," << y << " of " << h.grid.ToText();
   EXPECT_EQ(differences, 0);
 }
@@ -167,18 +170,18 @@ TEST(HitTest, KeptSpansFollowTheRectangleAndTheTerm) {
   h.rect = {10, 5, 250, 45};
   ExpectSameHitsEverywhere(h, 2);
   h.grid.Parse("[a much longer label].-.x");
-  h.grid.EnsureLayout(h.canvas);
+  h.layout.emplace(h.grid, h.canvas);
   ExpectSameHitsEverywhere(h, 2);
   TRecordingCanvas other;
   other.sizeToPixels = [](std::int32_t points) { return 5 * points; };
-  EXPECT_EQ(h.At(5, 30), LinearHit(h.canvas, h.grid, 5, 30, h.rect));
-  const std::int32_t wideOnOther = h.grid.Width(other);
-  EXPECT_NE(wideOnOther, h.grid.Width(h.canvas)) << "widths are measured on the canvas asked for";
-  h.grid.EnsureLayout(other);
+  EXPECT_EQ(h.At(5, 30), LinearHit(h.canvas, *h.layout, 5, 30, h.rect));
+  const std::int32_t wideOnOther = h.layout->Width(other);
+  EXPECT_NE(wideOnOther, h.layout->Width(h.canvas)) << "widths are measured on the canvas asked for";
+  h.layout.emplace(h.grid, other);
   for (std::int32_t x = 0; x < 260; ++x) {
     TCellPoint point;
-    const bool hit = h.grid.HitTest(other, x, 25, h.rect, point);
-    const std::optional<TCellPoint> expected = LinearHit(other, h.grid, x, 25, h.rect);
+    const bool hit = h.layout->HitTest(other, x, 25, h.rect, point);
+    const std::optional<TCellPoint> expected = LinearHit(other, *h.layout, x, 25, h.rect);
     EXPECT_EQ(hit ? std::optional(point) : std::nullopt, expected) << x;
   }
 }
@@ -188,5 +191,5 @@ TEST(HitTest, HugeRectanglesAnswerAsTryingEveryColumn) {
   Hit h("-.[f].x.-", {-1'000'000'000, 0, 1'000'000'000, 100});
   for (const std::int32_t x : {-1'000'000'000, -268'435'457, -268'435'456, -1, 0, 1, 268'435'455, 268'435'456,
                                999'999'999})
-    for (std::int32_t y = -1; y <= 101; y += 17) EXPECT_EQ(h.At(x, y), LinearHit(h.canvas, h.grid, x, y, h.rect)) << x << "," << y;
+    for (std::int32_t y = -1; y <= 101; y += 17) EXPECT_EQ(h.At(x, y), LinearHit(h.canvas, *h.layout, x, y, h.rect)) << x << "," << y;
 }

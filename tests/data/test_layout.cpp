@@ -1,19 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
-#include "model/grid.h"
 #include "drawing/layout.h"
+#include "drawing/term_layout.h"
+#include "model/grid.h"
 #include "tests/data/recording_canvas.h"
 
 namespace {
 
 // The gap lists of every slice, "1/2 1/2 | 1/2 1/2".
-std::string Slices(const TGrid& grid) {
+std::string Slices(const TTermLayout& layout) {
   std::string text;
-  for (std::int32_t k = 0; k < grid.LayoutRowCount(); ++k) {
+  for (std::int32_t k = 0; k < layout.RowCount(); ++k) {
     if (k > 0) text += " | ";
-    const TVec& row = *grid.LayoutRow(k);
+    const TVec& row = *layout.Row(k);
     for (std::int32_t i = 0; i < row.Count(); ++i) {
       if (i > 0) text += " ";
       const TFraction f = UnpackFraction(row.Get(i));
@@ -27,8 +29,7 @@ std::string Slices(const TGrid& grid) {
 std::string LaidOut(const std::string& term, TRecordingCanvas& canvas) {
   TGrid grid;
   grid.Parse(term);
-  grid.Layout(canvas);
-  return Slices(grid);
+  return Slices(TTermLayout(grid, canvas));
 }
 
 std::string LaidOut(const std::string& term) {
@@ -52,45 +53,53 @@ TEST(Layout, WorkedExamples) {
   for (const auto& [term, slices] : cases) EXPECT_EQ(LaidOut(term), slices) << term;
 }
 
-TEST(Layout, GridWithoutColumnsKeepsItsCanvas) {
-  TRecordingCanvas canvas, other;
+TEST(Layout, TermWithoutColumnsHasNothingToDraw) {
+  TRecordingCanvas canvas;
   TGrid grid;
   grid.Parse("");
-  grid.layoutCanvas = &other;
-  grid.Layout(canvas);
-  EXPECT_EQ(grid.LayoutRowCount(), 0);
-  EXPECT_EQ(grid.layoutCanvas, &other);
-  EXPECT_EQ(grid.Width(canvas), 0);
-  EXPECT_EQ(grid.Height(), 0);
+  const TTermLayout layout(grid, canvas);
+  EXPECT_EQ(layout.RowCount(), 0);
+  EXPECT_EQ(layout.Row(0), nullptr);
+  EXPECT_EQ(layout.Width(canvas), 0);
+  EXPECT_EQ(layout.Height(), 0);
 }
 
 TEST(Layout, WidthAndHeightOfOneWire) {
   TRecordingCanvas canvas;
   TGrid grid;
   grid.Parse("-");
-  grid.EnsureLayout(canvas);
-  EXPECT_EQ(grid.Height(), 1);
-  EXPECT_EQ(grid.Width(canvas), 1);
-  EXPECT_EQ(grid.LayoutRowCount(), 2);
+  const TTermLayout layout(grid, canvas);
+  EXPECT_EQ(layout.Height(), 1);
+  EXPECT_EQ(layout.Width(canvas), 1);
+  EXPECT_EQ(layout.RowCount(), 2);
 }
 
-TEST(Layout, IsCachedPerCanvasUntilTheGridChanges) {
+TEST(Layout, IsKeptPerCanvasUntilTheTermChanges) {
   TRecordingCanvas screen, printer;
-  printer.sizeToPixels = [](std::int32_t points) { return points * 58 / 7; };
+  int measured = 0;
+  printer.sizeToPixels = [&measured](std::int32_t points) {
+    ++measured;
+    return points * 58 / 7;
+  };
   TGrid grid;
   grid.Parse(":a:");
-  grid.EnsureLayout(screen);
-  EXPECT_EQ(grid.layoutCanvas, &screen);
-  EXPECT_EQ(Slices(grid), "1/2 1/2 | 1/2 1/2");
+  std::optional<TTermLayout> kept;
+  KeptLayout(kept, grid, screen);
+  EXPECT_TRUE(kept->IsOf(grid, screen));
+  EXPECT_EQ(Slices(*kept), "1/2 1/2 | 1/2 1/2");
   // A 58-pixel label needs (58 + 8) / 16 = 4 units.
-  grid.EnsureLayout(printer);
-  EXPECT_EQ(grid.layoutCanvas, &printer);
-  EXPECT_EQ(Slices(grid), "2 2 | 2 2");
+  KeptLayout(kept, grid, printer);
+  EXPECT_TRUE(kept->IsOf(grid, printer));
+  EXPECT_FALSE(kept->IsOf(grid, screen));
+  EXPECT_EQ(Slices(*kept), "2 2 | 2 2");
 
-  grid.ClearLayout();
-  grid.EnsureLayout(printer);
-  EXPECT_EQ(grid.LayoutRowCount(), 0) << "the same canvas asks again: no new layout";
-  grid.Parse(":a:");
-  grid.EnsureLayout(printer);
-  EXPECT_EQ(Slices(grid), "2 2 | 2 2") << "parsing makes the layout stale";
+  const int before = measured;
+  KeptLayout(kept, grid, printer);
+  EXPECT_EQ(measured, before) << "the same canvas asks again: no new layout";
+  grid.Parse(":a:.:a:");
+  EXPECT_FALSE(kept->IsOf(grid, printer)) << "a changed term makes the layout stale";
+  EXPECT_EQ(Slices(*kept), "2 2 | 2 2") << "a layout shows the term it was made from";
+  KeptLayout(kept, grid, printer);
+  EXPECT_EQ(Slices(*kept), "2 2 | 2 2 | 2 2");
+  EXPECT_EQ(kept->Term(), grid);
 }

@@ -4,21 +4,21 @@
 #include <string>
 #include <vector>
 
-#include "model/grid.h"
 #include "drawing/layout.h"
-#include "drawing/layout_compaction.h"
+#include "drawing/term_layout.h"
+#include "model/grid.h"
 #include "tests/data/random_terms.h"
 #include "tests/data/recording_canvas.h"
 
 namespace {
 
-double Height(const TGrid& grid) { return SumOfGaps(*grid.LayoutRow(0)).Value(); }
+double Height(const TTermLayout& layout) { return SumOfGaps(*layout.Row(0)).Value(); }
 
-std::vector<std::vector<double>> Gaps(const TGrid& grid) {
+std::vector<std::vector<double>> Gaps(const TTermLayout& layout) {
   std::vector<std::vector<double>> gaps;
-  for (std::int32_t j = 0; j < grid.LayoutRowCount(); ++j) {
+  for (std::int32_t j = 0; j < layout.RowCount(); ++j) {
     gaps.emplace_back();
-    for (std::int32_t i = 0; i < grid.LayoutRow(j)->Count(); ++i) gaps.back().push_back(GapAt(*grid.LayoutRow(j), i).Value());
+    for (std::int32_t i = 0; i < layout.Row(j)->Count(); ++i) gaps.back().push_back(GapAt(*layout.Row(j), i).Value());
   }
   return gaps;
 }
@@ -45,13 +45,13 @@ TEST(LayoutCompaction, TakesAwaySpaceNoCellNeeds) {
     TRecordingCanvas canvas;
     TGrid grid;
     grid.Parse(c.term);
-    grid.Layout(canvas);
-    EXPECT_DOUBLE_EQ(Height(grid), c.before) << c.term;
-    CompactLayout(canvas, grid);
-    EXPECT_DOUBLE_EQ(Height(grid), c.after) << c.term;
+    TTermLayout layout(grid, canvas);
+    EXPECT_DOUBLE_EQ(Height(layout), c.before) << c.term;
+    layout.Compact(canvas);
+    EXPECT_DOUBLE_EQ(Height(layout), c.after) << c.term;
     // No slice is stretched over the picture's height.
-    for (std::int32_t j = 1; j < grid.LayoutRowCount(); ++j)
-      EXPECT_GE(SumOfGaps(*grid.LayoutRow(j)).Value(), c.after) << c.term << ": slice " << j;
+    for (std::int32_t j = 1; j < layout.RowCount(); ++j)
+      EXPECT_GE(SumOfGaps(*layout.Row(j)).Value(), c.after) << c.term << ": slice " << j;
   }
 }
 
@@ -61,14 +61,14 @@ TEST(LayoutCompaction, KeepsEveryWireInOrderAndEveryCellsPortsApart) {
   for (int n = 0; n < 400; ++n) {
     TGrid grid;
     MakeRandomTerm(grid, random);
-    grid.Layout(canvas);
-    const auto before = Gaps(grid);
-    const double height = Height(grid);
-    CompactLayout(canvas, grid);
-    EXPECT_LE(Height(grid), height) << grid.ToText();
-    const auto after = Gaps(grid);
-    for (std::int32_t j = 1; j < grid.LayoutRowCount(); ++j)
-      EXPECT_GE(SumOfGaps(*grid.LayoutRow(j)).Value(), Height(grid)) << grid.ToText() << ": slice " << j;
+    TTermLayout layout(grid, canvas);
+    const auto before = Gaps(layout);
+    const double height = Height(layout);
+    layout.Compact(canvas);
+    EXPECT_LE(Height(layout), height) << grid.ToText();
+    const auto after = Gaps(layout);
+    for (std::int32_t j = 1; j < layout.RowCount(); ++j)
+      EXPECT_GE(SumOfGaps(*layout.Row(j)).Value(), Height(layout)) << grid.ToText() << ": slice " << j;
     ASSERT_EQ(after.size(), before.size());
     for (std::size_t j = 0; j < after.size(); ++j) {
       ASSERT_EQ(after[j].size(), before[j].size()) << grid.ToText();
@@ -95,7 +95,7 @@ TEST(LayoutCompaction, KeepsEveryWireInOrderAndEveryCellsPortsApart) {
       }
     }
     // Compacting what is compact changes nothing.
-    CompactLayout(canvas, grid);
-    EXPECT_EQ(Gaps(grid), after) << grid.ToText();
+    layout.Compact(canvas);
+    EXPECT_EQ(Gaps(layout), after) << grid.ToText();
   }
 }

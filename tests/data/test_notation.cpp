@@ -133,7 +133,7 @@ TEST(Notation, CopyFromTakesTheCellsOfTheSource) {
   copy.CopyFrom(source);
   EXPECT_EQ(copy.ToText(), "-2.[f]'n'.x");
   EXPECT_EQ(copy.Cell(1, 0), source.Cell(1, 0)) << "equal texts share their entry";
-  EXPECT_EQ(copy.layoutCanvas, nullptr);
+  EXPECT_EQ(copy, source);
 }
 
 TEST(Notation, CountsOfTenAndMoreUseTwoDigits) {

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "drawing/term_layout.h"
 #include "model/grid.h"
 #include "tests/data/recording_canvas.h"
 #include "model/text_table.h"
@@ -20,13 +22,15 @@ constexpr TColor kSelectedInk{120, 80, 80};
 struct Painted {
   TRecordingCanvas canvas;
   TGrid grid;
+  std::optional<TTermLayout> layout;
+
+  const TTermLayout& LaidOut() { return KeptLayout(layout, grid, canvas); }
 };
 
 void Paint(Painted& p, const std::string& term, const TRect& rect, const TSelection* selection = nullptr,
            bool spacing = false) {
   p.grid.Parse(term);
-  p.grid.EnsureLayout(p.canvas);
-  p.grid.Draw(p.canvas, rect, selection, spacing);
+  p.LaidOut().Draw(p.canvas, rect, selection, spacing);
 }
 
 TSelection Selection(std::int32_t firstColumn, std::vector<CellSpan> spans) {
@@ -95,9 +99,8 @@ TEST(Paint, ExactMappingKeepsProportionsAtEveryScale) {
   for (const std::int32_t scale : scales) {
     Painted p;
     p.grid.Parse("<.>");
-    p.grid.EnsureLayout(p.canvas);
     const std::int32_t top = scale / 2;
-    p.grid.Draw(p.canvas, {top, top, top + 2 * scale, top + 2 * scale}, nullptr, false, TWireMapping::kExact);
+    p.LaidOut().Draw(p.canvas, {top, top, top + 2 * scale, top + 2 * scale}, nullptr, false, TWireMapping::kExact);
     EXPECT_EQ(InkRows(p.canvas), std::pair(top + scale / 2, top + 3 * scale / 2)) << scale;
   }
 }
@@ -156,8 +159,8 @@ TEST(Paint, MalformedTermsLayOutAndDraw) {
     Painted p;
     Paint(p, term, {0, 0, 1600, 900}, nullptr, true);
     TCellPoint point;
-    p.grid.HitTest(p.canvas, 800, 450, {0, 0, 1600, 900}, point);
-    EXPECT_EQ(p.grid.LayoutRowCount(), p.grid.ColumnCount() + 1) << term.substr(0, 40);
+    p.LaidOut().HitTest(p.canvas, 800, 450, {0, 0, 1600, 900}, point);
+    EXPECT_EQ(p.LaidOut().RowCount(), p.grid.ColumnCount() + 1) << term.substr(0, 40);
   }
   // Counts of 15 can only be made in code.
   Painted p;
@@ -167,7 +170,6 @@ TEST(Paint, MalformedTermsLayOutAndDraw) {
     p.grid.PushCell(0, SetCellAnnotation(MakeCell(kind, 15, 15, 15), "a"));
   p.grid.AppendColumn();
   p.grid.PushCell(1, MakeCell(ckWire, 1, 1));
-  p.grid.EnsureLayout(p.canvas);
-  p.grid.Draw(p.canvas, {0, 0, 300, 300}, nullptr, true);
-  EXPECT_EQ(p.grid.LayoutRowCount(), 3);
+  p.LaidOut().Draw(p.canvas, {0, 0, 300, 300}, nullptr, true);
+  EXPECT_EQ(p.LaidOut().RowCount(), 3);
 }

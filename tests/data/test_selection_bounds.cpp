@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "drawing/selection_bounds.h"
+#include "drawing/term_layout.h"
 #include "model/grid.h"
 #include "tests/data/recording_canvas.h"
-#include "drawing/selection_bounds.h"
 
 TEST(SelectionBounds, HoldExactlyThePixelsThatHitTheSelectedCells) {
   const struct {
@@ -13,17 +14,17 @@ TEST(SelectionBounds, HoldExactlyThePixelsThatHitTheSelectedCells) {
     TRecordingCanvas canvas;
     TGrid grid;
     grid.Parse(c.term);
-    grid.EnsureLayout(canvas);
+    const TTermLayout layout(grid, canvas);
     const TRect rect{10, 20, 210, 120};
     const auto selection = grid.SelectionOf(c.region);
     ASSERT_TRUE(selection) << c.term;
-    const std::optional<TRect> bounds = SelectionBounds(canvas, grid, rect, *selection);
+    const std::optional<TRect> bounds = SelectionBounds(canvas, layout, rect, *selection);
     ASSERT_TRUE(bounds) << c.term;
     TRect hits{1000, 1000, -1000, -1000};
     for (std::int32_t y = 0; y < 140; ++y)
       for (std::int32_t x = 0; x < 230; ++x) {
         TCellPoint point;
-        if (!grid.HitTest(canvas, x, y, rect, point) || point.column < selection->firstColumn ||
+        if (!layout.HitTest(canvas, x, y, rect, point) || point.column < selection->firstColumn ||
             point.column > selection->LastColumn())
           continue;
         const CellSpan span = selection->SpanOf(point.column);
@@ -41,9 +42,9 @@ TEST(SelectionBounds, ASelectionOfNoCellHasNone) {
   TRecordingCanvas canvas;
   TGrid grid;
   grid.Parse("-.-");
-  grid.EnsureLayout(canvas);
+  const TTermLayout layout(grid, canvas);
   const auto beyond = grid.SelectionOf({0, 1, 3, 4});
   ASSERT_TRUE(beyond);
-  EXPECT_EQ(SelectionBounds(canvas, grid, {0, 0, 100, 50}, *beyond), std::nullopt);
-  EXPECT_EQ(SelectionBounds(canvas, grid, {0, 0, 0, 0}, *grid.SelectionOf({0, 1, 0, 1})), std::nullopt);
+  EXPECT_EQ(SelectionBounds(canvas, layout, {0, 0, 100, 50}, *beyond), std::nullopt);
+  EXPECT_EQ(SelectionBounds(canvas, layout, {0, 0, 0, 0}, *grid.SelectionOf({0, 1, 0, 1})), std::nullopt);
 }

@@ -8,6 +8,7 @@
 
 #include "drawing/cell_shading.h"
 #include "print/dropped_characters.h"
+#include "drawing/term_layout.h"
 #include "model/grid.h"
 #include "platform/picture_painting.h"
 #include "platform/qt_canvas.h"
@@ -150,10 +151,10 @@ TEST(PicturePainting, AnSvgTermPictureWithControlCharactersInItsLabelsIsXml) {
   TGrid grid;
   grid.Parse("-.[a\x01" "b].:\xc2\x85" "c:'d\x7f" "e'.-");
   TQtCanvas canvas;
-  grid.EnsureLayout(canvas);
+  const TTermLayout layout(grid, canvas);
   QByteArray svg;
   ASSERT_TRUE(PaintSvg(TSvgPicture(400, 100, 96), canvas,
-                       [&](TCanvas& target) { grid.Draw(target, {0, 0, 400, 100}, nullptr, false); }, svg));
+                       [&](TCanvas& target) { layout.Draw(target, {0, 0, 400, 100}, nullptr, false); }, svg));
   EXPECT_EQ(SvgTexts(svg), "abcde");
   EXPECT_EQ(dropped.Summary(), "3 control characters (U+0001, U+007F, U+0085)");
 }

@@ -10,7 +10,9 @@
 #include <QSvgGenerator>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <optional>
 
+#include "drawing/term_layout.h"
 #include "model/grid.h"
 #include "platform/qt_canvas.h"
 
@@ -209,20 +211,19 @@ TEST(QtCanvas, RetargetingKeepsTheLayoutCache) {
   TGrid grid;
   grid.Parse(":label:.-");
   QImage first = Blank(100, 100), second = Blank(100, 100);
+  std::optional<TTermLayout> kept;
   {
     QPainter painter(&first);
     canvas.SetPainter(&painter);
-    grid.EnsureLayout(canvas);
+    KeptLayout(kept, grid, canvas);
     canvas.SetPainter(nullptr);
   }
-  const std::int32_t width = grid.Width(canvas);
-  grid.ClearLayout();  // a relayout would show as rows again
+  const std::int32_t width = kept->Width(canvas);
   {
     QPainter painter(&second);
     canvas.SetPainter(&painter);
-    grid.EnsureLayout(canvas);
-    EXPECT_EQ(grid.LayoutRowCount(), 0);
-    EXPECT_EQ(grid.Width(canvas), width) << "the same metrics with and without a painter";
+    EXPECT_TRUE(kept->IsOf(grid, canvas)) << "a canvas on another painter is the one laid out on";
+    EXPECT_EQ(kept->Width(canvas), width) << "the same metrics with and without a painter";
     canvas.SetPainter(nullptr);
   }
 }
@@ -241,8 +242,7 @@ TEST(QtCanvas, SvgKeepsLabelsAsEscapedText) {
     QPainter painter(&svg);
     TQtCanvas canvas;
     canvas.SetPainter(&painter);
-    grid.EnsureLayout(canvas);
-    grid.Draw(canvas, {0, 0, 200, 100}, nullptr, false);
+    TTermLayout(grid, canvas).Draw(canvas, {0, 0, 200, 100}, nullptr, false);
   }
   const QByteArray xml = buffer.data();
   EXPECT_TRUE(xml.contains("a&lt;b&amp;&quot;c")) << xml.constData();
@@ -265,8 +265,7 @@ TEST(QtCanvas, PdfKeepsLabelsAsText) {
     QPainter painter(&pdf);
     TQtCanvas canvas;
     canvas.SetPainter(&painter);
-    grid.EnsureLayout(canvas);
-    grid.Draw(canvas, {20, 20, 420, 220}, nullptr, false);
+    TTermLayout(grid, canvas).Draw(canvas, {20, 20, 420, 220}, nullptr, false);
   }
   QProcess process;
   process.start(pdftotext, {path, QStringLiteral("-")});

@@ -108,13 +108,13 @@ QPoint EditorTest::CellPoint(int column, int cell) {
   const std::optional<TRect> rect = editor_->DrawingRect();
   EXPECT_TRUE(rect.has_value());
   if (!rect) return {};
-  const TGrid* grid = editor_->Proof().Step(editor_->CurrentIndex())->grid.get();
+  const TTermLayout* layout = editor_->ShownLayout();
   // The middle of the cell's hit area, found by scanning the picture.
   long sumX = 0, sumY = 0, hits = 0;
   for (int y = rect->top; y < rect->bottom; y += 2)
     for (int x = rect->left; x < rect->right; x += 2) {
       TCellPoint point;
-      if (grid->HitTest(editor_->PaintCanvas(), x, y, *rect, point) && point == TCellPoint{column, cell}) {
+      if (layout->HitTest(editor_->PaintCanvas(), x, y, *rect, point) && point == TCellPoint{column, cell}) {
         sumX += x;
         sumY += y;
         ++hits;
@@ -124,7 +124,7 @@ QPoint EditorTest::CellPoint(int column, int cell) {
   if (hits == 0) return {};
   const QPoint centre(static_cast<int>(sumX / hits), static_cast<int>(sumY / hits));
   TCellPoint point;
-  const bool inside = grid->HitTest(editor_->PaintCanvas(), centre.x(), centre.y(), *rect, point) &&
+  const bool inside = layout->HitTest(editor_->PaintCanvas(), centre.x(), centre.y(), *rect, point) &&
                       point == TCellPoint{column, cell};
   EXPECT_TRUE(inside) << "the middle of cell " << column << "," << cell << " lies outside it";
   return centre;
@@ -167,14 +167,12 @@ QImage EditorTest::DrawnAfresh(const TSelection* changed) {
   bitmap.setDotsPerMeterX(qRound(PaintBox()->logicalDpiX() / 0.0254));
   bitmap.setDotsPerMeterY(qRound(PaintBox()->logicalDpiY() / 0.0254));
   bitmap.fill(Qt::white);
-  TGrid copy;
-  copy.CopyFrom(*editor_->Proof().Step(editor_->CurrentIndex())->grid);
+  const TGrid& shown = *editor_->Proof().Step(editor_->CurrentIndex())->grid;
   {
     QPainter painter(&bitmap);
     TQtCanvas canvas;
     canvas.SetPainter(&painter);
-    copy.EnsureLayout(canvas);
-    DrawShaded(canvas, copy, {0, 0, rect->Width(), rect->Height()}, {editor_->CurrentSelection(), changed}, false);
+    DrawShaded(canvas, TTermLayout(shown, canvas), {0, 0, rect->Width(), rect->Height()}, {editor_->CurrentSelection(), changed}, false);
     canvas.SetPainter(nullptr);
   }
   QPainter painter(&box);

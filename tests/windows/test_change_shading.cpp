@@ -41,13 +41,13 @@ class ChangeShadingTest : public EditorTest {
   TCells CellsIn(QRgb colour) {
     const QImage painted = Painted();
     const std::optional<TRect> rect = Editor().DrawingRect();
-    const TGrid& grid = *Editor().Proof().Step(Editor().CurrentIndex())->grid;
     TCells cells;
     if (!rect) return cells;
+    const TTermLayout& layout = *Editor().ShownLayout();
     for (int y = std::max(rect->top, 0); y < std::min(rect->bottom, painted.height()); ++y)
       for (int x = std::max(rect->left, 0); x < std::min(rect->right, painted.width()); ++x) {
         TCellPoint point;
-        if (painted.pixel(x, y) == colour && grid.HitTest(Editor().PaintCanvas(), x, y, *rect, point))
+        if (painted.pixel(x, y) == colour && layout.HitTest(Editor().PaintCanvas(), x, y, *rect, point))
           cells.insert({point.column, point.cell});
       }
     return cells;

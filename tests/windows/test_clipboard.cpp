@@ -62,9 +62,10 @@ TEST_F(EditorTest, CopyPicturePutsTheStepAsSvgAndPngAtTwentyUnitsPerLayoutUnit) 
   ASSERT_EQ(Action("EditCopy")->text(), "Copy picture");
   QApplication::clipboard()->clear();
   Action("EditCopy")->trigger();
-  const TGrid& grid = *editor.Proof().Step(0)->grid;
-  const int w = grid.Width(editor.PaintCanvas());
-  const int h = grid.Height();
+  ASSERT_EQ(editor.CurrentIndex(), 0);
+  const TTermLayout& layout = *editor.ShownLayout();
+  const int w = layout.Width(editor.PaintCanvas());
+  const int h = layout.Height();
   ASSERT_GT(w, 0);
   const QMimeData* data = QApplication::clipboard()->mimeData();
   ASSERT_NE(data, nullptr);

@@ -128,7 +128,7 @@ TEST_F(KeysTest, TheMenuKeyAndShiftF10OpenTheRuleMenuBelowTheSelection) {
   ASSERT_TRUE(editor.CurrentSelection());
   const std::optional<TRect> rect = editor.DrawingRect();
   ASSERT_TRUE(rect);
-  const TRect bounds = *SelectionBounds(editor.PaintCanvas(), *editor.Proof().Step(0)->grid, *rect,
+  const TRect bounds = *SelectionBounds(editor.PaintCanvas(), *editor.ShownLayout(), *rect,
                                         *editor.CurrentSelection());
   const QPoint below = PaintBox()->mapToGlobal(QPoint(bounds.left, bounds.bottom));
 

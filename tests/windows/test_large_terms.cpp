@@ -59,7 +59,8 @@ TEST_F(LargeTermTest, ATermTooBigToDrawIsSaidSoAndNotLaidOut) {
       EXPECT_FALSE(AllWhite(Painted())) << "why the term is not drawn";
       // A term that can be ruled out by counting is never laid out.
       if (grid.ColumnCount() > 16384 || grid.AllCells().size() > 262144) {
-        EXPECT_EQ(grid.LayoutRowCount(), 0);
+        const std::optional<TTermLayout>& kept = Editor().KeptShownLayout();
+        EXPECT_FALSE(kept && kept->IsOf(grid, Editor().PaintCanvas()));
       }
       // Nothing of the term is hit, selected or zoomed.
       QTest::mouseClick(PaintBox(), Qt::LeftButton, {}, PaintBox()->rect().center());

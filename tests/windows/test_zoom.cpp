@@ -27,7 +27,7 @@ class ZoomTest : public EditorTest {
     return editor;
   }
   int TermWidth() {
-    return Editor().Proof().Step(Editor().CurrentIndex())->grid->Width(Editor().PaintCanvas());
+    return Editor().ShownLayout()->Width(Editor().PaintCanvas());
   }
   QScrollBar* PanX() { return Editor().findChild<QScrollBar*>(QStringLiteral("PanX")); }
   // The term's point, in units, under a pixel of the paint box.
@@ -108,7 +108,7 @@ TEST_F(ZoomTest, ShiftArrowsScrollTheGrowingSelectionIntoView) {
   for (int i = 0; i < 150; ++i) QTest::keyClick(Panel(), Qt::Key_Right, Qt::ShiftModifier);
   EXPECT_EQ(EdSel()->text(), "(0,1),0,151");
   EXPECT_GT(PanX()->value(), 0);
-  const std::optional<TRect> bounds = SelectionBounds(editor.PaintCanvas(), *editor.Proof().Step(0)->grid,
+  const std::optional<TRect> bounds = SelectionBounds(editor.PaintCanvas(), *editor.ShownLayout(),
                                                       *editor.DrawingRect(), *editor.CurrentSelection());
   ASSERT_TRUE(bounds.has_value());
   EXPECT_GT(bounds->right, 0);

@@ -1,10 +1,11 @@
+#include "drawing/term_layout.h"
+
 #include <algorithm>
 #include <string>
 
 #include "drawing/canvas.h"
 #include "drawing/cell_shading.h"
 #include "drawing/glyphs.h"
-#include "model/grid.h"
 #include "drawing/pixel_mapping.h"
 #include "drawing/spacing_labels.h"
 
@@ -33,11 +34,11 @@ void ShadeCell(TCanvas& canvas, const TCellBox& box, TColor background) {
   canvas.Polygon(outline);
 }
 
-void PaintColumn(TCanvas& canvas, const TGrid& grid, std::int32_t j, const TColumnSpan& span, std::int32_t top,
-                 std::int32_t H, TWireMapping mapping, TCellRun selected, TCellRun changed) {
-  const std::vector<std::int32_t> yl = WireYs(grid.LayoutRow(j), top, H, mapping);
-  const std::vector<std::int32_t> yr = WireYs(grid.LayoutRow(j + 1), top, H, mapping);
-  const TColumnView column = grid.Column(j);
+void PaintColumn(TCanvas& canvas, const TTermLayout& layout, std::int32_t j, const TColumnSpan& span,
+                 std::int32_t top, std::int32_t H, TWireMapping mapping, TCellRun selected, TCellRun changed) {
+  const std::vector<std::int32_t> yl = WireYs(layout.Row(j), top, H, mapping);
+  const std::vector<std::int32_t> yr = WireYs(layout.Row(j + 1), top, H, mapping);
+  const TColumnView column = layout.Term().Column(j);
   std::int32_t iL = 0, iR = 0;
   for (std::int32_t i = 0; i < column.Count(); ++i) {
     const CellWord cell = column.Get(i);
@@ -58,9 +59,9 @@ void PaintColumn(TCanvas& canvas, const TGrid& grid, std::int32_t j, const TColu
 }
 
 // The gap list of slice j, each fraction written halfway down its gap.
-void DrawSpacing(TCanvas& canvas, const TGrid& grid, std::int32_t j, std::int32_t x, std::int32_t top,
+void DrawSpacing(TCanvas& canvas, const TTermLayout& layout, std::int32_t j, std::int32_t x, std::int32_t top,
                  std::int32_t H, TWireMapping mapping) {
-  const TVec* slice = grid.LayoutRow(j);
+  const TVec* slice = layout.Row(j);
   if (!slice) return;
   const std::vector<std::int32_t> ys = WireYs(slice, top, H, mapping);
   const TColor brush = canvas.BrushColor();
@@ -76,43 +77,40 @@ void DrawSpacing(TCanvas& canvas, const TGrid& grid, std::int32_t j, std::int32_
   canvas.SetBrushColor(brush);
 }
 
-}  // namespace
-
-namespace {
-
-void DrawRange(TCanvas& canvas, const TGrid& grid, const std::vector<TColumnSpan>& spans, const TRect& rect,
-               const TCellShading& shading, bool showSpacing, TWireMapping mapping, std::int32_t firstColumn,
+void DrawRange(TCanvas& canvas, const TTermLayout& layout, const std::vector<TColumnSpan>& spans,
+               const TRect& rect, const TCellShading& shading, bool showSpacing, TWireMapping mapping, std::int32_t firstColumn,
                std::int32_t endColumn) {
   const std::int32_t H = rect.Height();
-  for (std::int32_t j = std::max(firstColumn, 0); j <= grid.ColumnCount() && j < endColumn; ++j) {
+  for (std::int32_t j = std::max(firstColumn, 0); j <= layout.Term().ColumnCount() && j < endColumn; ++j) {
     const TColumnSpan& span = spans[static_cast<std::size_t>(j)];
-    if (j < grid.ColumnCount())
-      PaintColumn(canvas, grid, j, span, rect.top, H, mapping, RunOf(shading.selection, j), RunOf(shading.changed, j));
-    if (showSpacing) DrawSpacing(canvas, grid, j, span.x, rect.top, H, mapping);
+    if (j < layout.Term().ColumnCount())
+      PaintColumn(canvas, layout, j, span, rect.top, H, mapping, RunOf(shading.selection, j), RunOf(shading.changed, j));
+    if (showSpacing) DrawSpacing(canvas, layout, j, span.x, rect.top, H, mapping);
   }
 }
 
 }  // namespace
 
-void DrawShaded(TCanvas& canvas, const TGrid& grid, const TRect& rect, const TCellShading& shading, bool showSpacing,
-                TWireMapping mapping) {
+void DrawShaded(TCanvas& canvas, const TTermLayout& layout, const TRect& rect, const TCellShading& shading,
+                bool showSpacing, TWireMapping mapping) {
   // An empty rectangle is what callers get for a term too big to show.
   if (rect.Width() <= 0 || rect.Height() <= 0) return;
-  DrawRange(canvas, grid, grid.Spans(canvas, rect), rect, shading, showSpacing, mapping, 0, grid.ColumnCount() + 1);
+  DrawRange(canvas, layout, layout.Spans(canvas, rect), rect, shading, showSpacing, mapping, 0,
+            layout.Term().ColumnCount() + 1);
 }
 
-void DrawShadedColumns(TCanvas& canvas, const TGrid& grid, const TRect& rect, const TCellShading& shading,
+void DrawShadedColumns(TCanvas& canvas, const TTermLayout& layout, const TRect& rect, const TCellShading& shading,
                        std::int32_t first, std::int32_t end) {
   if (rect.Width() <= 0 || rect.Height() <= 0) return;
-  DrawRange(canvas, grid, grid.Spans(canvas, rect), rect, shading, false, TWireMapping::kWholeUnitsPerPixel, first,
-            std::min(end, grid.ColumnCount()));
+  DrawRange(canvas, layout, layout.Spans(canvas, rect), rect, shading, false, TWireMapping::kWholeUnitsPerPixel, first,
+            std::min(end, layout.Term().ColumnCount()));
 }
 
-void TGrid::Draw(TCanvas& canvas, const TRect& rect, const TSelection* selection, bool showSpacing,
-                 TWireMapping mapping) const {
+void TTermLayout::Draw(TCanvas& canvas, const TRect& rect, const TSelection* selection, bool showSpacing,
+                       TWireMapping mapping) const {
   DrawShaded(canvas, *this, rect, {selection, nullptr}, showSpacing, mapping);
 }
 
-const std::vector<TColumnSpan>& TGrid::Spans(TCanvas& canvas, const TRect& rect) const {
-  return spanCache_.Spans(canvas, *this, rect);
+const std::vector<TColumnSpan>& TTermLayout::Spans(TCanvas& canvas, const TRect& rect) const {
+  return spanCache_.Spans(canvas, term_, rect);
 }
