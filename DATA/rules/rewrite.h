@@ -3,6 +3,7 @@
 #include "model/grid.h"
 #include "model/region.h"
 #include "model/rule_number.h"
+#include "model/selected_region.h"
 
 // A term a rule made, and the region its rewrite left (none where no cell
 // of the result is to be selected).
@@ -19,3 +20,5 @@ TRewrittenTerm Rewritten(const TGrid& term, TRuleNumber rule, TRegion region);
 // is reused: for callers that rewrite many terms in a row. Returns the
 // region the rewrite left.
 TRegion RewriteInto(const TGrid& term, TRuleNumber rule, TRegion region, TGrid& destination);
+// The same for a region whose selection the caller traced already.
+TRegion RewriteInto(const TGrid& term, TRuleNumber rule, const TSelectedRegion& selected, TGrid& destination);

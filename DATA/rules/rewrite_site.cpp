@@ -14,6 +14,16 @@ TRewriteSite::TRewriteSite(const TGrid& source, TGrid& result, const TRegion& re
   Trace();
 }
 
+TRewriteSite::TRewriteSite(const TGrid& source, TGrid& result, const TSelectedRegion& selected)
+    : source_(source), result_(result), region_(selected.region) {
+  assert(&source != &result);
+  if (!selected.traced) return;
+  selection_.firstColumn = selected.traced->firstColumn;
+  for (std::int32_t k = 0; k < selected.traced->Count(); ++k) selection_.Push(selected.traced->Get(k));
+  traced_ = true;
+  TakeBlock();
+}
+
 TRewriteSite::TRewriteSite(TGrid& grid, const TRegion& region)
     : held_(std::in_place, grid), source_(*held_), result_(grid), region_(region) {
   Trace();
@@ -22,7 +32,10 @@ TRewriteSite::TRewriteSite(TGrid& grid, const TRegion& region)
 // The block starts as the selected columns of the source.
 void TRewriteSite::Trace() {
   traced_ = source_.TraceSelection(region_, selection_);
-  if (!traced_) return;
+  if (traced_) TakeBlock();
+}
+
+void TRewriteSite::TakeBlock() {
   blockFirst_ = selection_.firstColumn;
   blockEnd_ = blockFirst_ + selection_.Count();
   for (std::int32_t c = blockFirst_; c < blockEnd_; ++c) block_.Push({source_.Column(c).Cells()});

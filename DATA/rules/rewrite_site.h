@@ -8,6 +8,7 @@
 #include "model/grid.h"
 #include "model/inline_vector.h"
 #include "model/region.h"
+#include "model/selected_region.h"
 #include "rules/rewrite_helpers.h"
 
 // Where a rule rewrites a term: the region, its traced selection and a view
@@ -21,6 +22,8 @@ class TRewriteSite {
  public:
   // Rewrites source into result, which must be another grid.
   TRewriteSite(const TGrid& source, TGrid& result, const TRegion& region);
+  // The same for a region whose selection the caller traced already.
+  TRewriteSite(const TGrid& source, TGrid& result, const TSelectedRegion& selected);
   // Rewrites the grid in place: it keeps its cells until the site writes.
   TRewriteSite(TGrid& grid, const TRegion& region);
   TRewriteSite(const TRewriteSite&) = delete;
@@ -63,6 +66,7 @@ class TRewriteSite {
   using TColumnViews = TInlineVector<TColumnView, 8>;
 
   void Trace();
+  void TakeBlock();
   // The term as the rewrite has left it so far: the source's columns with
   // the block's in place of those it replaces.
   std::int32_t ColumnCount() const;

@@ -208,7 +208,7 @@ class TProofSession {
   // After Undo or Redo: modified unless back at the saved state.
   void ModifiedFromHistory() { SetModifiedFlag(!history_.AtCleanMark()); }
   void SetModifiedFlag(bool modified);
-  void AppendRuleStep(TRuleNumber rule, TRegion region);
+  void AppendRuleStep(TRuleNumber rule, const TSelectedRegion& selected);
   void RestoreSteps(THistoryEntry& entry);
   THistoryEntry DeleteSteps(std::int32_t first, std::int32_t last);
   void TellStepsChanged(std::int32_t first) const;

@@ -18,16 +18,18 @@ const TVec& TProofSession::OfferedRules() const {
 // The step keeps the region its rule left: the step marks and Show Changes
 // then know the step follows without running the rule again. A step by
 // hand is only a copy, which they compare cell by cell.
-void TProofSession::AppendRuleStep(TRuleNumber rule, TRegion region) {
-  ::AppendRuleStep(*proof_, rule, region);
+void TProofSession::AppendRuleStep(TRuleNumber rule, const TSelectedRegion& selected) {
+  const TRegion left = ::AppendRuleStep(*proof_, rule, selected);
   ++work_.rulesRun;
-  if (rule != kManualRule) proof_->LastStep()->regionRuleLeft = region;
+  if (rule != kManualRule) proof_->LastStep()->regionRuleLeft = left;
 }
 
 bool TProofSession::ApplyRule(TRuleNumber rule) {
   if (!atLastStep_ || !RuleIsAmong(OfferedRules(), rule)) return false;
   const std::int32_t added = proof_->StepCount();
-  AppendRuleStep(rule, CurrentRegion());
+  // The rewrite takes the selection as it was traced for the offers.
+  const TRegion region = CurrentRegion();
+  AppendRuleStep(rule, selected_.region == region ? selected_ : Traced(*CurrentStep()->grid, region));
   history_.ForgetDerivations();
   history_.Push({THistoryEntry::Kind::kAppended, 1, {rule}, {}, 0});
   ModifiedFromHistory();
@@ -42,7 +44,7 @@ void TProofSession::AppendChain(const std::vector<TRuleStep>& steps) {
   const std::int32_t first = proof_->StepCount();
   THistoryEntry entry{THistoryEntry::Kind::kAppended, static_cast<std::int32_t>(steps.size()), {}, {}, 0};
   for (const TRuleStep& step : steps) {
-    AppendRuleStep(step.rule, step.region);
+    AppendRuleStep(step.rule, TSelectedRegion::Of(*proof_->LastStep()->grid, step.region));
     entry.rules.push_back(step.rule);
   }
   history_.ForgetDerivations();
