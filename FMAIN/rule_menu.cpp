@@ -36,6 +36,10 @@ void TSingleForm::ShowRuleMenu(QPoint global) {
   if (!PopMen->isEmpty()) PopMen->popup(global);
 }
 
+bool TSingleForm::RuleMenuOpen() const { return PopMen->isVisible(); }
+
+void TSingleForm::RuleMenuRequested(QPoint global) { ShowRuleMenu(global); }
+
 void TSingleForm::RuleItemClick(TRuleNumber rule) {
   session_.ApplyRule(rule);
 }
