@@ -3,6 +3,7 @@
 // the selection. The plain arrows stay the step keys.
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <algorithm>
 
 #include "FMAIN/paint_box.h"
 #include "drawing/selection_bounds.h"
