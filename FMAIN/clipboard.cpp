@@ -39,9 +39,14 @@ void TSingleForm::EditPasteClick() {
 void TSingleForm::EditCopyClick() {
   QWidget* focused = focusWidget();
   if (focused == Panel)
-    CopyPicture();
+    view_->CopyPicture();
   else if (focused == EdSel)
     EdSel->copy();
   else if (focused == Ed)
     Ed->copy();
+}
+
+// Like Copy picture, from the drawing only.
+void TSingleForm::CopyPaperPicture() {
+  if (focusWidget() == Panel) view_->CopyPaperPicture();
 }

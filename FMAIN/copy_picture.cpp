@@ -8,13 +8,15 @@
 #include "drawing/drawn_size.h"
 #include "FMAIN/paint_box.h"
 #include "platform/picture_painting.h"
-#include "FMAIN/single_form.h"
+#include "FMAIN/drawing_view.h"
+#include "platform/qt_canvas.h"
+#include "session/proof_session.h"
 
 namespace {
 constexpr double kPictureUnitsPerLayoutUnit = 20.0;
 }  // namespace
 
-void TSingleForm::CopyPicture() {
+void TDrawingView::CopyPicture() {
   const TTermLayout* layout = ShownLayout();
   if (!layout || TooBigToDraw(*layout, PaintCanvas())) return;
   const int w = layout->Width(PaintCanvas());

@@ -8,7 +8,7 @@
 #include "drawing/drawn_size.h"
 #include "FMAIN/paint_box.h"
 #include "platform/painter_target.h"
-#include "FMAIN/single_form.h"
+#include "FMAIN/drawing_view.h"
 
 namespace {
 constexpr int kMaxPixelsPerUnit = 100;
@@ -51,7 +51,7 @@ THighlightBand BandOf(const std::vector<TColumnSpan>& spans, const TSelection& s
 
 // A white picture that measures text as the paint box does, so that it
 // matches the layout made there; sharp on screens of any pixel ratio.
-QImage TSingleForm::BlankPicture(int width, int height, qreal pixelRatio) const {
+QImage TDrawingView::BlankPicture(int width, int height, qreal pixelRatio) const {
   QImage picture(qRound(width * pixelRatio), qRound(height * pixelRatio), QImage::Format_RGB32);
   picture.setDevicePixelRatio(pixelRatio);
   picture.setDotsPerMeterX(qRound(PaintBox->logicalDpiX() / 0.0254));
@@ -60,7 +60,7 @@ QImage TSingleForm::BlankPicture(int width, int height, qreal pixelRatio) const 
   return picture;
 }
 
-std::optional<TRect> TSingleForm::DrawingRect() {
+std::optional<TRect> TDrawingView::DrawingRect() {
   const TTermLayout* layout = ShownLayout();
   if (!layout || TooBigToDraw(*layout, PaintCanvas())) return std::nullopt;
   const int W = PaintBox->width();
@@ -82,21 +82,10 @@ std::optional<TRect> TSingleForm::DrawingRect() {
                (availH + h) / 2 + marginY};
 }
 
-// A term too big to draw by its count of columns or cells is not laid out
-// at all, and its old layout goes.
-const TTermLayout* TSingleForm::ShownLayout() {
-  const TGrid* term = CurrentGrid();
-  if (!term || TooBigToLayOut(*term)) {
-    shownLayout_.reset();
-    return nullptr;
-  }
-  return &KeptLayout(shownLayout_, *term, PaintCanvas());
-}
-
-void TSingleForm::PaintBoxPaint(QPainter& painter) {
+void TDrawingView::PaintBoxPaint(QPainter& painter) {
   painter.fillRect(PaintBox->rect(), Qt::white);
   const TTermLayout* layout = ShownLayout();
-  if (CurrentGrid() && (!layout || TooBigToDraw(*layout, PaintCanvas()))) {
+  if (ShownTerm() && (!layout || TooBigToDraw(*layout, PaintCanvas()))) {
     painter.drawText(PaintBox->rect(), Qt::AlignCenter, QString::fromUtf8(kTooBigToDrawText));
     return;
   }
@@ -156,9 +145,9 @@ void TSingleForm::PaintBoxPaint(QPainter& painter) {
                     QRect(overLeft * devicePixels, 0, bandWidth * devicePixels, h * devicePixels));
 }
 
-void TSingleForm::InvalidateDrawing() {
+void TDrawingView::InvalidateDrawing() {
   if (const std::optional<TRect> rect = DrawingRect())
     PaintBox->update(rect->left, rect->top, rect->Width(), rect->Height());
 }
 
-void TSingleForm::InvalidateDrawingErased() { PaintBox->update(); }
+void TDrawingView::InvalidateDrawingErased() { PaintBox->update(); }

@@ -75,12 +75,10 @@ void TSingleForm::EdChange() {
     return;
   }
   if (!edited) return;
-  ShownLayout();  // the drawing follows the typed term at once
-  ShowSelection(true);
+  view_->ShowTypedTerm();
+  SelectionChanged();
   // The term as read, written once, against the typing.
   UpdateReadBackNote(typed, CurrentGrid()->ToText());
-  UpdateChangedCells();
-  InvalidateDrawingErased();
 }
 
 void TSingleForm::SelectEditorFirstLine() {

@@ -1,21 +1,12 @@
-// File > Export... and Copy picture for paper: the open proof, or the shown
-// step, in the paper style, through the same code as vantik2-cli export.
-#include <QApplication>
-#include <QClipboard>
+// File > Export...: the open proof in the paper style, through the same
+// code as vantik2-cli export.
 #include <QFileInfo>
-#include <QFrame>
-#include <QMimeData>
 
 #include "files/proof_file.h"
 #include "platform/dialogs.h"
-#include "drawing/drawn_size.h"
 #include "platform/file_names.h"
 #include "FMAIN/folder_of.h"
-#include "drawing/paper_canvas.h"
-#include "platform/paper_drawing.h"
-#include "drawing/paper_picture.h"
 #include "platform/proof_export.h"
-#include "platform/qt_canvas.h"
 #include "files/same_file.h"
 #include "FMAIN/single_form.h"
 #include "platform/writable_save_file.h"
@@ -25,9 +16,6 @@ namespace {
 const QString kExportFilter = QStringLiteral("LaTeX (*.tex);;PDF (*.pdf);;SVG (*.svg)");
 const QString kExportSuffix = QStringLiteral("tex");
 const QString kExportCaption = QStringLiteral("Export failed");
-// The clipboard's PNG has three pixels for each one of the SVG, and says so.
-constexpr double kPngSharpness = 3;
-constexpr int kDotsPerMeter = 3780;
 
 }  // namespace
 
@@ -63,26 +51,4 @@ void TSingleForm::FileExportClick() {
       problem = QStringLiteral("Unable to export to ") + chosen + QStringLiteral("\n") + QString::fromStdString(written.reason);
   }
   if (!problem.isEmpty()) dialogs_.Ask(this, {kExportCaption, problem, TButtons::kOk, TMessageIcon::kError});
-}
-
-// Like Copy picture, from the drawing only.
-void TSingleForm::CopyPaperPicture() {
-  const TGrid* shown = CurrentGrid();
-  if (!shown || focusWidget() != Panel || TooBigToLayOut(*shown)) return;
-  TQtCanvas metrics;
-  TPaperCanvas canvas(metrics);
-  const TPaperPicture picture(canvas, *shown, session_.Selection());
-  if (picture.Width() <= 0 || picture.Height() <= 0) return;
-  const TPaperDrawing drawing{picture.Width(), picture.Height(), canvas.PaperStyle()->stroke,
-                              [&](TCanvas& target) { picture.Draw(target, {0, 0}); }};
-  QByteArray svg;
-  if (!PaperSvgBytes(drawing, TProofChain::kUnitPoints, svg)) return;
-  QImage image = PaperImage(drawing, TProofChain::kUnitPoints * kPngSharpness);
-  if (image.isNull()) return;
-  image.setDotsPerMeterX(static_cast<int>(kDotsPerMeter * kPngSharpness));
-  image.setDotsPerMeterY(static_cast<int>(kDotsPerMeter * kPngSharpness));
-  auto* data = new QMimeData;
-  data->setData(QStringLiteral("image/svg+xml"), svg);
-  data->setImageData(image);
-  QApplication::clipboard()->setMimeData(data);
 }

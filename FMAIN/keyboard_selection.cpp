@@ -3,12 +3,12 @@
 // the selection. The plain arrows stay the step keys.
 #include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QMenu>
+#include <algorithm>
 
 #include "FMAIN/paint_box.h"
 #include "drawing/selection_bounds.h"
-#include "session/selection_keys.h"
-#include "FMAIN/single_form.h"
+#include "FMAIN/drawing_view.h"
+#include "session/proof_session.h"
 
 namespace {
 std::optional<TSelectionMove> SelectionMoveOf(const QKeyEvent& event) {
@@ -29,7 +29,7 @@ bool OpensRuleMenu(const QKeyEvent& event) {
 }
 }  // namespace
 
-bool TSingleForm::DrawingKeyEvent(QEvent& event) {
+bool TDrawingView::DrawingKeyEvent(QEvent& event) {
   // Where the window system turns the Menu key into a context menu event,
   // that event comes first; the key press then finds the menu open.
   if (event.type() == QEvent::ContextMenu) {
@@ -50,8 +50,8 @@ bool TSingleForm::DrawingKeyEvent(QEvent& event) {
   return false;
 }
 
-void TSingleForm::MoveSelectionByKey(TSelectionMove move) {
-  const TGrid* grid = CurrentGrid();
+void TDrawingView::MoveSelectionByKey(TSelectionMove move) {
+  const TGrid* grid = ShownTerm();
   if (!grid || !session_.CanSelect()) return;
   TSelectionPoints points = session_.SelectionPoints();
   if (!session_.Selection()) points.anchor.column = -1;
@@ -60,13 +60,13 @@ void TSingleForm::MoveSelectionByKey(TSelectionMove move) {
 }
 
 // The menu opens below the selection's left end, inside the drawing.
-void TSingleForm::ShowRuleMenuAtSelection() {
-  if (!session_.Selection() || PopMen->isVisible()) return;
+void TDrawingView::ShowRuleMenuAtSelection() {
+  if (!session_.Selection() || owner_.RuleMenuOpen()) return;
   ScrollSelectionIntoView();
   QPoint at = PaintBox->rect().center();
   if (const std::optional<TRect> rect = DrawingRect()) {
     if (const std::optional<TRect> bounds = SelectionBounds(PaintCanvas(), *ShownLayout(), *rect, *session_.Selection()))
       at = QPoint(std::clamp(bounds->left, 0, PaintBox->width() - 1), std::clamp(bounds->bottom, 0, PaintBox->height() - 1));
   }
-  ShowRuleMenu(PaintBox->mapToGlobal(at));
+  owner_.RuleMenuRequested(PaintBox->mapToGlobal(at));
 }

@@ -86,4 +86,4 @@ void TSingleForm::BuildMenus() {
   ConnectCommand(helpAbout_, [this] { HelpAboutClick(); });
 }
 
-void TSingleForm::UpdateSpacingCheck() { viewSpacing_->setChecked(spacingView_); }
+void TSingleForm::UpdateSpacingCheck() { viewSpacing_->setChecked(view_->SpacingView()); }

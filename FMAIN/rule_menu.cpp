@@ -3,30 +3,20 @@
 #include <QAction>
 #include <QMenu>
 
-#include "rules/rule_catalogue.h"
 #include "FMAIN/single_form.h"
+#include "session/rule_menu_entries.h"
 
 void TSingleForm::BuildRuleMenu() {
   PopMen->clear();
   if (!session_.AtLastStep()) return;
-  const TVec& rules = session_.OfferedRules();
-  bool pending = false;
-  for (std::int32_t i = 0; i < rules.Count(); ++i) {
-    const auto rule = static_cast<TRuleNumber>(rules.Get(i));
-    const std::string name = RuleName(rule);
-    if (rule == kSeparatorRule) {
-      pending = true;
-      continue;
-    }
-    if (pending) {
-      PopMen->addSeparator();
-      pending = false;
-    }
+  for (const TRuleMenuEntry& offer : RuleMenuEntries(session_.OfferedRules())) {
+    if (offer.separated) PopMen->addSeparator();
     // The caption is the rule's name as it reads: no accelerators.
-    QString caption = QString::fromStdString(name);
+    QString caption = QString::fromStdString(offer.name);
     caption.replace(u'&', QStringLiteral("&&"));
     QAction* entry = PopMen->addAction(caption);
-    entry->setData(static_cast<int>(rule));
+    entry->setData(static_cast<int>(offer.rule));
+    const TRuleNumber rule = offer.rule;
     ConnectCommand(entry, [this, rule] { RuleItemClick(rule); });
   }
 }
@@ -35,6 +25,10 @@ void TSingleForm::ShowRuleMenu(QPoint global) {
   BuildRuleMenu();
   if (!PopMen->isEmpty()) PopMen->popup(global);
 }
+
+bool TSingleForm::RuleMenuOpen() const { return PopMen->isVisible(); }
+
+void TSingleForm::RuleMenuRequested(QPoint global) { ShowRuleMenu(global); }
 
 void TSingleForm::RuleItemClick(TRuleNumber rule) {
   session_.ApplyRule(rule);

@@ -1,47 +1,34 @@
 // How mouse presses and drags on the drawing become the selection.
-#include <QApplication>
-#include <QFrame>
-#include <QLineEdit>
-#include <QMenu>
-
 #include "FMAIN/paint_box.h"
-#include "FMAIN/single_form.h"
+#include "session/proof_session.h"
+#include "FMAIN/drawing_view.h"
 
-TRegion TSingleForm::CurrentRegion() { return session_.CurrentRegion(); }
-
-QString TSingleForm::SelectionText() const {
-  const TSelection* selection = session_.Selection();
-  if (!selection) return {};
-  const CellSpan first = selection->Get(0);
-  return QStringLiteral("(%1,%2),%3,%4")
-      .arg(SpanFirst(first))
-      .arg(SpanEnd(first))
-      .arg(selection->firstColumn)
-      .arg(selection->firstColumn + selection->Count());
-}
-
-void TSingleForm::SetSelection(const TSelectionPoints& points, bool record) {
-  if (!CurrentStep()) return;
+void TDrawingView::SetSelection(const TSelectionPoints& points, bool record) {
+  if (!ShownTerm()) return;
   const bool none = points.anchor.column == -1;
   const bool redraw = session_.SetSelection(points, record);
   // Points that do not trace leave the selection and its text as they are.
   if (redraw || none) ShowSelection(redraw);
 }
 
-void TSingleForm::ClearSelection() {
-  if (!CurrentStep()) return;
+void TDrawingView::ClearSelection() {
+  if (!ShownTerm()) return;
   ShowSelection(session_.ClearSelection());
 }
 
-std::optional<TCellPoint> TSingleForm::HitTest(const TRect& rect, int x, int y) {
+void TDrawingView::ShowSelection(bool redraw) {
+  if (redraw) InvalidateDrawing();
+  owner_.SelectionChanged();
+}
+
+std::optional<TCellPoint> TDrawingView::HitTest(const TRect& rect, int x, int y) {
   TCellPoint point;
   if (!ShownLayout()->HitTest(PaintCanvas(), x, y, rect, point)) return std::nullopt;
   return point;
 }
 
-void TSingleForm::PaintBoxMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
-  Panel->setFocus(Qt::MouseFocusReason);
-  UpdateEditMenu();
+void TDrawingView::PaintBoxMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+  owner_.DrawingPressed();
   if (!session_.CanSelect()) return;
 
   if (button == Qt::RightButton) {
@@ -80,7 +67,7 @@ void TSingleForm::PaintBoxMouseDown(Qt::MouseButton button, Qt::KeyboardModifier
   PaintBox->repaint();
 }
 
-void TSingleForm::PaintBoxMouseMove(Qt::KeyboardModifiers, int x, int y) {
+void TDrawingView::PaintBoxMouseMove(Qt::KeyboardModifiers, int x, int y) {
   if (!dragging_) return;
   const std::optional<TRect> rect = DrawingRect();
   if (!rect) return;
@@ -90,11 +77,11 @@ void TSingleForm::PaintBoxMouseMove(Qt::KeyboardModifiers, int x, int y) {
   SetSelection({session_.SelectionPoints().anchor, *vertical, *horizontal}, true);
 }
 
-void TSingleForm::PaintBoxMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y,
+void TDrawingView::PaintBoxMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y,
                                   QPoint global) {
   if (button == Qt::RightButton) {
     if (!session_.Selection()) return;
-    ShowRuleMenu(global);
+    owner_.RuleMenuRequested(global);
     return;
   }
   if (button == Qt::LeftButton && dragging_) {

@@ -18,8 +18,6 @@
 
 #include "FPRINT/window_printing.h"
 #include "platform/dialogs.h"
-#include "FMAIN/paint_box.h"
-#include "platform/painter_target.h"
 #include "platform/settings.h"
 #include "FMAIN/step_list_dock.h"
 #include "session/step_marks.h"
@@ -43,7 +41,6 @@ TSingleForm::TSingleForm(TEditorServices services, const QStringList& arguments)
   ConnectFocusTracking();
   AcceptProofFileDrops();
 
-  spacingView_ = false;
   UpdateSpacingCheck();
   UpdateEditMenu();
   UpdateUndoMenu();
@@ -63,12 +60,7 @@ TSingleForm::~TSingleForm() {
   session_.DropStepMarks();
   for (QObject* watched : {static_cast<QObject*>(Panel), static_cast<QObject*>(Ed), static_cast<QObject*>(EdSel)})
     watched->removeEventFilter(this);
-  PaintBox->onPaint = nullptr;
-  PaintBox->onMouseDown = nullptr;
-  PaintBox->onMouseMove = nullptr;
-  PaintBox->onMouseUp = nullptr;
-  PaintBox->onWheel = nullptr;
-  PaintBox->onZoomWheel = nullptr;
+  view_.reset();
 }
 
 void TSingleForm::BuildControls() {
@@ -92,10 +84,8 @@ void TSingleForm::BuildControls() {
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
 
-  PaintBox = new TPaintBox(inner);
-  PaintBox->setObjectName(QStringLiteral("PaintBox"));
-  PaintBox->setMinimumHeight(40);
-  column->addWidget(PaintBox, 1);
+  view_ = std::make_unique<TDrawingView>(session_, static_cast<TDrawingViewOwner&>(*this), inner);
+  column->addWidget(view_->Box(), 1);
 
   auto* rule = new QFrame(inner);
   rule->setFrameShape(QFrame::HLine);
@@ -165,20 +155,6 @@ void TSingleForm::BuildControls() {
   PopMen = new QMenu(this);
   PopMen->setObjectName(QStringLiteral("PopMen"));
 
-  paintCanvas_ = std::make_unique<TQtCanvas>(PaintBox);
-  PaintBox->onPaint = [this](QPainter& painter) { PaintBoxPaint(painter); };
-  PaintBox->onMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
-    RunCommand([&] { PaintBoxMouseDown(b, m, x, y); });
-  };
-  PaintBox->onMouseMove = [this](Qt::KeyboardModifiers m, int x, int y) {
-    RunCommand([&] { PaintBoxMouseMove(m, x, y); });
-  };
-  PaintBox->onMouseUp = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y, QPoint global) {
-    RunCommand([&] { PaintBoxMouseUp(b, m, x, y, global); });
-  };
-  PaintBox->onWheel = [this](int steps) { RunCommand([&] { Scroll(steps > 0 ? scLineUp : scLineDown); }); };
-  BuildPanBars();
-
   connect(navigator_, &QScrollBar::actionTriggered, this, [this](int action) {
     const int position = navigator_->sliderPosition();
     RunCommand([&] {
@@ -233,7 +209,7 @@ bool TSingleForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Panel) {
     bool taken = false;
     RunCommand([&] {
-      taken = DrawingKeyEvent(*event);
+      taken = view_->DrawingKeyEvent(*event);
       if (!taken && event->type() == QEvent::KeyPress) FormKeyDown(static_cast<QKeyEvent*>(event)->key());
     });
     if (taken || event->type() == QEvent::KeyPress) return taken;
@@ -252,5 +228,3 @@ const TGrid* TSingleForm::CurrentGrid() const {
   const TStep* step = CurrentStep();
   return step ? step->grid.get() : nullptr;
 }
-
-TCanvas& TSingleForm::PaintCanvas() { return *paintCanvas_; }

@@ -8,9 +8,6 @@
 #include <optional>
 #include <vector>
 
-#include "drawing/canvas.h"
-#include "drawing/cell_shading.h"
-#include "drawing/term_layout.h"
 #include "FMAIN/collection_window.h"
 #include "platform/file_watch.h"
 #include "model/proof.h"
@@ -18,15 +15,12 @@
 #include "session/proof_session.h"
 #include "search/proof_search.h"
 #include "model/region.h"
+#include "FMAIN/drawing_view.h"
 #include "FMAIN/search_progress.h"
-#include "session/selection_keys.h"
-#include "FMAIN/unselected_picture.h"
-#include "drawing/view_zoom.h"
 
 class QAction;
 class QCheckBox;
 class QDialog;
-class QImage;
 class QKeyEvent;
 class QFrame;
 class QLabel;
@@ -35,9 +29,7 @@ class QMenu;
 class QPlainTextEdit;
 class QScrollBar;
 class TDialogs;
-class TPaintBox;
 class TPrintDialogs;
-class TQtCanvas;
 class TShell;
 class TStepListDock;
 class TWindowPrinting;
@@ -72,11 +64,13 @@ enum TScrollCode {
 
 // The proof editor: one proof shown step by step, selected with the mouse,
 // rewritten by rules and typed by hand. The document itself is a
-// TProofSession; the window turns events into its commands and shows what
-// they did. Its concerns live in one file each: construction and menus,
-// document commands, selection and the rule menu, navigation and the
-// equation editor, undo and redo, the clipboard.
-class TSingleForm : public QMainWindow, private TProofSessionObserver {
+// TProofSession, and its drawing a TDrawingView; the window holds the
+// menus, the document commands, the step controls and the equation editor,
+// turns their events into the session's commands and shows what they did.
+// Its concerns live in one file each: construction and menus, document
+// commands, the rule menu, navigation and the equation editor, undo and
+// redo, the clipboard.
+class TSingleForm : public QMainWindow, private TProofSessionObserver, private TDrawingViewOwner {
   Q_OBJECT
 
  public:
@@ -107,15 +101,8 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver {
   void Scroll(int code, int position = 0);
   const TStep* CurrentStep() const;
   const TGrid* CurrentGrid() const;
-  // Where the shown term is drawn; none without a layout of it or for a
-  // term too big to draw.
-  std::optional<TRect> DrawingRect();
-  // The shown term laid out on the paint canvas, made again whenever the
-  // term or the canvas is another; null without a term and for a term too
-  // big to lay out.
-  const TTermLayout* ShownLayout();
-  // The layout the drawing holds now, without making one.
-  const std::optional<TTermLayout>& KeptShownLayout() const { return shownLayout_; }
+  // The drawing of the shown step.
+  TDrawingView& View() { return *view_; }
 
   // Read-only views of the document, for the other windows and for tests.
   const TProof& Proof() const { return session_.Proof(); }
@@ -123,9 +110,6 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver {
   bool Modified() const { return session_.Modified(); }
   int CurrentIndex() const { return session_.CurrentIndex(); }
   const TSelection* CurrentSelection() const { return session_.Selection(); }
-  TCanvas& PaintCanvas();
-  // The pixels per layout unit of the shown drawing; 0 without one.
-  int PixelsPerUnit();
 
   // The limits of Edit > Find Steps.
   void SetFindStepsLimits(const TSearchLimits& limits);
@@ -138,7 +122,7 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver {
  private:
   // Runs a command of the user's; where memory runs out in it, the user is
   // told and the window goes on (command_guard.cpp).
-  void RunCommand(const std::function<void()>& command);
+  void RunCommand(const std::function<void()>& command) override;
   // The action's command, run through RunCommand.
   void ConnectCommand(QAction* action, std::function<void()> command);
 
@@ -153,7 +137,13 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver {
   void CurrentStepChanged(std::int32_t index) override;
   void HistoryChanged() override;
   void ModifiedChanged(bool modified) override;
-  void ShowSelection(bool redraw);
+  // What the drawing tells (session_display.cpp, rule_menu.cpp).
+  void DrawingPressed() override;
+  void DrawingWheeled(int steps) override;
+  void SelectionChanged() override;
+  bool RuleMenuOpen() const override;
+  void RuleMenuRequested(QPoint global) override;
+  QString SelectionText() const;
 
   // Document commands (document_commands.cpp).
   enum class TLoadOutcome { kLoaded, kRefused, kNotRead };
@@ -186,28 +176,12 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver {
   void HelpAboutClick();
   void HelpNotationClick();
 
-  // Selection and the rule menu (selection_mouse.cpp, rule_menu.cpp).
-  void PaintBoxPaint(QPainter& painter);
-  void PaintBoxMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-  void PaintBoxMouseMove(Qt::KeyboardModifiers shift, int x, int y);
-  void PaintBoxMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y, QPoint global);
-  void SetSelection(const TSelectionPoints& points, bool record);
-  void ClearSelection();
-  QString SelectionText() const;
-  std::optional<TCellPoint> HitTest(const TRect& rect, int x, int y);
-  TRegion CurrentRegion();
-  void InvalidateDrawing();
-  void InvalidateDrawingErased();
-  QImage BlankPicture(int width, int height, qreal pixelRatio = 1) const;
+  // The rule menu (rule_menu.cpp).
   void BuildRuleMenu();
   void ShowRuleMenu(QPoint global);
   void RuleItemClick(TRuleNumber rule);
 
-  // The keys of the drawing and of the commands (keyboard_selection.cpp,
-  // command_keys.cpp).
-  bool DrawingKeyEvent(QEvent& event);
-  void MoveSelectionByKey(TSelectionMove move);
-  void ShowRuleMenuAtSelection();
+  // The keys of the commands (command_keys.cpp).
   void AssignCommandKeys();
   bool IsProofHistoryKey(const QKeyEvent& event) const;
 
@@ -223,21 +197,10 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver {
   // The note for typing that reads as `written`.
   void UpdateReadBackNote(const std::string& typed, const std::string& written);
 
-  // Zoom and pan (zoom.cpp).
-  void BuildZoomMenu(QMenu* view);
-  void BuildPanBars();
-  std::optional<TRect> ZoomedDrawingRect(int termWidth, int termHeight);
-  void PaintZoomed(QPainter& painter, const TRect& rect);
-  void ZoomAround(bool larger, QPoint at);
-  void ScrollSelectionIntoView();
-  void ViewFitWidthClick();
-  void ViewActualSizeClick();
-
-  // The changed cells of the shown step (change_shading.cpp).
+  // The View menu's entries for the drawing: Show Changes and zoom
+  // (view_menu.cpp).
   void BuildChangesEntry(QMenu* view);
-  void ViewChangesClick(bool show);
-  void UpdateChangedCells();
-  TCellShading Shading() const;
+  void BuildZoomMenu(QMenu* view);
 
   // The step list and its marks (step_list_command.cpp).
   void BuildStepList();
@@ -259,7 +222,6 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver {
   void EditCutClick();
   void EditCopyClick();
   void EditPasteClick();
-  void CopyPicture();
   void CopyPaperPicture();
 
   TDialogs& dialogs_;
@@ -269,7 +231,6 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver {
   std::unique_ptr<TWindowPrinting> printing_;
 
   // Controls; Qt's parent-child tree owns them.
-  TPaintBox* PaintBox = nullptr;
   QFrame* Panel = nullptr;
   QLabel* StepNum = nullptr;
   QCheckBox* Key = nullptr;
@@ -278,9 +239,6 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver {
   QLabel* ReadBackNote = nullptr;  // how the typed term reads, when not as typed
   QMenu* PopMen = nullptr;
   QScrollBar* navigator_ = nullptr;
-  std::unique_ptr<TQtCanvas> paintCanvas_;
-  // The drawing's layout of the shown term (ShownLayout).
-  std::optional<TTermLayout> shownLayout_;
 
   QAction* fileNew_ = nullptr;
   QAction* fileOpen_ = nullptr;
@@ -306,8 +264,6 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver {
   QAction* viewZoomOut_ = nullptr;
   QAction* viewFitWidth_ = nullptr;
   QAction* viewActualSize_ = nullptr;
-  QScrollBar* panX_ = nullptr;  // move a zoomed drawing larger than the view
-  QScrollBar* panY_ = nullptr;
   QAction* viewStepList_ = nullptr;
   QAction* helpNotation_ = nullptr;
   QAction* helpAbout_ = nullptr;
@@ -322,18 +278,11 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver {
   QString openFolder_;
   QString saveFolder_;
 
-  // A drag of the mouse that makes the selection.
-  bool dragging_ = false;
-  int pressX_ = 0;
-
   TSearchLimits findStepsLimits_;
   TSearchRunner searches_;
-  bool spacingView_ = false;
-  bool showChanges_ = false;
-  std::optional<TSelection> changedCells_;  // of the shown step, while shown
   bool updatingEditor_ = false;
   bool termTooLongToEdit_ = false;  // the editor shows only the start of the term
-  TUnselectedPicture unselectedPicture_;
-  TViewZoom zoom_;
   TStepListDock* stepList_ = nullptr;  // Qt's child of the window
+  // The drawing; its paint box is Qt's child of the window.
+  std::unique_ptr<TDrawingView> view_;
 };

@@ -44,7 +44,6 @@ void TSingleForm::KeyClick() {
 }
 
 void TSingleForm::ViewSpacingClick() {
-  spacingView_ = !spacingView_;
+  view_->SetSpacingView(!view_->SpacingView());
   UpdateSpacingCheck();
-  InvalidateDrawing();
 }

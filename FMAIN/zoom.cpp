@@ -1,6 +1,5 @@
 // Zoom and pan: a chosen scale for the drawing, and the scroll bars that
 // move a drawing larger than the view.
-#include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
@@ -10,18 +9,12 @@
 #include "FMAIN/paint_box.h"
 #include "platform/painter_target.h"
 #include "drawing/selection_bounds.h"
-#include "FMAIN/single_form.h"
+#include "FMAIN/drawing_view.h"
+#include "session/proof_session.h"
 
 namespace {
 // Room around a scrolled drawing, so that its ends clear the scroll bars.
 constexpr int kPanMargin = 8;
-
-QAction* AddZoomEntry(QMenu* menu, const QString& caption, const char* name, QList<QKeySequence> keys) {
-  QAction* action = menu->addAction(caption);
-  action->setObjectName(QString::fromLatin1(name));
-  action->setShortcuts(keys);
-  return action;
-}
 
 // Where a drawing `extent` pixels long starts in a view `view` pixels long:
 // centred while it fits, else moved by the bar.
@@ -43,26 +36,16 @@ void FitBar(QScrollBar& bar, int extent, int view, int margin) {
 }
 }  // namespace
 
-void TSingleForm::BuildZoomMenu(QMenu* view) {
-  view->addSeparator();
-  viewZoomIn_ = AddZoomEntry(view, QStringLiteral("Zoom &In"), "ViewZoomIn",
-                             {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)});
-  viewZoomOut_ = AddZoomEntry(view, QStringLiteral("Zoom &Out"), "ViewZoomOut", {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
-  viewFitWidth_ = AddZoomEntry(view, QStringLiteral("&Fit Width"), "ViewFitWidth", {QKeySequence(Qt::CTRL | Qt::Key_0)});
-  viewActualSize_ =
-      AddZoomEntry(view, QStringLiteral("&Actual Size"), "ViewActualSize", {QKeySequence(Qt::CTRL | Qt::Key_9)});
-  ConnectCommand(viewZoomIn_, [this] { ZoomAround(true, PaintBox->rect().center()); });
-  ConnectCommand(viewZoomOut_, [this] { ZoomAround(false, PaintBox->rect().center()); });
-  ConnectCommand(viewFitWidth_, [this] { ViewFitWidthClick(); });
-  ConnectCommand(viewActualSize_, [this] { ViewActualSizeClick(); });
-}
+void TDrawingView::ViewZoomInClick() { ZoomAround(true, PaintBox->rect().center()); }
 
-void TSingleForm::BuildPanBars() {
+void TDrawingView::ViewZoomOutClick() { ZoomAround(false, PaintBox->rect().center()); }
+
+void TDrawingView::BuildPanBars() {
   for (QScrollBar** bar : {&panX_, &panY_}) {
     *bar = new QScrollBar(bar == &panX_ ? Qt::Horizontal : Qt::Vertical, PaintBox);
     (*bar)->setFocusPolicy(Qt::NoFocus);
     (*bar)->hide();
-    connect(*bar, &QScrollBar::valueChanged, this, [this] { InvalidateDrawingErased(); });
+    QObject::connect(*bar, &QScrollBar::valueChanged, PaintBox, [this] { InvalidateDrawingErased(); });
   }
   panX_->setObjectName(QStringLiteral("PanX"));
   panY_->setObjectName(QStringLiteral("PanY"));
@@ -71,13 +54,13 @@ void TSingleForm::BuildPanBars() {
   };
 }
 
-int TSingleForm::PixelsPerUnit() {
+int TDrawingView::PixelsPerUnit() {
   const std::optional<TRect> rect = DrawingRect();
   if (!rect) return 0;
   return rect->Width() / ShownLayout()->Width(PaintCanvas());
 }
 
-std::optional<TRect> TSingleForm::ZoomedDrawingRect(int termWidth, int termHeight) {
+std::optional<TRect> TDrawingView::ZoomedDrawingRect(int termWidth, int termHeight) {
   const int scale = *zoom_.PixelsPerUnit();
   const int w = termWidth * scale;
   const int h = termHeight * scale;
@@ -97,7 +80,7 @@ std::optional<TRect> TSingleForm::ZoomedDrawingRect(int termWidth, int termHeigh
 
 // A zoomed drawing may be far larger than the view: only the columns in
 // view are drawn, straight onto the screen.
-void TSingleForm::PaintZoomed(QPainter& painter, const TRect& rect) {
+void TDrawingView::PaintZoomed(QPainter& painter, const TRect& rect) {
   const TTermLayout& layout = *ShownLayout();
   const std::vector<TColumnSpan>& spans = layout.Spans(PaintCanvas(), rect);
   const TColumnRange inView = ColumnsReaching(spans, layout.Term().ColumnCount(), 0, PaintBox->width());
@@ -108,7 +91,7 @@ void TSingleForm::PaintZoomed(QPainter& painter, const TRect& rect) {
 
 // A selection moved by the keys, or about to get the rule menu, is
 // scrolled into view.
-void TSingleForm::ScrollSelectionIntoView() {
+void TDrawingView::ScrollSelectionIntoView() {
   if (zoom_.IsFitted() || !session_.Selection()) return;
   const std::optional<TRect> rect = DrawingRect();
   if (!rect) return;
@@ -136,7 +119,7 @@ void TSingleForm::ScrollSelectionIntoView() {
 
 // Zooms keeping the term's point under `at` where it is, as far as the
 // drawing can scroll.
-void TSingleForm::ZoomAround(bool larger, QPoint at) {
+void TDrawingView::ZoomAround(bool larger, QPoint at) {
   const std::optional<TRect> before = DrawingRect();
   if (!before) return;
   const int shown = PixelsPerUnit();
@@ -155,7 +138,7 @@ void TSingleForm::ZoomAround(bool larger, QPoint at) {
   InvalidateDrawingErased();
 }
 
-void TSingleForm::ViewFitWidthClick() {
+void TDrawingView::ViewFitWidthClick() {
   const TTermLayout* layout = ShownLayout();
   if (!layout || TooBigToDraw(*layout, PaintCanvas())) return;
   zoom_.FitWidth(PaintBox->width() * 8 / 10, layout->Width(PaintCanvas()));
@@ -164,7 +147,7 @@ void TSingleForm::ViewFitWidthClick() {
   InvalidateDrawingErased();
 }
 
-void TSingleForm::ViewActualSizeClick() {
+void TDrawingView::ViewActualSizeClick() {
   zoom_.ActualSize();
   panX_->hide();
   panY_->hide();

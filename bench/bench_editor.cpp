@@ -57,12 +57,12 @@ struct Editor {
 
   // A pixel of the drawing over the column, halfway down.
   QPoint PointOfColumn(int column) {
-    const std::optional<TRect> rect = editor.DrawingRect();
-    const TTermLayout& layout = *editor.ShownLayout();
+    const std::optional<TRect> rect = editor.View().DrawingRect();
+    const TTermLayout& layout = *editor.View().ShownLayout();
     for (int y = rect->top; y < rect->bottom; ++y)
       for (int x = rect->left; x < rect->right; ++x) {
         TCellPoint point;
-        if (layout.HitTest(editor.PaintCanvas(), x, y, *rect, point) && point.column == column && point.cell == 0)
+        if (layout.HitTest(editor.View().PaintCanvas(), x, y, *rect, point) && point.column == column && point.cell == 0)
           return {x, y};
       }
     return {};
@@ -162,7 +162,7 @@ void BM_ZoomStep(benchmark::State& state) {
     e.PaintBox->repaint();
     larger = !larger;
   }
-  if (e.editor.PixelsPerUnit() < 8) state.SkipWithError("the zoom fell below a readable unit");
+  if (e.editor.View().PixelsPerUnit() < 8) state.SkipWithError("the zoom fell below a readable unit");
 }
 BENCHMARK(BM_ZoomStep)->Unit(benchmark::kMillisecond);
 

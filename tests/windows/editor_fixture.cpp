@@ -105,16 +105,16 @@ QStringList EditorTest::RuleMenuEntries() {
 }
 
 QPoint EditorTest::CellPoint(int column, int cell) {
-  const std::optional<TRect> rect = editor_->DrawingRect();
+  const std::optional<TRect> rect = editor_->View().DrawingRect();
   EXPECT_TRUE(rect.has_value());
   if (!rect) return {};
-  const TTermLayout* layout = editor_->ShownLayout();
+  const TTermLayout* layout = editor_->View().ShownLayout();
   // The middle of the cell's hit area, found by scanning the picture.
   long sumX = 0, sumY = 0, hits = 0;
   for (int y = rect->top; y < rect->bottom; y += 2)
     for (int x = rect->left; x < rect->right; x += 2) {
       TCellPoint point;
-      if (layout->HitTest(editor_->PaintCanvas(), x, y, *rect, point) && point == TCellPoint{column, cell}) {
+      if (layout->HitTest(editor_->View().PaintCanvas(), x, y, *rect, point) && point == TCellPoint{column, cell}) {
         sumX += x;
         sumY += y;
         ++hits;
@@ -124,7 +124,7 @@ QPoint EditorTest::CellPoint(int column, int cell) {
   if (hits == 0) return {};
   const QPoint centre(static_cast<int>(sumX / hits), static_cast<int>(sumY / hits));
   TCellPoint point;
-  const bool inside = layout->HitTest(editor_->PaintCanvas(), centre.x(), centre.y(), *rect, point) &&
+  const bool inside = layout->HitTest(editor_->View().PaintCanvas(), centre.x(), centre.y(), *rect, point) &&
                       point == TCellPoint{column, cell};
   EXPECT_TRUE(inside) << "the middle of cell " << column << "," << cell << " lies outside it";
   return centre;
@@ -161,7 +161,7 @@ QString EditorTest::Term(int step) {
 QImage EditorTest::DrawnAfresh(const TSelection* changed) {
   QImage box(PaintBox()->size(), QImage::Format_RGB32);
   box.fill(Qt::white);
-  const std::optional<TRect> rect = editor_->DrawingRect();
+  const std::optional<TRect> rect = editor_->View().DrawingRect();
   if (!rect) return box;
   QImage bitmap(rect->Width(), rect->Height(), QImage::Format_RGB32);
   bitmap.setDotsPerMeterX(qRound(PaintBox()->logicalDpiX() / 0.0254));

@@ -40,14 +40,14 @@ class ChangeShadingTest : public EditorTest {
   // The cells of the shown picture with pixels of this colour in them.
   TCells CellsIn(QRgb colour) {
     const QImage painted = Painted();
-    const std::optional<TRect> rect = Editor().DrawingRect();
+    const std::optional<TRect> rect = Editor().View().DrawingRect();
     TCells cells;
     if (!rect) return cells;
-    const TTermLayout& layout = *Editor().ShownLayout();
+    const TTermLayout& layout = *Editor().View().ShownLayout();
     for (int y = std::max(rect->top, 0); y < std::min(rect->bottom, painted.height()); ++y)
       for (int x = std::max(rect->left, 0); x < std::min(rect->right, painted.width()); ++x) {
         TCellPoint point;
-        if (painted.pixel(x, y) == colour && layout.HitTest(Editor().PaintCanvas(), x, y, *rect, point))
+        if (painted.pixel(x, y) == colour && layout.HitTest(Editor().View().PaintCanvas(), x, y, *rect, point))
           cells.insert({point.column, point.cell});
       }
     return cells;

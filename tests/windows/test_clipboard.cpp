@@ -63,8 +63,8 @@ TEST_F(EditorTest, CopyPicturePutsTheStepAsSvgAndPngAtTwentyUnitsPerLayoutUnit) 
   QApplication::clipboard()->clear();
   Action("EditCopy")->trigger();
   ASSERT_EQ(editor.CurrentIndex(), 0);
-  const TTermLayout& layout = *editor.ShownLayout();
-  const int w = layout.Width(editor.PaintCanvas());
+  const TTermLayout& layout = *editor.View().ShownLayout();
+  const int w = layout.Width(editor.View().PaintCanvas());
   const int h = layout.Height();
   ASSERT_GT(w, 0);
   const QMimeData* data = QApplication::clipboard()->mimeData();

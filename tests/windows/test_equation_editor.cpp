@@ -38,8 +38,8 @@ TEST_F(EquationEditorTest, TypingOnAHandMadeStepChangesTermAndComment) {
   EXPECT_EQ(editor.Proof().StepCount(), 2);
   EXPECT_EQ(Action("EditUndo")->text(), "Undo Manual");  // typing adds no undo entry
   // The drawing follows the term at once.
-  ASSERT_TRUE(editor.KeptShownLayout());
-  EXPECT_TRUE(editor.KeptShownLayout()->IsOf(*step.grid, editor.PaintCanvas()));
+  ASSERT_TRUE(editor.View().KeptShownLayout());
+  EXPECT_TRUE(editor.View().KeptShownLayout()->IsOf(*step.grid, editor.View().PaintCanvas()));
 }
 
 TEST_F(EquationEditorTest, ALineWithoutCommentClearsTheComment) {

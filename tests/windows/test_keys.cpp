@@ -126,9 +126,9 @@ TEST_F(KeysTest, TheMenuKeyAndShiftF10OpenTheRuleMenuBelowTheSelection) {
   TSingleForm& editor = Start({WriteFile("wires.eq", kTwoWires)});
   Press(Qt::LeftButton, CellPoint(1, 0));
   ASSERT_TRUE(editor.CurrentSelection());
-  const std::optional<TRect> rect = editor.DrawingRect();
+  const std::optional<TRect> rect = editor.View().DrawingRect();
   ASSERT_TRUE(rect);
-  const TRect bounds = *SelectionBounds(editor.PaintCanvas(), *editor.ShownLayout(), *rect,
+  const TRect bounds = *SelectionBounds(editor.View().PaintCanvas(), *editor.View().ShownLayout(), *rect,
                                         *editor.CurrentSelection());
   const QPoint below = PaintBox()->mapToGlobal(QPoint(bounds.left, bounds.bottom));
 

@@ -54,19 +54,19 @@ TEST_F(LargeTermTest, ATermTooBigToDrawIsSaidSoAndNotLaidOut) {
     SCOPED_TRACE(c.what);
     LoadTerm(c.term);
     const TGrid& grid = *Editor().Proof().Step(0)->grid;
-    EXPECT_EQ(Editor().DrawingRect().has_value(), c.drawn);
+    EXPECT_EQ(Editor().View().DrawingRect().has_value(), c.drawn);
     if (!c.drawn) {
       EXPECT_FALSE(AllWhite(Painted())) << "why the term is not drawn";
       // A term that can be ruled out by counting is never laid out.
       if (grid.ColumnCount() > 16384 || grid.AllCells().size() > 262144) {
-        const std::optional<TTermLayout>& kept = Editor().KeptShownLayout();
-        EXPECT_FALSE(kept && kept->IsOf(grid, Editor().PaintCanvas()));
+        const std::optional<TTermLayout>& kept = Editor().View().KeptShownLayout();
+        EXPECT_FALSE(kept && kept->IsOf(grid, Editor().View().PaintCanvas()));
       }
       // Nothing of the term is hit, selected or zoomed.
       QTest::mouseClick(PaintBox(), Qt::LeftButton, {}, PaintBox()->rect().center());
       EXPECT_EQ(Editor().CurrentSelection(), nullptr);
       Action("ViewFitWidth")->trigger();
-      EXPECT_EQ(Editor().PixelsPerUnit(), 0);
+      EXPECT_EQ(Editor().View().PixelsPerUnit(), 0);
     }
   }
 }

@@ -27,18 +27,18 @@ class ZoomTest : public EditorTest {
     return editor;
   }
   int TermWidth() {
-    return Editor().ShownLayout()->Width(Editor().PaintCanvas());
+    return Editor().View().ShownLayout()->Width(Editor().View().PaintCanvas());
   }
   QScrollBar* PanX() { return Editor().findChild<QScrollBar*>(QStringLiteral("PanX")); }
   // The term's point, in units, under a pixel of the paint box.
   QPointF UnitsAt(QPoint at) {
-    const TRect rect = *Editor().DrawingRect();
-    const double scale = Editor().PixelsPerUnit();
+    const TRect rect = *Editor().View().DrawingRect();
+    const double scale = Editor().View().PixelsPerUnit();
     return {(at.x() - rect.left) / scale, (at.y() - rect.top) / scale};
   }
   QPoint PixelOf(QPointF units) {
-    const TRect rect = *Editor().DrawingRect();
-    const double scale = Editor().PixelsPerUnit();
+    const TRect rect = *Editor().View().DrawingRect();
+    const double scale = Editor().View().PixelsPerUnit();
     return QPoint(rect.left + qRound(units.x() * scale), rect.top + qRound(units.y() * scale));
   }
   void Wheel(QPoint at, int delta, Qt::KeyboardModifiers modifiers) {
@@ -50,19 +50,19 @@ class ZoomTest : public EditorTest {
 
 TEST_F(ZoomTest, TheMenuEntriesChangeTheScaleAndActualSizeRestoresTheFittedView) {
   TSingleForm& editor = StartWith("-.-.-");
-  const int fitted = editor.PixelsPerUnit();
-  const std::optional<TRect> fittedRect = editor.DrawingRect();
+  const int fitted = editor.View().PixelsPerUnit();
+  const std::optional<TRect> fittedRect = editor.View().DrawingRect();
   ASSERT_GT(fitted, 0);
   Action("ViewZoomIn")->trigger();
-  EXPECT_EQ(editor.PixelsPerUnit(), std::max(fitted + 1, fitted * 5 / 4));
+  EXPECT_EQ(editor.View().PixelsPerUnit(), std::max(fitted + 1, fitted * 5 / 4));
   Action("ViewZoomOut")->trigger();
   Action("ViewZoomOut")->trigger();
-  EXPECT_LT(editor.PixelsPerUnit(), fitted);
+  EXPECT_LT(editor.View().PixelsPerUnit(), fitted);
   Action("ViewFitWidth")->trigger();
-  EXPECT_EQ(editor.PixelsPerUnit(), std::clamp(PaintBox()->width() * 8 / 10 / TermWidth(), 8, 400));
+  EXPECT_EQ(editor.View().PixelsPerUnit(), std::clamp(PaintBox()->width() * 8 / 10 / TermWidth(), 8, 400));
   Action("ViewActualSize")->trigger();
-  EXPECT_EQ(editor.PixelsPerUnit(), fitted);
-  EXPECT_EQ(editor.DrawingRect(), fittedRect);
+  EXPECT_EQ(editor.View().PixelsPerUnit(), fitted);
+  EXPECT_EQ(editor.View().DrawingRect(), fittedRect);
   EXPECT_FALSE(PanX()->isVisible());
   EXPECT_FALSE(editor.Modified());
 }
@@ -87,12 +87,12 @@ TEST_F(ZoomTest, TheZoomKeysAreBoundAndClashWithNoOtherCommand) {
 TEST_F(ZoomTest, AWideTermAtFitWidthStaysReadableAndScrolls) {
   TSingleForm& editor = StartWith(Wires(600));
   Action("ViewFitWidth")->trigger();
-  EXPECT_GE(editor.PixelsPerUnit(), 8);
+  EXPECT_GE(editor.View().PixelsPerUnit(), 8);
   EXPECT_TRUE(PanX()->isVisible());
   EXPECT_GT(PanX()->maximum(), 0);
-  const int left = editor.DrawingRect()->left;
+  const int left = editor.View().DrawingRect()->left;
   PanX()->setValue(PanX()->maximum());
-  EXPECT_EQ(editor.DrawingRect()->left, left - PanX()->maximum());
+  EXPECT_EQ(editor.View().DrawingRect()->left, left - PanX()->maximum());
   // The last column has come into view and can be chosen.
   const QPoint last = CellPoint(599, 0);
   EXPECT_TRUE(PaintBox()->rect().contains(last));
@@ -108,8 +108,8 @@ TEST_F(ZoomTest, ShiftArrowsScrollTheGrowingSelectionIntoView) {
   for (int i = 0; i < 150; ++i) QTest::keyClick(Panel(), Qt::Key_Right, Qt::ShiftModifier);
   EXPECT_EQ(EdSel()->text(), "(0,1),0,151");
   EXPECT_GT(PanX()->value(), 0);
-  const std::optional<TRect> bounds = SelectionBounds(editor.PaintCanvas(), *editor.ShownLayout(),
-                                                      *editor.DrawingRect(), *editor.CurrentSelection());
+  const std::optional<TRect> bounds = SelectionBounds(editor.View().PaintCanvas(), *editor.View().ShownLayout(),
+                                                      *editor.View().DrawingRect(), *editor.CurrentSelection());
   ASSERT_TRUE(bounds.has_value());
   EXPECT_GT(bounds->right, 0);
   EXPECT_LE(bounds->right, PaintBox()->width());
@@ -129,9 +129,9 @@ TEST_F(ZoomTest, ADragAtAZoomSelectsTheSameCellsAsInTheFittedView) {
     Action("ViewActualSize")->trigger();
     Press(Qt::LeftButton, QPoint(1, 1));  // nothing selected
     Action(command)->trigger();
-    ASSERT_NE(editor.PixelsPerUnit(), 0);
+    ASSERT_NE(editor.View().PixelsPerUnit(), 0);
     Drag(PixelOf(from), PixelOf(to));
-    EXPECT_EQ(EdSel()->text(), fitted) << "after " << command << " at " << editor.PixelsPerUnit() << " px";
+    EXPECT_EQ(EdSel()->text(), fitted) << "after " << command << " at " << editor.View().PixelsPerUnit() << " px";
   }
   RightClick(PixelOf(to));
   EXPECT_FALSE(RuleMenuEntries().isEmpty());
@@ -143,14 +143,14 @@ TEST_F(ZoomTest, CtrlWheelZoomsKeepingTheTermPointUnderThePointer) {
   Action("ViewFitWidth")->trigger();
   const QPoint pointer(PaintBox()->width() / 3, PaintBox()->height() / 2);
   const QPointF under = UnitsAt(pointer);
-  const int before = editor.PixelsPerUnit();
+  const int before = editor.View().PixelsPerUnit();
   Wheel(pointer, 120, Qt::ControlModifier);
-  EXPECT_GT(editor.PixelsPerUnit(), before);
+  EXPECT_GT(editor.View().PixelsPerUnit(), before);
   const QPoint now = PixelOf(under);
   EXPECT_NEAR(now.x(), pointer.x(), 1);
   EXPECT_NEAR(now.y(), pointer.y(), 1);
   Wheel(pointer, -120, Qt::ControlModifier);
-  EXPECT_EQ(editor.PixelsPerUnit(), before * 5 / 4 * 4 / 5);
+  EXPECT_EQ(editor.View().PixelsPerUnit(), before * 5 / 4 * 4 / 5);
   EXPECT_EQ(editor.CurrentIndex(), 0);
 }
 
@@ -159,8 +159,8 @@ TEST_F(ZoomTest, APlainWheelStillStepsWhileZoomed) {
   TSingleForm& editor = Start({path});
   editor.GoToStep(0);
   Action("ViewZoomIn")->trigger();
-  const int scale = editor.PixelsPerUnit();
+  const int scale = editor.View().PixelsPerUnit();
   Wheel(PaintBox()->rect().center(), -120, {});
   EXPECT_EQ(editor.CurrentIndex(), 1);
-  EXPECT_EQ(editor.PixelsPerUnit(), scale);
+  EXPECT_EQ(editor.View().PixelsPerUnit(), scale);
 }
