@@ -1,6 +1,7 @@
-// The keys people expect for the document commands and Redo, where the
-// design gives none: the platform's own first (the menu shows the first),
-// then the usual ones wherever the platform binds none or others.
+// The keys people expect for the document commands, Redo, Print, Delete and
+// the notation help, where the design gives none: the platform's own first
+// (the menu shows the first), then the usual ones wherever the platform
+// binds none or others.
 #include <QAction>
 #include <QKeyEvent>
 
@@ -26,6 +27,11 @@ void TSingleForm::AssignCommandKeys() {
   fileSaveAs_->setShortcuts(KeysFor({QKeySequence::SaveAs}, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}));
   editRedo_->setShortcuts(KeysFor({QKeySequence::Redo}, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                                                          QKeySequence(Qt::CTRL | Qt::Key_Y)}));
+  filePrint_->setShortcuts(KeysFor({QKeySequence::Print}, {QKeySequence(Qt::CTRL | Qt::Key_P)}));
+  // Del cuts the proof off at the shown step, asking first as the menu's
+  // entry does; in the term and the region box it stays the text's key.
+  editDelete_->setShortcuts(KeysFor({QKeySequence::Delete}, {QKeySequence(Qt::Key_Delete)}));
+  helpNotation_->setShortcuts(KeysFor({QKeySequence::HelpContents}, {QKeySequence(Qt::Key_F1)}));
   // Closing the editor's window ends the program: Close and Quit are Exit.
   fileExit_->setShortcuts(KeysFor({QKeySequence::Quit, QKeySequence::Close},
                                   {QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::CTRL | Qt::Key_W)}));
@@ -38,4 +44,9 @@ bool TSingleForm::IsProofHistoryKey(const QKeyEvent& event) const {
   for (const QKeySequence& key : editRedo_->shortcuts())
     if (key == pressed) return true;
   return false;
+}
+
+bool TSingleForm::IsTextControlKey(const QKeyEvent& event) const {
+  const QKeySequence pressed(QKeyCombination(event.modifiers() & ~Qt::KeypadModifier, Qt::Key(event.key())));
+  return editDelete_->shortcuts().contains(pressed);
 }

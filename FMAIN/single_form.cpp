@@ -118,11 +118,15 @@ void TSingleForm::BuildControls() {
   StepNum->setMinimumWidth(StepNum->fontMetrics().horizontalAdvance(QStringLiteral("000.")));
   Key = new QCheckBox(QStringLiteral("Show"), Panel);
   Key->setObjectName(QStringLiteral("Key"));
-  Key->setToolTip(QStringLiteral("A key step: shown when printing the selection"));
+  Key->setToolTip(QStringLiteral(
+      "Key step: printing with the print dialog's \"Selection\" prints only the steps with Show checked.\n"
+      "A rule's new step is checked; most rules also check the step they rewrote."));
   EdSel = new QLineEdit(Panel);
   EdSel->setObjectName(QStringLiteral("EdSel"));
   EdSel->setReadOnly(true);
-  EdSel->setToolTip(QStringLiteral("The selected region"));
+  EdSel->setToolTip(QStringLiteral(
+      "The selected region: (first cell,end cell) of its first column, then its left and right column edges.\n"
+      "vantik2-cli takes this text as a REGION."));
   EdSel->setFixedWidth(EdSel->fontMetrics().horizontalAdvance(QStringLiteral("(00,00),00,00")) + 16);
 
   Ed = new QPlainTextEdit(Panel);
@@ -214,10 +218,17 @@ bool TSingleForm::eventFilter(QObject* watched, QEvent* event) {
     });
     if (taken || event->type() == QEvent::KeyPress) return taken;
   }
-  if ((watched == Ed || watched == EdSel) && event->type() == QEvent::ShortcutOverride &&
-      IsProofHistoryKey(*static_cast<QKeyEvent*>(event))) {
-    event->ignore();
-    return true;
+  if ((watched == Ed || watched == EdSel) && event->type() == QEvent::ShortcutOverride) {
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (IsProofHistoryKey(key)) {
+      event->ignore();
+      return true;
+    }
+    // Also where the control is read-only, whose own override lets it go.
+    if (IsTextControlKey(key)) {
+      event->accept();
+      return true;
+    }
   }
   return QMainWindow::eventFilter(watched, event);
 }

@@ -184,6 +184,8 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver, private T
   // The keys of the commands (command_keys.cpp).
   void AssignCommandKeys();
   bool IsProofHistoryKey(const QKeyEvent& event) const;
+  // A command's key that the term and the region box keep for their text.
+  bool IsTextControlKey(const QKeyEvent& event) const;
 
   // Step controls and navigation (step_navigation.cpp, equation_editor.cpp).
   void FormKeyDown(int key);

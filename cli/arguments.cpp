@@ -7,23 +7,43 @@
 
 #include "files/same_file.h"
 
+namespace {
+// A 32-bit integer in decimal at p, which moves past it.
+bool ReadInteger(const char*& p, std::int32_t& value) {
+  char* end = nullptr;
+  errno = 0;
+  const long read = std::strtol(p, &end, 10);
+  if (end == p || errno == ERANGE || read < INT32_MIN || read > INT32_MAX) return false;
+  value = static_cast<std::int32_t>(read);
+  p = end;
+  return true;
+}
+
+bool ReadMark(const char*& p, char mark) {
+  if (*p != mark) return false;
+  ++p;
+  return true;
+}
+}  // namespace
+
 std::optional<TRegion> ParseRegionArgument(const std::string& text) {
-  std::int32_t fields[4];
   const char* p = text.c_str();
-  for (int i = 0; i < 4; ++i) {
-    char* end = nullptr;
-    errno = 0;
-    const long value = std::strtol(p, &end, 10);
-    if (end == p || errno == ERANGE || value < INT32_MIN || value > INT32_MAX) return std::nullopt;
-    fields[i] = static_cast<std::int32_t>(value);
-    p = end;
-    if (i < 3) {
-      if (*p != ',') return std::nullopt;
-      ++p;
-    }
-  }
-  if (*p != '\0') return std::nullopt;
-  return TRegion{fields[0], fields[1], fields[2], fields[3]};
+  TRegion region;
+  // The editor's region box writes the cells first, in brackets.
+  const bool read =
+      *p == '('
+          ? ReadMark(p, '(') && ReadInteger(p, region.firstCell) && ReadMark(p, ',') &&
+                ReadInteger(p, region.endCell) && ReadMark(p, ')') && ReadMark(p, ',') &&
+                ReadInteger(p, region.anchorEdge) && ReadMark(p, ',') && ReadInteger(p, region.farEdge)
+          : ReadInteger(p, region.anchorEdge) && ReadMark(p, ',') && ReadInteger(p, region.farEdge) &&
+                ReadMark(p, ',') && ReadInteger(p, region.firstCell) && ReadMark(p, ',') &&
+                ReadInteger(p, region.endCell);
+  if (!read || *p != '\0') return std::nullopt;
+  return region;
+}
+
+std::string BadRegionReason(const std::string& text) {
+  return "bad region \"" + text + "\" (expected anchorEdge,farEdge,firstCell,endCell or (firstCell,endCell),anchorEdge,farEdge)";
 }
 
 std::optional<long> ParseWholeNumber(const std::string& text, long least, long most) {

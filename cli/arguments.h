@@ -13,8 +13,11 @@ struct CommandContext {
   std::string program;
 };
 
-// "anchorEdge,farEdge,firstCell,endCell", four integers and nothing else.
+// "anchorEdge,farEdge,firstCell,endCell", four integers and nothing else, or
+// the same as the editor's region box shows it: "(firstCell,endCell),anchorEdge,farEdge".
 std::optional<TRegion> ParseRegionArgument(const std::string& text);
+// Why a REGION argument was refused, naming both forms.
+std::string BadRegionReason(const std::string& text);
 // A whole number in [least, most] written in decimal, and nothing else.
 std::optional<long> ParseWholeNumber(const std::string& text, long least, long most);
 // A finite decimal number, and nothing else.

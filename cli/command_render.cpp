@@ -63,7 +63,7 @@ std::optional<std::string> ParseArguments(const std::vector<std::string>& args, 
         parsed.out = value;
       } else if (arg == "--region") {
         parsed.region = ParseRegionArgument(value);
-        if (!parsed.region) return "bad region \"" + value + "\" (expected four integers a,b,c,d)";
+        if (!parsed.region) return BadRegionReason(value);
       } else {
         const auto number = ParseCount(value);
         if (!number || (arg == "--scale" && *number == 0)) return "bad number \"" + value + "\" for " + arg;

@@ -8,7 +8,7 @@
 int RunRules(const CommandContext& context) {
   if (context.args.size() != 2) return Fail("rules takes a TERM and a REGION", 2);
   const auto region = ParseRegionArgument(context.args[1]);
-  if (!region) return Fail("bad region \"" + context.args[1] + "\" (expected four integers a,b,c,d)", 2);
+  if (!region) return Fail(BadRegionReason(context.args[1]), 2);
   TGrid grid;
   grid.Parse(context.args[0]);
   TVec rules;

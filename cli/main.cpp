@@ -33,7 +33,9 @@ constexpr Command kCommands[] = {
 int Usage() {
   std::cerr << "usage:\n";
   for (const Command& command : kCommands) std::cerr << "  vantik2-cli " << command.usage << "\n";
-  std::cerr << "A REGION is anchorEdge,farEdge,firstCell,endCell.\n";
+  std::cerr << "A REGION is anchorEdge,farEdge,firstCell,endCell, or as the editor's region box shows it,\n"
+               "(firstCell,endCell),anchorEdge,farEdge.\n"
+               "A RULE is a rule's number, its name, or its short name: the name up to its first \".\" (r0).\n";
   return 2;
 }
 
