@@ -25,8 +25,9 @@ int RunAxioms(const CommandContext& context) {
   if (!output.empty())
     if (const int refused = RefuseOutputOverInput(entries, output)) return refused;
 
-  // A file that cannot be read is named and left out, and a proof with a
-  // step that fails is named; the listing of the rest is still given.
+  // Every file that cannot be read is named, and then nothing is listed: a
+  // listing without it would pass for the whole. A proof with a step that
+  // fails is named, and listed as it stands.
   TAxiomCollector collector;
   TProof proof;
   int worst = 0;
@@ -43,6 +44,7 @@ int RunAxioms(const CommandContext& context) {
       std::cerr << entry << ":" << failure.step << ": " << failure.reason << "\n";
     if (!standing.failures.empty() && worst == 0) worst = 1;
   }
+  if (worst == 2) return worst;
   const std::vector<std::string> lines = collector.Lines(LocaleCompareIgnoringCase());
   for (const std::string& line : lines) std::cout << line << "\n";
   if (!output.empty())

@@ -148,15 +148,15 @@ TEST_F(CliAxioms, ListsWhatTheProofsRestOnAndWritesTheSameAsRtf) {
   EXPECT_NE(t7, std::string::npos);
 }
 
-// Each file that does not read is named with its reason; the listing of
-// the others is given all the same, and the exit says that it is short.
+// Each file that does not read is named with its reason, and nothing is
+// listed or written.
 // A proof whose rule steps all follow, with a hand-made step.
 const char kHoldingProof[] =
     "4\n1,(0,1),0,2,0\n\n<.>\n0,(0,1),0,2,1\nby hand\n<.>\n0,(0,1),1,2,49\nline.  <.> = -.-\n-.-\n"
     "1,(0,1),-1,2,5\nA1.  col.id.col = col.col\n-\n";
 const char kHoldingListing[] = "(Manual steps)\nby hand\n\nA1.  col.id.col = col.col\nline.  <.> = -.-\n";
 
-TEST_F(CliAxioms, NamesEveryFileItCouldNotReadAndListsTheRest) {
+TEST_F(CliAxioms, NamesEveryFileItCouldNotReadAndListsNothing) {
   const std::string good = Write("one.eq", kHoldingProof);
   const std::string rule = kHoldingProof;
   struct Case {
@@ -177,9 +177,8 @@ TEST_F(CliAxioms, NamesEveryFileItCouldNotReadAndListsTheRest) {
     const CliRun run = RunCli({"axioms", c.path, "-", good, "-o", Path("out.rtf")});
     EXPECT_EQ(run.code, 2) << c.name;
     EXPECT_EQ(run.err, "vantik2-cli: cannot read " + c.path + ": " + c.reason + "\n") << c.name;
-    EXPECT_EQ(run.out, kHoldingListing) << c.name;
-    EXPECT_NE(Read(Path("out.rtf")).find("line.  <.> = -.-\\par"), std::string::npos) << c.name;
-    fs::remove(Path("out.rtf"));
+    EXPECT_EQ(run.out, "") << c.name;
+    EXPECT_FALSE(fs::exists(Path("out.rtf"))) << c.name;
   }
   const CliRun two = RunCli({"axioms", Path("gone.eq"), good, Path("lost.eq")});
   EXPECT_EQ(two.code, 2);

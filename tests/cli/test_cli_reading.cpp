@@ -1,6 +1,6 @@
 // Files the reading commands refuse: no file at all, damaged files and
-// files whose labels do not fit. Each fails with a reason and exit 2; the
-// axiom listing still lists the files that read, the others give no output.
+// files whose labels do not fit. Each fails with a reason, exit 2 and no
+// output.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -35,15 +35,6 @@ class CliReading : public ::testing::Test, protected TTempFolder {
     for (const char* name : {"out.svg", "out.pdf", "out.rtf"})
       EXPECT_FALSE(fs::exists(Path(name))) << command << " left " << name;
   }
-  // The axiom listing leaves the refused file out and lists good.eq alone.
-  void ExpectOutputs(const CliRun& run, const std::string& command) const {
-    if (command != "axioms") return ExpectNoOutput(command);
-    EXPECT_EQ(run.out, kGoodListing) << run.err;
-    EXPECT_NE(Read(Path("out.rtf")).find("four\\par"), std::string::npos);
-    fs::remove(Path("out.rtf"));
-    ExpectNoOutput(command);
-  }
-  static constexpr char kGoodListing[] = "(Manual steps)\nfour\none\nthree\ntwo\n\n";
 };
 
 const char kFiveSteps[] =
@@ -69,7 +60,7 @@ TEST_F(CliReading, OnlyRegularFilesAreRead) {
       EXPECT_NE(said.find(input), std::string::npos) << call[0] << " " << input << ": " << said;
       EXPECT_NE(said.find(": not a regular file\n"), std::string::npos)
           << call[0] << " " << input << ": " << run.out << run.err;
-      ExpectOutputs(run, call[0]);
+      ExpectNoOutput(call[0]);
     }
   }
 }
@@ -91,7 +82,7 @@ TEST_F(CliReading, FilesPastTheLargestProofAreRefusedBySize) {
     EXPECT_NE(said.find(": too large: 107374182400 bytes, where a proof file may hold at most 256 MiB\n"),
               std::string::npos)
         << call[0] << ": " << said;
-    ExpectOutputs(run, call[0]);
+    ExpectNoOutput(call[0]);
   }
 }
 
@@ -130,7 +121,7 @@ TEST_F(CliReading, DamagedFilesStopTheOtherReaders) {
     const CliRun run = RunCli(call);
     EXPECT_EQ(run.code, 2) << call[0];
     EXPECT_NE(run.err.find(damaged + ": damaged after step 1"), std::string::npos) << call[0] << ": " << run.err;
-    ExpectOutputs(run, call[0]);
+    ExpectNoOutput(call[0]);
   }
 }
 
@@ -156,10 +147,8 @@ TEST_F(CliReading, LabelsThatDoNotFitFailEveryReader) {
       EXPECT_NE(run.err.find(many + ": more different labels and annotations than the 65535 that fit"),
                 std::string::npos)
           << call[0] << ": " << run.err;
-      if (call[0] != "axioms") {
-        EXPECT_EQ(run.out, "") << call[0] << " " << many;
-      }
-      ExpectOutputs(run, call[0]);
+      EXPECT_EQ(run.out, "") << call[0] << " " << many;
+      ExpectNoOutput(call[0]);
     }
   }
 }
