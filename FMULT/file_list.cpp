@@ -22,6 +22,10 @@ TFileList::TFileList(QWidget* parent) : QListWidget(parent) {
   setDragEnabled(true);
   setAcceptDrops(true);
   setDropIndicatorShown(true);
+  // A mark is no taller than the entry's text, so marked entries keep the
+  // list's row height.
+  const int markSide = fontMetrics().height();
+  setIconSize(QSize(markSide, markSide));
   setDragDropMode(QAbstractItemView::DragDrop);
   connect(model(), &QAbstractItemModel::rowsInserted, this,
           [this](const QModelIndex&, int first, int last) { Count(first, last, 1); });

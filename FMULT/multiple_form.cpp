@@ -85,6 +85,12 @@ void TMultipleForm::closeEvent(QCloseEvent* event) {
   QCoreApplication::quit();
 }
 
+// The editor may have changed a listed proof while this window was hidden.
+void TMultipleForm::showEvent(QShowEvent* event) {
+  RefreshMarks();
+  QMainWindow::showEvent(event);
+}
+
 void TMultipleForm::HelpAboutClick() {
   TAboutForm about(dialogs_, shell_, this);
   about.exec();

@@ -39,6 +39,9 @@ class TMultipleForm : public QMainWindow {
   // Adds the files chosen in an Open dialog and reports those that failed.
   void AddDialogFiles(const QStringList& chosen);
   void UpdateMenus();
+  // Reads every listed file again and marks those that fail or no longer
+  // read; runs each time the window is shown.
+  void RefreshMarks();
 
   // The list's entries in order.
   QStringList Entries() const;
@@ -69,6 +72,7 @@ class TMultipleForm : public QMainWindow {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   // As AddFile, saying why a file was not listed.

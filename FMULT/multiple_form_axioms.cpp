@@ -1,13 +1,25 @@
 // The axioms and hand-made steps the listed proofs rest on.
 #include "FAX/axioms_form.h"
-#include "print/axiom_listing.h"
+#include "FMULT/entry_mark.h"
+#include "FMULT/file_list.h"
+#include "FMULT/multiple_form.h"
 #include "platform/file_names.h"
 #include "platform/locale_compare.h"
-#include "FMULT/multiple_form.h"
+#include "print/axiom_listing.h"
+#include "print/proof_standing.h"
 
+// Every file is read here again, so the marks of the list are brought up
+// to date on the way: a file may have changed or gone since it was added.
 void TMultipleForm::FileListAxiomsClick() {
-  std::vector<std::string> entries;
-  for (const QString& entry : Entries()) entries.push_back(FileNameToBytes(entry));
-  TAxiomsForm form(this, dialogs_, AxiomListing(entries, LocaleCompareIgnoringCase()));
+  TAxiomCollector collector;
+  TProof proof;
+  for (int row = 0; row < fileList_->count(); ++row) {
+    QListWidgetItem& entry = *fileList_->item(row);
+    if (entry.text() == QStringLiteral("-")) continue;
+    const TProofStanding standing = StandingOfFile(FileNameToBytes(entry.text()), proof);
+    MarkEntry(entry, standing);
+    if (standing.read) collector.AddProof(proof);
+  }
+  TAxiomsForm form(this, dialogs_, collector.Lines(LocaleCompareIgnoringCase()));
   form.exec();
 }

@@ -5,11 +5,13 @@
 
 #include "files/proof_file.h"
 #include "platform/dialogs.h"
+#include "FMULT/entry_mark.h"
 #include "FMULT/file_list.h"
 #include "platform/file_names.h"
 #include "FMULT/multiple_form.h"
 #include "FMULT/my_drag_object.h"
 #include "model/proof.h"
+#include "print/proof_standing.h"
 
 namespace {
 const QString kBreak = QStringLiteral("-");
@@ -23,10 +25,22 @@ bool TMultipleForm::AddFile(const QString& name) {
 bool TMultipleForm::AddFile(const QString& name, TLoadReport& report) {
   if (fileList_->Lists(name)) return true;
   TProof proof;
-  if (!LoadProofFile(proof, FileNameToBytes(name), report)) return false;
-  fileList_->addItem(name);
+  const TProofStanding standing = StandingOfFile(FileNameToBytes(name), proof);
+  report = standing.report;
+  if (!standing.read) return false;
+  auto* entry = new QListWidgetItem(name);
+  MarkEntry(*entry, standing);
+  fileList_->addItem(entry);
   UpdateMenus();
   return true;
+}
+
+void TMultipleForm::RefreshMarks() {
+  TProof proof;
+  for (int row = 0; row < fileList_->count(); ++row) {
+    QListWidgetItem& entry = *fileList_->item(row);
+    if (entry.text() != kBreak) MarkEntry(entry, StandingOfFile(FileNameToBytes(entry.text()), proof));
+  }
 }
 
 void TMultipleForm::AddDialogFiles(const QStringList& chosen) {

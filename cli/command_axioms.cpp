@@ -7,6 +7,7 @@
 #include "cli/load_problem.h"
 #include "platform/locale_compare.h"
 #include "print/print_job.h"
+#include "print/proof_standing.h"
 #include "print/rtf_writer.h"
 
 int RunAxioms(const CommandContext& context) {
@@ -24,20 +25,30 @@ int RunAxioms(const CommandContext& context) {
   if (!output.empty())
     if (const int refused = RefuseOutputOverInput(entries, output)) return refused;
 
+  // Every file that cannot be read is named, and then nothing is listed: a
+  // listing without it would pass for the whole. A proof with a step that
+  // fails is named, and listed as it stands.
   TAxiomCollector collector;
-  bool stopped = false;
+  TProof proof;
+  int worst = 0;
   for (const std::string& entry : entries) {
     if (entry == kBreakEntry) continue;
-    TLoadReport report;
-    if (collector.AddFile(entry, report) || !StopsTheCommand(report)) continue;
-    Fail("cannot read " + entry + ": " + LoadProblemText(report), 2);
-    stopped = true;
+    const TProofStanding standing = StandingOfFile(entry, proof);
+    if (!standing.read) {
+      Fail("cannot read " + entry + ": " + LoadProblemText(standing.report), 2);
+      worst = 2;
+      continue;
+    }
+    collector.AddProof(proof);
+    for (const TProofCheck::Failure& failure : standing.failures)
+      std::cerr << entry << ":" << failure.step << ": " << failure.reason << "\n";
+    if (!standing.failures.empty() && worst == 0) worst = 1;
   }
-  if (stopped) return 2;
+  if (worst == 2) return worst;
   const std::vector<std::string> lines = collector.Lines(LocaleCompareIgnoringCase());
   for (const std::string& line : lines) std::cout << line << "\n";
-  if (output.empty()) return 0;
-  if (const TWriteResult written = ReplaceFile(output, RtfDocument(lines)); !written.Ok())
-    return Fail("cannot write " + output + ": " + written.reason);
-  return 0;
+  if (!output.empty())
+    if (const TWriteResult written = ReplaceFile(output, RtfDocument(lines)); !written.Ok())
+      return Fail("cannot write " + output + ": " + written.reason);
+  return worst;
 }

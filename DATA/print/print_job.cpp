@@ -11,6 +11,7 @@
 #include "print/print_page_composer.h"
 #include "print/print_step_item.h"
 #include "print/print_title_item.h"
+#include "rules/proof_check.h"
 
 namespace {
 
@@ -67,6 +68,15 @@ TPrintResult Finish(TPrintTarget& printer, TPrintProgress& progress, TPageCompos
   return TPrintResult::kPrinted;
 }
 
+// Which steps fail their check, so that the printout marks them as the
+// step list does.
+std::vector<bool> FailingSteps(const TProof& proof) {
+  std::vector<bool> fails(static_cast<std::size_t>(proof.StepCount()), false);
+  for (const TProofCheck::Failure& failure : CheckProof(proof).failures)
+    fails[static_cast<std::size_t>(failure.step)] = true;
+  return fails;
+}
+
 }  // namespace
 
 bool AnyKeyStep(const TProof& proof) {
@@ -95,6 +105,7 @@ TPrintResult PrintProof(TPrintTarget& printer, TPrintProgress& progress, const T
   TPageComposer composer(printer);
   composer.copies = copies.page;
   composer.InitComposer();
+  const std::vector<bool> fails = FailingSteps(proof);
 
   for (std::int32_t k = 0; k < copies.outer && !progress.Cancelled(); ++k) {
     progress.SetStatus(CopyStatus(k, copies), span * k);
@@ -109,7 +120,8 @@ TPrintResult PrintProof(TPrintTarget& printer, TPrintProgress& progress, const T
       const std::string status = "Equation " + std::to_string(l) + (from == 0 ? " of " + std::to_string(end) + "..." : "");
       progress.SetStatus(status, span * k + l - from);
       if (progress.Cancelled()) break;
-      composer.AddItem(std::make_unique<TStepPrintItem>(printer, step, l, elision, l == 0, l == n - 1));
+      composer.AddItem(std::make_unique<TStepPrintItem>(printer, step, l, elision, l == 0, l == n - 1,
+                                                        fails[static_cast<std::size_t>(l)]));
       elision = false;
     }
     if (!progress.Cancelled()) progress.SetStatus(FinishStatus(k, copies), (k + 1) * span);
@@ -160,6 +172,7 @@ TPrintResult PrintCollection(TPrintTarget& printer, TPrintProgress& progress,
       const std::int32_t n = proof.StepCount();
       const std::int32_t end = selection ? EndOfSelection(proof) : n;
       AddHeading(composer, printer, proof, entry.path, 1);
+      const std::vector<bool> fails = FailingSteps(proof);
       bool elision = false;
       for (std::int32_t l = 0; l < end && !progress.Cancelled(); ++l) {
         const TStep& step = *proof.Step(l);
@@ -170,7 +183,8 @@ TPrintResult PrintCollection(TPrintTarget& printer, TPrintProgress& progress,
         progress.SetStatus("Equation " + std::to_string(base + l) + " of " + std::to_string(total) + "...",
                            total * k + base + l);
         if (progress.Cancelled()) break;
-        composer.AddItem(std::make_unique<TStepPrintItem>(printer, step, l, elision, l == 0, l == n - 1));
+        composer.AddItem(std::make_unique<TStepPrintItem>(printer, step, l, elision, l == 0, l == n - 1,
+                                                          fails[static_cast<std::size_t>(l)]));
         elision = false;
       }
       base += n;

@@ -19,11 +19,28 @@ void UseStepFont(TCanvas& canvas) {
   canvas.SetFontColor(kBlack);
 }
 
+// The red of the step list's cross.
+constexpr TColor kCrossColor{200, 30, 30};
+
+// A cross in the square, its two strokes a sixth of its side wide, drawn
+// as filled bars: the printer's pen is a single device pixel.
+void DrawCross(TCanvas& canvas, std::int32_t left, std::int32_t top, std::int32_t side) {
+  const std::int32_t a = side / 5, b = side - side / 5;
+  const std::int32_t w = std::max(1, side / 12);
+  const auto at = [&](std::int32_t px, std::int32_t py) { return TPoint{left + px, top + py}; };
+  const TPoint falling[] = {at(a - w, a + w), at(a + w, a - w), at(b + w, b - w), at(b - w, b + w)};
+  const TPoint rising[] = {at(b - w, a - w), at(b + w, a + w), at(a + w, b + w), at(a - w, b - w)};
+  canvas.SetPenColor(kCrossColor);
+  canvas.SetBrushColor(kCrossColor);
+  canvas.Polygon(falling);
+  canvas.Polygon(rising);
+}
+
 }  // namespace
 
 TStepPrintItem::TStepPrintItem(TPrintTarget& printer, const TStep& step, std::int32_t number, bool elide,
-                               bool isFirst, bool isLast)
-    : step_(step), isFirst_(isFirst), isLast_(isLast) {
+                               bool isFirst, bool isLast, bool fails)
+    : step_(step), isFirst_(isFirst), isLast_(isLast), fails_(fails) {
   TCanvas& canvas = printer.Canvas();
   UseStepFont(canvas);
   comment_ = elide ? "..." : step.comment;
@@ -69,6 +86,13 @@ void TStepPrintItem::Draw(TCanvas& canvas) {
   if (!isFirst_) {
     canvas.SetBrushColor(kWhite);
     canvas.BoxedText({x, y, x + width, y + h}, x, y, comment_);
+    // In the margin after the comment, which the item's width already holds.
+    if (fails_) {
+      const std::int32_t side = lineHeight_ * 3 / 4;
+      DrawCross(canvas, x + canvas.TextWidth(comment_) + canvas.TextWidth("M") / 2, y + (lineHeight_ - side) / 2,
+                side);
+      canvas.SetPenColor(kBlack);
+    }
     canvas.SetBrushColor(kBlack);
     const TRect numberColumn{x, y + lineHeight_, x + numberWidth_, y + h};
     const std::int32_t left = x + numberWidth_ * 2 / 5;

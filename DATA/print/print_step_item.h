@@ -10,11 +10,12 @@
 
 // Step `number`: its comment above, its number over "=" on the left, and
 // the picture of its term with the region the next rule rewrote
-// highlighted. The step belongs to its proof, which outlives the print job.
+// highlighted. A step that fails its check has a cross beside its comment.
+// The step belongs to its proof, which outlives the print job.
 class TStepPrintItem : public TPrintItem {
  public:
   TStepPrintItem(TPrintTarget& printer, const TStep& step, std::int32_t number, bool elide, bool isFirst,
-                 bool isLast);
+                 bool isLast, bool fails = false);
   void Draw(TCanvas& canvas) override;
 
  private:
@@ -29,6 +30,7 @@ class TStepPrintItem : public TPrintItem {
   std::int32_t pictureHeight_ = 0;
   bool isFirst_;
   bool isLast_;
+  bool fails_;
   std::string numberText_;
   std::string comment_;
 };

@@ -136,8 +136,8 @@ using CliAxioms = CliFiles;
 
 TEST_F(CliAxioms, ListsWhatTheProofsRestOnAndWritesTheSameAsRtf) {
   const std::string first = Write("one.eq", kManualProof), second = Write("two.eq", kRuleProof);
-  const CliRun run = RunCli({"axioms", first, "-", second, Path("missing.eq"), "-o", Path("out.rtf")});
-  EXPECT_EQ(run.code, 0) << run.err;
+  const CliRun run = RunCli({"axioms", first, "-", second, "-o", Path("out.rtf")});
+  EXPECT_EQ(run.code, 1) << "the fixtures' rule steps are made up: " << run.err;
   EXPECT_EQ(run.out, "(Manual steps)\na\nb\n\nA1.  col = id.col\nT7.  <-.-> = ><\n");
   const std::string rtf = Read(Path("out.rtf"));
   EXPECT_EQ(rtf.rfind("{\\rtf1", 0), 0u);
@@ -146,6 +146,68 @@ TEST_F(CliAxioms, ListsWhatTheProofsRestOnAndWritesTheSameAsRtf) {
   EXPECT_LT(a, b);
   EXPECT_LT(b, t7);
   EXPECT_NE(t7, std::string::npos);
+}
+
+// Each file that does not read is named with its reason, and nothing is
+// listed or written.
+// A proof whose rule steps all follow, with a hand-made step.
+const char kHoldingProof[] =
+    "4\n1,(0,1),0,2,0\n\n<.>\n0,(0,1),0,2,1\nby hand\n<.>\n0,(0,1),1,2,49\nline.  <.> = -.-\n-.-\n"
+    "1,(0,1),-1,2,5\nA1.  col.id.col = col.col\n-\n";
+const char kHoldingListing[] = "(Manual steps)\nby hand\n\nA1.  col.id.col = col.col\nline.  <.> = -.-\n";
+
+TEST_F(CliAxioms, NamesEveryFileItCouldNotReadAndListsNothing) {
+  const std::string good = Write("one.eq", kHoldingProof);
+  const std::string rule = kHoldingProof;
+  struct Case {
+    const char* name;
+    std::string path;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"missing", Path("missing.eq"), "No such file or directory"},
+      {"a folder", Folder().string(), "not a regular file"},
+      {"no step count", Write("words.eq", "no count\n"), "the first line holds no step count"},
+      {"cut before a step", Write("cut.eq", rule.substr(0, rule.find("1,(0,1),-1"))),
+       "its numbers line is missing or does not begin with a number"},
+      {"cut in a step", Write("cut-in.eq", rule.substr(0, rule.find("A1.") - 1)), "damaged after step 2"},
+      {"count too small", Write("damaged.eq", "2" + rule.substr(1)), "damaged after step 1"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = RunCli({"axioms", c.path, "-", good, "-o", Path("out.rtf")});
+    EXPECT_EQ(run.code, 2) << c.name;
+    EXPECT_EQ(run.err, "vantik2-cli: cannot read " + c.path + ": " + c.reason + "\n") << c.name;
+    EXPECT_EQ(run.out, "") << c.name;
+    EXPECT_FALSE(fs::exists(Path("out.rtf"))) << c.name;
+  }
+  const CliRun two = RunCli({"axioms", Path("gone.eq"), good, Path("lost.eq")});
+  EXPECT_EQ(two.code, 2);
+  EXPECT_EQ(two.err, "vantik2-cli: cannot read " + Path("gone.eq") + ": No such file or directory\n" +
+                         "vantik2-cli: cannot read " + Path("lost.eq") + ": No such file or directory\n");
+}
+
+// A proof whose rule step fails is listed as one that holds, so that a
+// script reading the listing sees the same lines; the exit and standard
+// error say which step fails.
+TEST_F(CliAxioms, AFailingProofExitsOneAndNamesTheStep) {
+  const std::string holds = Write("holds.eq", kHoldingProof);
+  std::string wrong = kHoldingProof;
+  wrong.replace(wrong.rfind("\n-\n"), 3, "\n-.-\n");
+  const std::string fails = Write("fails.eq", wrong);
+  ASSERT_EQ(RunCli({"check", fails}).code, 1) << "the fixture must fail its check";
+
+  const CliRun good = RunCli({"axioms", holds});
+  const CliRun bad = RunCli({"axioms", fails});
+  EXPECT_EQ(good.code, 0);
+  EXPECT_EQ(good.err, "");
+  EXPECT_EQ(bad.code, 1);
+  EXPECT_EQ(good.out, kHoldingListing);
+  EXPECT_EQ(bad.out, good.out);
+  EXPECT_EQ(bad.err, fails + ":3: rule 5 \"A1.  col.id.col = col.col\" gives -, not -.-\n");
+
+  EXPECT_EQ(RunCli({"axioms", holds, fails, "-o", Path("out.rtf")}).code, 1);
+  EXPECT_TRUE(fs::exists(Path("out.rtf")));
+  EXPECT_EQ(RunCli({"axioms", fails, Path("gone.eq")}).code, 2) << "a file not read outweighs a failing step";
 }
 
 TEST_F(CliAxioms, RefusesWithoutFilesOrWithAnUnwritableOutput) {

@@ -34,7 +34,10 @@ class TTextRecordingCanvas : public TCanvas {
   TColor BrushColor() const override { return brush; }
   void MoveTo(std::int32_t, std::int32_t) override {}
   void LineTo(std::int32_t, std::int32_t) override { ++strokes; }
-  void Polygon(std::span<const TPoint>) override { ++strokes; }
+  void Polygon(std::span<const TPoint> points) override {
+    ++strokes;
+    polygons.push_back({brush, {points.begin(), points.end()}});
+  }
   void Ellipse(const TRect&) override { ++strokes; }
   void FillRect(const TRect&) override {}
   void BrushText(const TRect& clip, std::int32_t x, std::int32_t y, std::string_view text) override {
@@ -49,6 +52,11 @@ class TTextRecordingCanvas : public TCanvas {
   TColor brush = kWhite;
   std::vector<Text> texts;
   std::int32_t strokes = 0;  // lines, polygons and ellipses drawn
+  struct Filled {
+    TColor brush;
+    std::vector<TPoint> points;
+  };
+  std::vector<Filled> polygons;
 };
 
 // A printer that writes down what happens to the document: "begin TITLE",

@@ -5,7 +5,9 @@
 
 #include "tests/data/print_fakes.h"
 #include "tests/print_inputs.h"
+#include "files/proof_file.h"
 #include "print/print_job.h"
+#include "rules/proof_check.h"
 #include "rules/rule_numbers.h"
 
 namespace {
@@ -195,6 +197,68 @@ TEST_F(PrintJobTest, UnreadableCollectionFilePrintsItsTitle) {
   EXPECT_EQ(entries[0].proof->StepCount(), 0);
   PrintCollection(printer_, progress_, entries, PrintOptions(TPrintOptions::Range::kAll));
   EXPECT_EQ(Drawn(printer_), (Texts{"Closed Proof - file"}));
+}
+
+}  // namespace
+
+namespace {
+
+// "<.>" undone by "line." to "-.-", then A1 to "-": every rule step follows.
+const char kHoldingProof[] =
+    "3\n1,(0,1),0,2,0\n\n<.>\n0,(0,1),1,2,49\nline.  <.> = -.-\n-.-\n"
+    "1,(0,1),-1,2,5\nA1.  col.id.col = col.col\n-\n";
+
+std::unique_ptr<TProof> ReadProof(const std::string& text) {
+  auto proof = std::make_unique<TProof>();
+  TLoadReport report;
+  EXPECT_TRUE(ReadProofFileText(*proof, text, report));
+  return proof;
+}
+
+// The red shapes drawn, each with the comment drawn last before it.
+std::vector<std::string> CrossesAfter(const TRecordingTarget& target) {
+  constexpr TColor kRed{200, 30, 30};
+  std::vector<std::string> marked;
+  for (const auto& polygon : target.canvas.polygons) {
+    if (!(polygon.brush == kRed)) continue;
+    std::string comment;
+    std::int32_t right = 0, top = 0;
+    for (const auto& text : target.canvas.texts)
+      if (text.kind == "boxed" && text.y <= polygon.points[0].y) {
+        comment = text.text;
+        right = text.x + static_cast<std::int32_t>(text.text.size()) * text.size;
+        top = text.y;
+      }
+    for (const TPoint& p : polygon.points) {
+      EXPECT_GT(p.x, right) << "beside the comment, not over it";
+      EXPECT_GE(p.y, top);
+      EXPECT_LT(p.y, top + 2 * 7) << "on the comment's line";
+    }
+    marked.push_back(comment);
+  }
+  return marked;
+}
+
+TEST_F(PrintJobTest, AFailingStepHasACrossBesideItsCommentAndOnlyIt) {
+  std::string wrong = kHoldingProof;
+  wrong.replace(wrong.rfind("\n-\n"), 3, "\n-.-\n");
+  auto holds = ReadProof(kHoldingProof), fails = ReadProof(wrong);
+  ASSERT_FALSE(CheckProof(*fails).Holds());
+
+  PrintProof(printer_, progress_, *holds, "p.eq", PrintOptions(TPrintOptions::Range::kAll));
+  EXPECT_EQ(CrossesAfter(printer_), std::vector<std::string>{});
+
+  TRecordingTarget single{2000, 100000};
+  PrintProof(single, progress_, *fails, "p.eq", PrintOptions(TPrintOptions::Range::kAll));
+  const std::string a1 = "A1.  col.id.col = col.col";
+  EXPECT_EQ(CrossesAfter(single), (std::vector<std::string>{a1, a1}));  // its two strokes
+
+  TRecordingTarget collection{2000, 100000};
+  std::vector<TCollectionEntry> entries;
+  entries.push_back({"holds.eq", ReadProof(kHoldingProof), {}});
+  entries.push_back({"fails.eq", ReadProof(wrong), {}});
+  PrintCollection(collection, progress_, entries, PrintOptions(TPrintOptions::Range::kAll));
+  EXPECT_EQ(CrossesAfter(collection), (std::vector<std::string>{a1, a1}));
 }
 
 }  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "files/proof_file.h"
+#include "model/proof.h"
+#include "rules/proof_check.h"
+
+// What one listed proof file comes to: whether it was read whole, and
+// every rule step that does not follow from the step before it.
+struct TProofStanding {
+  bool read = false;
+  TLoadReport report;
+  std::vector<TProofCheck::Failure> failures;
+
+  bool Holds() const { return read && failures.empty(); }
+};
+
+// Reads the file into the reused proof and checks it. A file that does not
+// read whole is not checked.
+TProofStanding StandingOfFile(const std::string& path, TProof& proof);
+
+// Why the file does not hold, one line per problem ("cannot be read: ...",
+// "step 3: ..."); empty when it holds.
+std::vector<std::string> StandingProblems(const TProofStanding& standing);
