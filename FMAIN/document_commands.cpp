@@ -90,6 +90,7 @@ bool TSingleForm::QueryCloseDocument() {
 bool TSingleForm::NewDocument() {
   if (!QueryCloseDocument()) return false;
   session_.New(kDefaultTerm);
+  view_->ShowFirstView();
   FileNameChanged();
   SelectEditorFirstLine();
   Ed->setFocus();
@@ -163,6 +164,7 @@ TSessionLoad TSingleForm::TakeReadProof(TProofRead read) {
 // The session shows the loaded proof; the window follows with the caption,
 // the focus and the remembered files.
 void TSingleForm::ShowLoadedProof(const QString& name, bool forTyping) {
+  view_->ShowFirstView();
   FileNameChanged();
   if (forTyping) {
     SelectEditorFirstLine();

@@ -88,6 +88,9 @@ class TDrawingView {
   void ViewZoomOutClick();
   void ViewFitWidthClick();
   void ViewActualSizeClick();
+  // The view the editor starts with, for a proof newly opened: a zoom
+  // chosen for the last one would not suit it.
+  void ShowFirstView();
 
   // The drawing's keys while it has the focus; true when taken
   // (keyboard_selection.cpp).

@@ -7,13 +7,23 @@
 #include <QPixmap>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
 
+#include "FMAIN/smallest_text.h"
+#include "drawing/term_layout.h"
+#include "model/grid.h"
 #include "model/notation_table.h"
 #include "platform/picture_painting.h"
+#include "platform/qt_canvas.h"
 
 namespace {
 constexpr int kPixelsPerUnit = 24;
 constexpr int kMargin = 4;
+// Text in a sample is drawn at least this many pixels high, where the
+// drawing lets it grow so far (a note stops at its own small size).
+constexpr std::int32_t kReadableTextPixels = 14;
+constexpr int kLargestSampleUnit = 240;
 
 QString FormsText(const TNotationEntry& entry) {
   QStringList forms;
@@ -24,8 +34,33 @@ QString FormsText(const TNotationEntry& entry) {
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 }  // namespace
 
+// Labels and notes are drawn in proportion to their cells, so that a
+// small cell's text is a speck at the scale the glyphs need: such a sample
+// is drawn larger, step by step, until its smallest text can be read or is
+// as large as the drawing ever writes it.
+int TNotationWindow::SampleScale(const TNotationEntry& entry) {
+  TGrid sample;
+  sample.Parse(entry.sample);
+  TQtCanvas measure;  // the pictures' own 96-dpi measures
+  TSmallestTextProbe probe(measure);
+  const TTermLayout layout(sample, probe);
+  const auto smallestAt = [&](int scale) {
+    probe.Forget();
+    layout.Draw(probe, {0, 0, layout.Width(probe) * scale, layout.Height() * scale}, nullptr, false,
+                TWireMapping::kExact);
+    return probe.Smallest();
+  };
+  const std::optional<std::int32_t> largest = smallestAt(kLargestSampleUnit);
+  if (!largest) return kPixelsPerUnit;
+  const std::int32_t wanted = std::min(*largest, kReadableTextPixels);
+  int scale = kPixelsPerUnit;
+  while (scale < kLargestSampleUnit && smallestAt(scale).value_or(0) < wanted)
+    scale = std::min(kLargestSampleUnit, scale + std::max(1, scale / 8));
+  return scale;
+}
+
 QImage TNotationWindow::SamplePicture(const TNotationEntry& entry) {
-  return TermPicture(entry.sample, kPixelsPerUnit, kMargin, entry.shown);
+  return TermPicture(entry.sample, SampleScale(entry), kMargin, entry.shown);
 }
 
 TNotationWindow::TNotationWindow(QWidget* parent) : QDialog(parent) {

@@ -11,6 +11,9 @@ class TNotationWindow : public QDialog {
  public:
   explicit TNotationWindow(QWidget* parent);
 
+  // The pixels per layout unit a sample is drawn at: large enough for
+  // its labels and notes to be read.
+  static int SampleScale(const TNotationEntry& entry);
   // The sample of an entry as the window shows it, at its scale.
   static QImage SamplePicture(const TNotationEntry& entry);
 };

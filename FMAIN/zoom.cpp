@@ -147,8 +147,12 @@ void TDrawingView::ViewFitWidthClick() {
   InvalidateDrawingErased();
 }
 
-void TDrawingView::ViewActualSizeClick() {
+void TDrawingView::ViewActualSizeClick() { ShowFirstView(); }
+
+void TDrawingView::ShowFirstView() {
   zoom_.ActualSize();
+  panX_->setValue(0);
+  panY_->setValue(0);
   panX_->hide();
   panY_->hide();
   InvalidateDrawingErased();

@@ -3,8 +3,11 @@
 #include <QTest>
 
 #include "FMAIN/notation_window.h"
-#include "tests/windows/editor_fixture.h"
+#include "drawing/term_layout.h"
+#include "model/grid.h"
 #include "model/notation_table.h"
+#include "tests/data/recording_canvas.h"
+#include "tests/windows/editor_fixture.h"
 
 namespace {
 // How many pixels of the picture have the colour.
@@ -50,4 +53,26 @@ TEST(NotationWindow, ASampleShowsItsGlyphSelected) {
     const QImage picture = TNotationWindow::SamplePicture(entry);
     EXPECT_EQ(PixelsOf(picture, selected) > 0, !entry.shown.IsNone()) << entry.sample;
   }
+}
+
+// Labels and notes are drawn in proportion to their cells: at the window's
+// scale for the sample, every text comes out tall enough to read.
+TEST(NotationWindow, EveryLabelAndNoteOfTheSamplesIsDrawnLargeEnoughToRead) {
+  constexpr int kReadable = 9;  // pixels: a 7-point note at 96 dpi, the largest the drawing writes one
+  int texts = 0;
+  for (const TNotationEntry& entry : NotationTable()) {
+    TGrid sample;
+    sample.Parse(entry.sample);
+    TRecordingCanvas canvas;
+    const TTermLayout layout(sample, canvas);
+    const int scale = TNotationWindow::SampleScale(entry);
+    layout.Draw(canvas, {0, 0, layout.Width(canvas) * scale, layout.Height() * scale}, nullptr, false);
+    for (const TRecordingCanvas::Op* text : canvas.OpsOf("text")) {
+      ++texts;
+      EXPECT_GE(text->fontHeight, kReadable) << entry.sample << ": '" << text->text << "'";
+    }
+    EXPECT_EQ(TNotationWindow::SamplePicture(entry).height(), layout.Height() * scale + 2 * 4)
+        << entry.sample << " is shown at its scale, with a margin of 4 all round";
+  }
+  EXPECT_GE(texts, 3) << "the box's label, the atom's and the note";
 }

@@ -1,12 +1,16 @@
 // Zoom and pan: the scale the View menu and Ctrl+wheel choose, the scroll
 // bars of a drawing larger than the view, and selection at every scale.
 #include <QApplication>
+#include <QMenu>
 #include <QTest>
+#include <cstdio>
+#include <functional>
 #include <QWheelEvent>
 
 #include "tests/windows/editor_fixture.h"
 #include "tests/windows/proof_text.h"
 #include "drawing/selection_bounds.h"
+#include "platform/settings.h"
 
 namespace {
 // A term of n wire columns.
@@ -163,4 +167,61 @@ TEST_F(ZoomTest, APlainWheelStillStepsWhileZoomed) {
   Wheel(PaintBox()->rect().center(), -120, {});
   EXPECT_EQ(editor.CurrentIndex(), 1);
   EXPECT_EQ(editor.View().PixelsPerUnit(), scale);
+}
+
+// A way of opening a proof: from an editor showing `wide`, `small` is shown.
+struct OpenWay {
+  const char* what;
+  std::function<void(const QString& wide, const QString& small)> open;
+};
+
+TEST_F(ZoomTest, ANewlyOpenedProofStartsAtTheFirstViewWhateverTheLastWasZoomedTo) {
+  const OpenWay ways[] = {
+      {"File > Open",
+       [this](const QString&, const QString& small) {
+         dialogs.openReplies = {{small}};
+         Action("FileOpen")->trigger();
+       }},
+      {"a recent file",
+       [this](const QString&, const QString& small) {
+         QMenu* recent = Editor().findChild<QMenu*>(QStringLiteral("FileRecent"));
+         ASSERT_NE(recent, nullptr);
+         for (QAction* entry : recent->actions())
+           if (entry->toolTip() == small) return entry->trigger();
+         FAIL() << "no recent entry for " << small.toStdString();
+       }},
+      {"File > New", [this](const QString&, const QString&) { Action("FileNew")->trigger(); }},
+      {"a reload of the file changed elsewhere",
+       [this](const QString& wide, const QString& small) {
+         const QString copy = small + QStringLiteral(".copy");
+         ASSERT_TRUE(QFile::copy(small, copy));
+         ASSERT_EQ(std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(wide).constData()), 0);
+         dialogs.answers = {TAnswer::kYes};
+         ASSERT_NE(fileWatch, nullptr);
+         fileWatch->changed();
+       }},
+  };
+  for (const OpenWay& way : ways) {
+    SCOPED_TRACE(way.what);
+    const QString small = WriteFile("small.eq", "1\r\n0,(0,1),-1,0,0\r\n\r\n<-.-[t].>-\r\n");
+    const QString wide = WriteFile("wide.eq", "1\r\n1,(0,0),-1,0,0\r\n\r\n" + Wires(600) + "\r\n");
+    Settings::SetRecentFiles({small});
+    TSingleForm& editor = Start({wide});
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    Action("ViewFitWidth")->trigger();
+    ASSERT_EQ(editor.View().PixelsPerUnit(), TViewZoom::kReadableUnit);
+    ASSERT_TRUE(PanX()->isVisible());
+
+    way.open(wide, small);
+    ASSERT_NE(editor.View().ShownLayout(), nullptr);
+    ASSERT_LT(TermWidth(), 600) << "the other proof is shown";
+    const int shown = editor.View().PixelsPerUnit();
+    const std::optional<TRect> shownRect = editor.View().DrawingRect();
+    EXPECT_FALSE(PanX()->isVisible());
+    Action("ViewActualSize")->trigger();
+    EXPECT_GT(shown, TViewZoom::kReadableUnit);
+    EXPECT_EQ(shown, editor.View().PixelsPerUnit()) << "shown at the scale of the first view";
+    EXPECT_EQ(shownRect, editor.View().DrawingRect());
+  }
 }
