@@ -1,4 +1,5 @@
 // The equation editor: line 1 the shown step's term, line 2 its comment.
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -39,7 +40,26 @@ QString StartOfTerm(const TGrid& grid) {
   }
   return QString::fromStdString(start.ToText()) + QStringLiteral(" ...");
 }
+
+// A key that would change the text, were the editor to take typing.
+bool IsTyping(const QKeyEvent& key) {
+  if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  if (key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Delete) return true;
+  const QString text = key.text();
+  return !text.isEmpty() && text.at(0).isPrint();
+}
 }  // namespace
+
+void TSingleForm::EditorKeyRefused(const QKeyEvent& key) {
+  const TStep* step = CurrentStep();
+  if (!IsTyping(key) || !step) return;
+  if (termTooLongToEdit_)
+    TellWhyNot(QStringLiteral("This term is too long to type; rules make it"));
+  else if (CurrentIndex() > 0 && step->rule != kManualRule)
+    TellWhyNot(QStringLiteral("This step's term is made by its rule; only hand-made steps can be typed"));
+  else
+    TellWhyNot(QStringLiteral("A rule was applied to this term in the next step; it can no longer be typed"));
+}
 
 // Line 1 the term, line 2 the comment; a term too long to edit shows its
 // start, and the editor takes no typing then.

@@ -53,6 +53,7 @@ void TSingleForm::BuildMenus() {
   BuildChangesEntry(view);
   BuildZoomMenu(view);
   AddStepListEntry(view);
+  AddToolBarEntry(view);
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   helpNotation_ = AddEntry(help, QStringLiteral("&Notation..."), "HelpNotation");

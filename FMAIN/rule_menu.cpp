@@ -22,6 +22,7 @@ void TSingleForm::BuildRuleMenu() {
 }
 
 void TSingleForm::ShowRuleMenu(QPoint global) {
+  if (!session_.AtLastStep()) TellWhyNot(QStringLiteral("Rules apply at the last step"));
   BuildRuleMenu();
   if (!PopMen->isEmpty()) PopMen->popup(global);
 }

@@ -25,6 +25,8 @@ void TSingleForm::CurrentStepChanged(std::int32_t index) {
 
   ShowStepInEditor(step, session_.StepIsEditable(index));
   SelectionChanged();
+  UpdateStepStatus();
+  UpdateToolBar();
 }
 
 void TSingleForm::HistoryChanged() { UpdateUndoMenu(); }

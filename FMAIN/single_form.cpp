@@ -38,6 +38,8 @@ TSingleForm::TSingleForm(TEditorServices services, const QStringList& arguments)
   BuildStepList();
   BuildReadBackNote();
   BuildMenus();
+  BuildStatusBar();
+  RestoreWindowLayout();
   ConnectFocusTracking();
   AcceptProofFileDrops();
 
@@ -58,7 +60,8 @@ TSingleForm::~TSingleForm() {
   // The list reads the marks; both go before the rest, so the worker tells no one.
   delete stepList_;
   session_.DropStepMarks();
-  for (QObject* watched : {static_cast<QObject*>(Panel), static_cast<QObject*>(Ed), static_cast<QObject*>(EdSel)})
+  for (QObject* watched : {static_cast<QObject*>(Panel), static_cast<QObject*>(Ed), static_cast<QObject*>(EdSel),
+                           static_cast<QObject*>(view_->Box())})
     watched->removeEventFilter(this);
   view_.reset();
 }
@@ -203,9 +206,10 @@ void TSingleForm::ReadCommandLine(const QStringList& arguments) {
 
 void TSingleForm::closeEvent(QCloseEvent* event) {
   // A file being read is waited for, or its reading cancelled, first.
-  if (!reading_.Waiting() && QueryCloseDocument())
+  if (!reading_.Waiting() && QueryCloseDocument()) {
+    RememberWindowLayout();
     event->accept();
-  else
+  } else
     event->ignore();
 }
 
@@ -218,6 +222,9 @@ bool TSingleForm::eventFilter(QObject* watched, QEvent* event) {
     });
     if (taken || event->type() == QEvent::KeyPress) return taken;
   }
+  if (watched == view_->Box() && event->type() == QEvent::Paint) UpdateZoomStatus();
+  if (watched == Ed && event->type() == QEvent::KeyPress && Ed->isReadOnly())
+    EditorKeyRefused(*static_cast<QKeyEvent*>(event));
   if ((watched == Ed || watched == EdSel) && event->type() == QEvent::ShortcutOverride) {
     const auto& key = *static_cast<QKeyEvent*>(event);
     if (IsProofHistoryKey(key)) {

@@ -27,6 +27,8 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
+class QPushButton;
+class QToolBar;
 class QScrollBar;
 class TDialogs;
 class TPrintDialogs;
@@ -195,6 +197,8 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver, private T
   void UpdateSpacingCheck();
   void SelectEditorFirstLine();
   void ShowStepInEditor(const TStep& step, bool editable);
+  // Typing into the editor while it takes none: says why.
+  void EditorKeyRefused(const QKeyEvent& key);
   void BuildReadBackNote();
   // The note for typing that reads as `written`.
   void UpdateReadBackNote(const std::string& typed, const std::string& written);
@@ -208,6 +212,24 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver, private T
   void BuildStepList();
   void AddStepListEntry(QMenu* view);
   void TakeStepMarks();
+
+  // The tool bar and its View entry (tool_bar.cpp).
+  void AddToolBarEntry(QMenu* view);
+  void UpdateToolBar();
+
+  // The status bar: the shown step, the zoom and the check of the proof
+  // (status_bar.cpp).
+  void BuildStatusBar();
+  void UpdateStepStatus();
+  void UpdateZoomStatus();
+  void UpdateCheckStatus();
+  void GoToFirstFailingStep();
+  // Why the user's action did nothing, for a while.
+  void TellWhyNot(const QString& reason);
+
+  // The window's size, place and docks between runs (window_layout.cpp).
+  void RestoreWindowLayout();
+  void RememberWindowLayout();
 
   // Undo, redo and delete (undo_redo.cpp).
   void EditUndoClick();
@@ -285,6 +307,12 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver, private T
   bool updatingEditor_ = false;
   bool termTooLongToEdit_ = false;  // the editor shows only the start of the term
   TStepListDock* stepList_ = nullptr;  // Qt's child of the window
+  QToolBar* toolBar_ = nullptr;
+  QAction* viewToolBar_ = nullptr;
+  QLabel* stepStatus_ = nullptr;
+  QLabel* zoomStatus_ = nullptr;
+  QPushButton* checkStatus_ = nullptr;  // goes to the first failing step
+  std::int32_t firstFailingStep_ = -1;  // none known
   // The drawing; its paint box is Qt's child of the window.
   std::unique_ptr<TDrawingView> view_;
 };

@@ -31,8 +31,12 @@ void TSingleForm::AddStepListEntry(QMenu* view) {
   });
 }
 
-void TSingleForm::StepsChanged(std::int32_t first) { stepList_->StepsChanged(session_.Proof(), first); }
+void TSingleForm::StepsChanged(std::int32_t first) {
+  stepList_->StepsChanged(session_.Proof(), first);
+  UpdateCheckStatus();
+}
 
 void TSingleForm::TakeStepMarks() {
   if (TStepMarks* marks = session_.Marks()) stepList_->MarksChanged(marks->TakeResults());
+  UpdateCheckStatus();
 }

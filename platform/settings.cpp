@@ -10,6 +10,9 @@ QSettings Store() { return QSettings(QStringLiteral("Ostrak"), QStringLiteral("V
 const QString kRecentFiles = QStringLiteral("RecentFiles");
 const QString kShowChanges = QStringLiteral("ShowChanges");
 const QString kStepList = QStringLiteral("StepList");
+const QString kToolBar = QStringLiteral("ToolBar");
+const QString kWindowGeometry = QStringLiteral("WindowGeometry");
+const QString kWindowState = QStringLiteral("WindowState");
 }  // namespace
 
 QString Settings::InitialDir() { return Store().value(QStringLiteral("InitialDir")).toString(); }
@@ -39,3 +42,17 @@ void Settings::SetShowChanges(bool show) { Store().setValue(kShowChanges, show);
 bool Settings::StepListShown() { return Store().value(kStepList, true).toBool(); }
 
 void Settings::SetStepListShown(bool shown) { Store().setValue(kStepList, shown); }
+
+bool Settings::ToolBarShown() { return Store().value(kToolBar, true).toBool(); }
+
+void Settings::SetToolBarShown(bool shown) { Store().setValue(kToolBar, shown); }
+
+QByteArray Settings::WindowGeometry() { return Store().value(kWindowGeometry).toByteArray(); }
+
+QByteArray Settings::WindowState() { return Store().value(kWindowState).toByteArray(); }
+
+void Settings::SetWindowLayout(const QByteArray& geometry, const QByteArray& state) {
+  QSettings store = Store();
+  store.setValue(kWindowGeometry, geometry);
+  store.setValue(kWindowState, state);
+}

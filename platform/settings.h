@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 // The program's settings: the folder of the last proof loaded or saved,
 // the proofs opened or saved last, the latest first, whether the editor
-// shades what each step changed and whether it shows its step list.
+// shades what each step changed, whether it shows its step list and its
+// tool bar, and where the window was with its docks when it last closed.
 // Kept under the organisation "Ostrak", application "Vantik".
 class Settings {
  public:
@@ -17,4 +19,11 @@ class Settings {
   static void SetShowChanges(bool show);
   static bool StepListShown();  // shown until the user hides it
   static void SetStepListShown(bool shown);
+  static bool ToolBarShown();  // shown until the user hides it
+  static void SetToolBarShown(bool shown);
+  // QWidget::saveGeometry and QMainWindow::saveState of the window; empty
+  // before the first close.
+  static QByteArray WindowGeometry();
+  static QByteArray WindowState();
+  static void SetWindowLayout(const QByteArray& geometry, const QByteArray& state);
 };

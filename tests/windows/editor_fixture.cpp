@@ -3,15 +3,18 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QMenuBar>
 #include <QPainter>
 #include <QSettings>
 #include <QTest>
 
+#include <algorithm>
 #include <optional>
 
 #include "drawing/cell_shading.h"
 #include "model/proof.h"
 #include "platform/qt_canvas.h"
+#include "platform/settings.h"
 
 namespace {
 // Settings, the desktop's data folder and the home folder of the tests lie
@@ -33,7 +36,11 @@ class IsolatedDesktop : public ::testing::Environment {
 const auto* const kIsolatedDesktop = ::testing::AddGlobalTestEnvironment(new IsolatedDesktop);
 }  // namespace
 
-void EditorTest::SetUp() { ASSERT_TRUE(folder_.isValid()); }
+void EditorTest::SetUp() {
+  ASSERT_TRUE(folder_.isValid());
+  // Every test's window starts as on a first run, whatever one before it left.
+  Settings::SetWindowLayout({}, {});
+}
 
 void EditorTest::TearDown() {
   if (editor_) {
@@ -63,11 +70,14 @@ TSingleForm& EditorTest::Start(const QStringList& arguments, bool withCollection
     editor_->show();
     editor_->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(editor_.get()));
-    // What stands beside the drawing (the step list) widens the window, so
-    // that the drawing keeps the size these tests were written for.
+    // What stands beside the drawing (the step list) widens the window, and
+    // what stands above and below it (the tool bar, the status bar) makes
+    // it taller, so that the drawing keeps the size these tests were
+    // written for.
     const int beside = editor_->width() - editor_->centralWidget()->width();
-    if (beside > 0) {
-      editor_->resize(600 + beside, 420);
+    const int around = editor_->height() - editor_->menuBar()->height() - editor_->centralWidget()->height();
+    if (beside > 0 || around > 0) {
+      editor_->resize(600 + std::max(beside, 0), 420 + std::max(around, 0));
       QApplication::processEvents();
     }
   }
