@@ -76,8 +76,15 @@ std::optional<TRect> TDrawingView::DrawingRect() {
   const int sx = static_cast<int>(static_cast<double>(availW) / gw);
   const int sy = static_cast<int>(static_cast<double>(availH) / gh);
   const int s = std::min({sx, sy, kMaxPixelsPerUnit});
-  const int w = gw * s;
-  const int h = gh * s;
+  int w = gw * s;
+  int h = gh * s;
+  // A term wider or taller than the view in units still fits, at a
+  // fraction of a pixel per unit.
+  if (s == 0) {
+    const double scale = std::min(static_cast<double>(availW) / gw, static_cast<double>(availH) / gh);
+    w = std::max(1, static_cast<int>(gw * scale));
+    h = std::max(1, static_cast<int>(gh * scale));
+  }
   return TRect{(availW - w) / 2 + marginX, (availH - h) / 2 + marginY, (availW + w) / 2 + marginX,
                (availH + h) / 2 + marginY};
 }

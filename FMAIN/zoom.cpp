@@ -9,6 +9,8 @@
 #include "FMAIN/paint_box.h"
 #include "platform/painter_target.h"
 #include "drawing/selection_bounds.h"
+#include "drawing/layout.h"
+#include "drawing/wire_band.h"
 #include "FMAIN/drawing_view.h"
 #include "session/proof_session.h"
 
@@ -122,10 +124,13 @@ void TDrawingView::ScrollSelectionIntoView() {
 void TDrawingView::ZoomAround(bool larger, QPoint at) {
   const std::optional<TRect> before = DrawingRect();
   if (!before) return;
+  // A fitted wide term shows a fraction of a pixel per unit.
+  const int termWidth = ShownLayout()->Width(PaintCanvas());
+  const double exact = static_cast<double>(before->Width()) / termWidth;
+  if (exact <= 0) return;
   const int shown = PixelsPerUnit();
-  if (shown <= 0) return;
-  const double unitX = static_cast<double>(at.x() - before->left) / shown;
-  const double unitY = static_cast<double>(at.y() - before->top) / shown;
+  const double unitX = (at.x() - before->left) / exact;
+  const double unitY = (at.y() - before->top) / exact;
   if (larger)
     zoom_.ZoomIn(shown);
   else
@@ -144,6 +149,13 @@ void TDrawingView::ViewFitWidthClick() {
   zoom_.FitWidth(PaintBox->width() * 8 / 10, layout->Width(PaintCanvas()));
   panX_->setValue(0);
   panY_->setValue(0);
+  // Taller than the view, the term shows its wires in the middle: its
+  // slices may keep wide empty margins above and below them.
+  if (const std::optional<TRect> rect = DrawingRect(); rect && panY_->isVisibleTo(PaintBox)) {
+    const TWireBand wires = WireBand(*layout);
+    const std::int64_t middle = (wires.top + wires.bottom) / 2 * *zoom_.PixelsPerUnit() / kLayoutScale;
+    panY_->setValue(static_cast<int>(rect->top + middle - PaintBox->height() / 2));
+  }
   InvalidateDrawingErased();
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "drawing/canvas.h"
@@ -23,6 +24,24 @@ constexpr TOutlineStep kBoxOutline[] = {
     {true, 0.8, 1, -1}, {false, 0.8, 0, 0},
 };
 
+// The height a label is sized from: the cell's slot, but no taller than
+// a box's own wires and a few widths of its column. Slices may keep wide empty
+// margins beside a cell (long terms gather them), and a label sized from
+// those would dwarf its box; wires and widths keep it on the drawing's scale.
+constexpr std::int64_t kSlotPerWidth = 3;
+
+std::int32_t LabelSlot(CellWord cell, const TGlyphFrame& f, const TWireArray& L, const TWireArray& R) {
+  std::int64_t wires = 0;
+  if (CellKind(cell) == ckBox) {
+    const auto c1 = static_cast<std::int32_t>(CellCount1(cell));
+    const std::int64_t left = std::int64_t{L[c1 + static_cast<std::int32_t>(CellCount2(cell)) - 1]} - L[0];
+    const std::int64_t right = std::int64_t{R[c1 + static_cast<std::int32_t>(CellCount3(cell)) - 1]} - R[0];
+    wires = std::max({left, right, std::int64_t{0}});
+  }
+  const std::int64_t most = wires + kSlotPerWidth * f.W;
+  return static_cast<std::int32_t>(std::min<std::int64_t>(f.Hh, most));
+}
+
 }  // namespace
 
 void DrawLabel(TCanvas& canvas, CellWord cell, const TCellBox& box, const TWireArray& L, const TWireArray& R) {
@@ -32,7 +51,7 @@ void DrawLabel(TCanvas& canvas, CellWord cell, const TCellBox& box, const TWireA
 
   const TGlyphFrame f(box);
   canvas.SetFontName("Times New Roman");
-  canvas.SetFontHeight(-(f.Hh / 4));
+  canvas.SetFontHeight(-(LabelSlot(cell, f, L, R) / 4));
   const std::int32_t tw = canvas.TextWidth(label);
   const std::int32_t th = canvas.TextHeight(label);
   DrawPathText(canvas, {box.x0, f.top, box.x0 + f.W, f.top + f.Hh}, box.x0 + (f.W - tw) / 2,

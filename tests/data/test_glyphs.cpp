@@ -100,6 +100,31 @@ TEST(Glyphs, BoxDrawsItsLabelBetweenDoubleBrackets) {
   EXPECT_EQ(canvas.ops[0].fontName, "Times New Roman");
 }
 
+// Long terms gather wide empty margins beside their cells: a label is
+// sized from its box's own wires and a few widths of its column, not from
+// the margins, while a box whose wires fill its slot keeps the whole slot.
+TEST(Glyphs, ALabelKeepsToItsBoxInATallSlot) {
+  struct Case {
+    const char* what;
+    CellWord cell;
+    TCellBox box;
+    std::vector<std::int32_t> wires;
+    std::int32_t fontHeight;
+  };
+  // The box's outline runs from its first wire to its second.
+  const CellWord box = SetCellLabel(MakeCell(ckBox, 1, 1, 1), "f");
+  const Case cases[] = {
+      {"wires 10 apart in a slot 50 widths tall", box, {0, 20, 0, 1000, 0, 1000}, {495, 505, 1000}, (10 + 3 * 20) / 4},
+      {"wires filling their slot", box, {0, 20, 75, 225, 75, 225}, {100, 200, 250}, 150 / 4},
+  };
+  for (const Case& c : cases) {
+    TRecordingCanvas canvas;
+    Draw(c.cell, c.box, c.wires, c.wires, canvas);
+    ASSERT_FALSE(canvas.ops.empty()) << c.what;
+    EXPECT_EQ(canvas.ops[0].fontHeight, c.fontHeight) << c.what;
+  }
+}
+
 TEST(Glyphs, AtomWithoutLabelDrawsOnlyItsAnnotation) {
   const CellWord bare = MakeCell(ckAtom, 1, 1);
   EXPECT_EQ(Draw(bare, {0, 100, 0, 100, 0, 100}, {50}, {50}), Ops{});
