@@ -1,11 +1,13 @@
 // The note beside the equation editor when the typed term does not read
 // back as itself: the term as it is read (and will be saved), marked where
 // it first differs from the typing, and the typed character underlined.
+// After it, when the step's wires do not meet, why, as the check says it.
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
+#include "rules/proof_check.h"
 #include "session/read_back.h"
 #include "FMAIN/single_form.h"
 
@@ -28,6 +30,11 @@ QString ReadBackNoteText(const std::string& written, std::size_t at) {
   if (to < text.size()) note += QStringLiteral("&hellip;");
   return note;
 }
+
+QString WiresNoteText(const std::string& problem) {
+  return QStringLiteral("<span style=\"color:#800000\">") + QString::fromStdString(problem).toHtmlEscaped() +
+         QStringLiteral("</span>");
+}
 }  // namespace
 
 void TSingleForm::BuildReadBackNote() {
@@ -49,7 +56,12 @@ void TSingleForm::UpdateReadBackNote(const std::string& typed, const std::string
     return;
   }
   const std::optional<std::size_t> difference = FirstDifference(typed, written);
-  ReadBackNote->setText(difference ? ReadBackNoteText(written, *difference) : QString());
+  QString note = difference ? ReadBackNoteText(written, *difference) : QString();
+  if (const TStep* step = CurrentStep()) {
+    const std::string wires = ArityProblem(Proof().Step(CurrentIndex() - 1), *step);
+    if (!wires.empty()) note += (note.isEmpty() ? QString() : QStringLiteral("&nbsp;&nbsp; ")) + WiresNoteText(wires);
+  }
+  ReadBackNote->setText(note);
 
   QList<QTextEdit::ExtraSelection> marks;
   if (difference && *difference < typed.size()) {
