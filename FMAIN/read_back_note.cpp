@@ -35,6 +35,10 @@ QString WiresNoteText(const std::string& problem) {
   return QStringLiteral("<span style=\"color:#800000\">") + QString::fromStdString(problem).toHtmlEscaped() +
          QStringLiteral("</span>");
 }
+
+QString ReadBackNoteToolTip() {
+  return QStringLiteral("The term as it is read and saved, marked where it first differs from the typing");
+}
 }  // namespace
 
 void TSingleForm::BuildReadBackNote() {
@@ -42,7 +46,7 @@ void TSingleForm::BuildReadBackNote() {
   ReadBackNote->setObjectName(QStringLiteral("ReadBackNote"));
   ReadBackNote->setTextFormat(Qt::RichText);
   ReadBackNote->setFont(Ed->font());
-  ReadBackNote->setToolTip(QStringLiteral("The term as it is read and saved, marked where it first differs from the typing"));
+  ReadBackNote->setToolTip(ReadBackNoteToolTip());
   // A long term must not widen the window; the note shows an excerpt.
   ReadBackNote->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   ReadBackNote->setFixedHeight(ReadBackNote->fontMetrics().lineSpacing());
@@ -57,11 +61,13 @@ void TSingleForm::UpdateReadBackNote(const std::string& typed, const std::string
   }
   const std::optional<std::size_t> difference = FirstDifference(typed, written);
   QString note = difference ? ReadBackNoteText(written, *difference) : QString();
-  if (const TStep* step = CurrentStep()) {
-    const std::string wires = ArityProblem(Proof().Step(CurrentIndex() - 1), *step);
-    if (!wires.empty()) note += (note.isEmpty() ? QString() : QStringLiteral("&nbsp;&nbsp; ")) + WiresNoteText(wires);
-  }
+  const TStep* step = CurrentStep();
+  const std::string wires = step ? ArityProblem(Proof().Step(CurrentIndex() - 1), *step) : std::string();
+  if (!wires.empty()) note += (note.isEmpty() ? QString() : QStringLiteral("&nbsp;&nbsp; ")) + WiresNoteText(wires);
   ReadBackNote->setText(note);
+  // The note shows one line of a narrow window; the reason is there whole.
+  ReadBackNote->setToolTip(wires.empty() ? ReadBackNoteToolTip()
+                                         : QString::fromStdString(wires) + u'\n' + ReadBackNoteToolTip());
 
   QList<QTextEdit::ExtraSelection> marks;
   if (difference && *difference < typed.size()) {

@@ -99,15 +99,18 @@ TEST_F(ReadBackNoteTest, ShowingAnotherStepShowsItsOwnReading) {
 TEST_F(ReadBackNoteTest, TellsWhereTheWiresOfTheTermDoNotMeet) {
   const QString gap = QStringLiteral("the columns do not connect: column 1 gives 3 wires, column 2 takes 1");
   TSingleForm& editor = Start();
+  const QString toolTip = Note(editor)->toolTip();
   TypeTerm("<-.-.>-");
   EXPECT_EQ(NoteText(editor), gap);
   EXPECT_TRUE(Underlined().isEmpty()) << "the typing reads as itself";
+  EXPECT_EQ(Note(editor)->toolTip(), gap + u'\n' + toolTip) << "a narrow note still has the reason whole";
   TypeTerm("<-.-.>-z");
   EXPECT_TRUE(NoteText(editor).startsWith(QStringLiteral("read as: <-.-.>-:?:"))) << NoteText(editor).toStdString();
   EXPECT_TRUE(NoteText(editor).endsWith(gap)) << NoteText(editor).toStdString();
   EXPECT_EQ(Marked(editor), ":");
   TypeTerm("<-.---.>-");
   EXPECT_EQ(NoteText(editor), QString());
+  EXPECT_EQ(Note(editor)->toolTip(), toolTip);
 }
 
 TEST_F(ReadBackNoteTest, TellsWhenAHandMadeStepChangesTheOuterArity) {
