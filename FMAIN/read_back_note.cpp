@@ -1,11 +1,13 @@
 // The note beside the equation editor when the typed term does not read
 // back as itself: the term as it is read (and will be saved), marked where
 // it first differs from the typing, and the typed character underlined.
+// After it, when the step's wires do not meet, why, as the check says it.
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
+#include "rules/proof_check.h"
 #include "session/read_back.h"
 #include "FMAIN/single_form.h"
 
@@ -28,6 +30,15 @@ QString ReadBackNoteText(const std::string& written, std::size_t at) {
   if (to < text.size()) note += QStringLiteral("&hellip;");
   return note;
 }
+
+QString WiresNoteText(const std::string& problem) {
+  return QStringLiteral("<span style=\"color:#800000\">") + QString::fromStdString(problem).toHtmlEscaped() +
+         QStringLiteral("</span>");
+}
+
+QString ReadBackNoteToolTip() {
+  return QStringLiteral("The term as it is read and saved, marked where it first differs from the typing");
+}
 }  // namespace
 
 void TSingleForm::BuildReadBackNote() {
@@ -35,7 +46,7 @@ void TSingleForm::BuildReadBackNote() {
   ReadBackNote->setObjectName(QStringLiteral("ReadBackNote"));
   ReadBackNote->setTextFormat(Qt::RichText);
   ReadBackNote->setFont(Ed->font());
-  ReadBackNote->setToolTip(QStringLiteral("The term as it is read and saved, marked where it first differs from the typing"));
+  ReadBackNote->setToolTip(ReadBackNoteToolTip());
   // A long term must not widen the window; the note shows an excerpt.
   ReadBackNote->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   ReadBackNote->setFixedHeight(ReadBackNote->fontMetrics().lineSpacing());
@@ -49,7 +60,14 @@ void TSingleForm::UpdateReadBackNote(const std::string& typed, const std::string
     return;
   }
   const std::optional<std::size_t> difference = FirstDifference(typed, written);
-  ReadBackNote->setText(difference ? ReadBackNoteText(written, *difference) : QString());
+  QString note = difference ? ReadBackNoteText(written, *difference) : QString();
+  const TStep* step = CurrentStep();
+  const std::string wires = step ? ArityProblem(Proof().Step(CurrentIndex() - 1), *step) : std::string();
+  if (!wires.empty()) note += (note.isEmpty() ? QString() : QStringLiteral("&nbsp;&nbsp; ")) + WiresNoteText(wires);
+  ReadBackNote->setText(note);
+  // The note shows one line of a narrow window; the reason is there whole.
+  ReadBackNote->setToolTip(wires.empty() ? ReadBackNoteToolTip()
+                                         : QString::fromStdString(wires) + u'\n' + ReadBackNoteToolTip());
 
   QList<QTextEdit::ExtraSelection> marks;
   if (difference && *difference < typed.size()) {

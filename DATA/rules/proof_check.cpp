@@ -1,6 +1,8 @@
 // Re-deriving a proof from its first term, step by step.
 #include "rules/proof_check.h"
 
+#include "model/term_arity.h"
+
 #include "rules/rewrite.h"
 #include "rules/rule_applicability.h"
 #include "rules/rule_catalogue.h"
@@ -13,6 +15,19 @@ std::string RegionText(const TRegion& r) {
 }
 
 std::string RuleText(TRuleNumber rule) { return "rule " + std::to_string(rule) + " \"" + RuleName(rule) + "\""; }
+
+std::string WiresText(std::int32_t n) { return std::to_string(n) + (n == 1 ? " wire" : " wires"); }
+
+// Columns are named as they are counted along the term, from 1.
+std::string WireGapText(const TWireGap& gap) {
+  return "the columns do not connect: column " + std::to_string(gap.column + 1) + " gives " + WiresText(gap.gives) +
+         ", column " + std::to_string(gap.column + 2) + " takes " + std::to_string(gap.takes);
+}
+
+std::string OuterArityText(const TGrid& term) {
+  return std::to_string(OuterLeftArity(term)) + " in, " + std::to_string(OuterRightArity(term)) + " out";
+}
+
 
 }  // namespace
 
@@ -38,20 +53,35 @@ std::string RederivationProblem(const TStep& previous, std::int32_t previousInde
   return {};
 }
 
+std::string ArityProblem(const TStep* previous, const TStep& step) {
+  const TGrid& term = *step.grid;
+  if (const std::optional<TWireGap> gap = FirstWireGap(term)) return WireGapText(*gap);
+  if (step.rule != kManualRule || !previous) return {};
+  const TGrid& before = *previous->grid;
+  if (OuterLeftArity(term) == OuterLeftArity(before) && OuterRightArity(term) == OuterRightArity(before)) return {};
+  return "the hand-made step's outer arity is " + OuterArityText(term) + ", the step before's " +
+         OuterArityText(before);
+}
+
 void TProofChecker::Add(const TStep* previous, const TStep& step) {
   const std::int32_t i = firstStep_ + check_.stepCount++;
+  // A step fails for one reason: its wires first, as no rule makes a term
+  // whose wires do not meet.
+  std::string wires = ArityProblem(previous, step);
+  const bool wiresMeet = wires.empty();
+  if (!wiresMeet) check_.failures.push_back({i, std::move(wires)});
   if (step.rule == kManualRule) {
     check_.handMadeSteps.push_back(i);
     check_.handMadeComments.push_back(step.comment);
     return;
   }
   if (!previous) {
-    if (step.rule != kNoRule)
+    if (step.rule != kNoRule && wiresMeet)
       check_.failures.push_back({i, RuleText(step.rule) + " names no step before the first to come from"});
     return;
   }
   ++check_.ruleSteps;
-  if (step.regionRuleLeft) return;
+  if (step.regionRuleLeft || !wiresMeet) return;
   ++check_.rulesRun;
   std::string problem = RederivationProblem(*previous, i - 1, step);
   if (!problem.empty()) check_.failures.push_back({i, std::move(problem)});

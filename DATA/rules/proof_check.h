@@ -31,10 +31,16 @@ struct TProofCheck {
 std::string RederivationProblem(const TStep& previous, std::int32_t previousIndex, const TStep& step,
                                 TRegion* regionLeft = nullptr);
 
+// Why a step's wires do not add up, as a check reports it; empty when they
+// do: a term whose columns do not connect (any step), or a hand-made step
+// whose outer arity differs from the step before's.
+std::string ArityProblem(const TStep* previous, const TStep& step);
+
 // Re-derives every rule step from the previous step's term and stored
 // region, but for steps that already know they follow: the region must select cells, the rule must be offered there, and
 // applying it must give exactly the step's term. Step 0 with no rule is the
-// start; "Manual" steps are listed, not checked.
+// start; "Manual" steps are listed, and checked only for their wires
+// (ArityProblem), as every step is.
 TProofCheck CheckProof(const TProof& proof);
 
 // The same check fed one step at a time, each with the step before it, so

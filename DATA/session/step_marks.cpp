@@ -12,24 +12,12 @@
 
 namespace {
 
-// Whether the check reads the term of step i: a rule step is derived again
-// from the step before, which must be there, and compared with its term,
-// unless it knows the region its rule left.
-bool CheckReadsTerm(const TProof& proof, std::int32_t i) {
-  const auto derived = [&](std::int32_t k) {
-    if (k <= 0 || k >= proof.StepCount()) return false;
-    const TStep& step = *proof.Step(k);
-    return step.rule != kManualRule && !step.regionRuleLeft;
-  };
-  return derived(i) || derived(i + 1);
-}
-
-// What the check needs of a step: its rule, region and comment, and its
-// term where the check reads it (a long term is not copied for nothing).
+// What the check needs of a step: its rule, region, comment and term (every
+// term is read, for whether its wires meet).
 std::unique_ptr<TStep> CheckedCopy(const TProof& proof, std::int32_t i) {
   const TStep& step = *proof.Step(i);
   auto copy = std::make_unique<TStep>();
-  if (CheckReadsTerm(proof, i)) copy->grid->CopyFrom(*step.grid);
+  copy->grid->CopyFrom(*step.grid);
   copy->region = step.region;
   copy->rule = step.rule;
   copy->comment = step.comment;

@@ -207,7 +207,7 @@ TEST(Cli, CheckReportsStepsThatDoNotFollow) {
   AppendRuleStep(proof, kIntroduceForkJoinRule, region);
   const std::string good = folder.Path("good.eq"), bad = folder.Path("bad.eq");
   ASSERT_TRUE(SaveProofFile(proof, good));
-  proof.LastStep()->grid->Parse("<.<");
+  proof.LastStep()->grid->Parse("-.<.>");
   ASSERT_TRUE(SaveProofFile(proof, bad));
 
   const CliRun passing = RunCli({"check", good});
@@ -217,9 +217,29 @@ TEST(Cli, CheckReportsStepsThatDoNotFollow) {
   const CliRun failing = RunCli({"check", good, bad});
   EXPECT_EQ(failing.code, 1);
   EXPECT_NE(failing.out.find(bad + ":3: rule 50 \"line.  -.- = <.>\" gives "), std::string::npos) << failing.out;
-  EXPECT_NE(failing.out.find(", not <.<\n"), std::string::npos) << failing.out;
+  EXPECT_NE(failing.out.find(", not -.<.>\n"), std::string::npos) << failing.out;
   EXPECT_NE(failing.out.find(bad + ": 4 steps, 2 rule steps, 1 hand-made, 1 failing\n"), std::string::npos);
 
   const CliRun unreadable = RunCli({"check", bad, folder.Path("missing.eq")});
   EXPECT_EQ(unreadable.code, 2);
+}
+
+// A term whose columns do not connect fails, and so does a hand-made step
+// that changes the outer arity; the hand-made step is still listed.
+TEST(Cli, CheckReportsStepsWhoseWiresDoNotMeet) {
+  const TTempFolder folder("vantik-cli");
+  TProof proof;
+  proof.Step(0)->grid->Parse("<-.-.>-");
+  TRegion region{0, 1, 0, 1};
+  AppendRuleStep(proof, kManualRule, region);
+  proof.LastStep()->grid->Parse("-");
+  proof.LastStep()->comment = "fewer wires";
+  const std::string file = folder.Path("wires.eq");
+  ASSERT_TRUE(SaveProofFile(proof, file));
+
+  const CliRun run = RunCli({"check", file});
+  EXPECT_EQ(run.code, 1);
+  EXPECT_EQ(run.out, file + ":0: the columns do not connect: column 1 gives 3 wires, column 2 takes 1\n" + file +
+                         ":1: the hand-made step's outer arity is 1 in, 1 out, the step before's 2 in, 2 out\n" + file +
+                         ":1: hand-made: fewer wires\n" + file + ": 2 steps, 0 rule steps, 1 hand-made, 2 failing\n");
 }

@@ -205,13 +205,6 @@ class TColumnMaker {
   bool lastColumn_;
 };
 
-template <typename Arity>
-std::int32_t Total(TColumnView column, Arity arity) {
-  std::int32_t sum = 0;
-  for (std::int32_t i = 0; i < column.Count(); ++i) sum += arity(column.Get(i));
-  return sum;
-}
-
 }  // namespace
 
 namespace {
@@ -413,12 +406,3 @@ std::vector<TRegion> AllRegions(const TGrid& grid) {
   return regions;
 }
 
-bool WiresMeet(const TGrid& grid) {
-  for (std::int32_t c = 0; c + 1 < grid.ColumnCount(); ++c)
-    if (Total(grid.Column(c), RightArity) != Total(grid.Column(c + 1), LeftArity)) return false;
-  return true;
-}
-
-std::int32_t OuterLeftArity(const TGrid& grid) { return Total(grid.Column(0), LeftArity); }
-
-std::int32_t OuterRightArity(const TGrid& grid) { return Total(grid.Column(grid.ColumnCount() - 1), RightArity); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/grid.h"
+#include "model/term_arity.h"
 
 // Seeded random terms whose columns meet: every column's right arity equals
 // the next column's left arity. Wires are tracked by what they carry (a
@@ -72,8 +73,4 @@ std::string FillWidths(std::string_view shape, std::mt19937& random, std::int32_
 std::vector<TRegion> AllRegions(const TGrid& grid);
 
 // Every column's right arity equals the next column's left arity.
-bool WiresMeet(const TGrid& grid);
-// The left arity of the first column and the right arity of the last; 0 for
-// a grid without columns.
-std::int32_t OuterLeftArity(const TGrid& grid);
-std::int32_t OuterRightArity(const TGrid& grid);
+inline bool WiresMeet(const TGrid& grid) { return !FirstWireGap(grid); }

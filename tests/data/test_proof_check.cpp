@@ -90,7 +90,7 @@ TEST(ProofCheck, HandMadeStepsAreListedNotChecked) {
   proof.Step(0)->grid->Parse("-");
   TRegion region{0, 1, 0, 1};
   AppendRuleStep(proof, kManualRule, region);
-  proof.LastStep()->grid->Parse("[anything]");
+  proof.LastStep()->grid->Parse("[anything]100");
   proof.Step(0)->rule = kManualRule;
   const TProofCheck check = CheckProof(proof);
   EXPECT_TRUE(check.Holds()) << Failures(check);
@@ -105,4 +105,38 @@ TEST(ProofCheck, AProofWithoutStepsHoldsTrivially) {
   EXPECT_TRUE(check.Holds());
   EXPECT_EQ(check.ruleSteps, 0);
   EXPECT_TRUE(check.handMadeSteps.empty());
+}
+
+// Wires that do not meet fail the step that has them, at any step; a
+// hand-made step must keep the outer arity of the step before it and is
+// still listed as hand-made.
+TEST(ProofCheck, StepsWhoseWiresDoNotMeetFailWithTheCounts) {
+  struct Case {
+    const char* start;
+    TRuleNumber rule;  // of step 1
+    const char* next;
+    const char* failures;
+  };
+  const Case cases[] = {
+      {"<-.-.>-", kManualRule, "x", "0: the columns do not connect: column 1 gives 3 wires, column 2 takes 1\n"},
+      {"-", kManualRule, "-.<.>-", "1: the columns do not connect: column 2 gives 2 wires, column 3 takes 3\n"},
+      {"-", kManualRule, "x", "1: the hand-made step's outer arity is 2 in, 2 out, the step before's 1 in, 1 out\n"},
+      {"x", kManualRule, "-", "1: the hand-made step's outer arity is 1 in, 1 out, the step before's 2 in, 2 out\n"},
+      {"<.>", kRemoveForkJoinRule, "-.<.<", "1: the columns do not connect: column 2 gives 2 wires, column 3 takes 1\n"},
+      {"-.>", kManualRule, "-", "0: the columns do not connect: column 1 gives 1 wire, column 2 takes 2\n"},
+      // What a hand-made step holds is otherwise taken on trust.
+      {"-", kManualRule, "[anything]100.<.>", ""},
+  };
+  for (const Case& c : cases) {
+    TProof proof;
+    proof.Step(0)->grid->Parse(c.start);
+    TRegion region{0, 1, 0, 1};
+    AppendRuleStep(proof, kManualRule, region);
+    proof.LastStep()->grid->Parse(c.next);
+    proof.LastStep()->rule = c.rule;
+    const TProofCheck check = CheckProof(proof);
+    EXPECT_EQ(Failures(check), c.failures) << c.start << " then " << c.next;
+    EXPECT_EQ(check.handMadeSteps, c.rule == kManualRule ? std::vector<std::int32_t>{1} : std::vector<std::int32_t>{})
+        << c.next;
+  }
 }

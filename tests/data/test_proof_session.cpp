@@ -589,7 +589,7 @@ TEST_F(ProofSession, ItsStepMarksFollowItsCommands) {
   Select(kFirstWire);
   ASSERT_TRUE(session_.ApplyRule(kColIdCol));
   ASSERT_TRUE(session_.ApplyRule(kManualRule));
-  ASSERT_TRUE(session_.EditTerm("x", "by hand"));
+  ASSERT_TRUE(session_.EditTerm("-.-.-", "by hand"));
 
   TMarksReady ready;
   session_.KeepStepMarks(ready.Call());

@@ -263,7 +263,7 @@ TEST(StepMarks, TermsTypedWhileTheWorkerChecksLeaveEveryMarkRight) {
   marks.StepsChanged(*proof, 0);
   const int last = proof->StepCount() - 1;
   for (int key = 0; key < 200; ++key) {
-    proof->LastStep()->grid->Parse("[typed " + std::to_string(key) + "].-");
+    proof->LastStep()->grid->Parse("[typed " + std::to_string(key) + "]100.-");
     proof->LastStep()->comment = "typed " + std::to_string(key);
     marks.StepsChanged(*proof, last);
     marks.TakeResults();

@@ -41,8 +41,10 @@ TEST_F(ReadBackNoteTest, TellsHowATermIsReadAndMarksWhereItFirstDiffers) {
     int underlinedAt;     // in the typed text, -1 for nothing underlined
   };
   const Case cases[] = {
-      {"hello world <.[t", "read as: :?::?:ll:?::?:w:?::?:l:?::?:<.[t]", ":", 0},
-      {"-.-z", "read as: -.-:?:", ":", 3},
+      {"hello world <.[t",
+       "read as: :?::?:ll:?::?:w:?::?:l:?::?:<.[t]   the columns do not connect: column 1 gives 13 wires, column 2 takes 2",
+       ":", 0},
+      {"-.-z", "read as: -.-:?:   the columns do not connect: column 1 gives 1 wire, column 2 takes 2", ":", 3},
       {"-23", "read as: -2 ", " ", 2},  // a blank marks the end
       {"<.[t", "read as: <.[t]", "]", -1},
       {"<-.-[t].>-", "", "", -1},
@@ -90,4 +92,35 @@ TEST_F(ReadBackNoteTest, ShowingAnotherStepShowsItsOwnReading) {
   editor.GoToStep(0);
   EXPECT_TRUE(NoteText(editor).isEmpty());
   EXPECT_TRUE(Underlined().isEmpty());
+}
+
+// Wires that do not meet are told after the reading, as the check tells
+// them; a term whose wires meet leaves the note as it was.
+TEST_F(ReadBackNoteTest, TellsWhereTheWiresOfTheTermDoNotMeet) {
+  const QString gap = QStringLiteral("the columns do not connect: column 1 gives 3 wires, column 2 takes 1");
+  TSingleForm& editor = Start();
+  const QString toolTip = Note(editor)->toolTip();
+  TypeTerm("<-.-.>-");
+  EXPECT_EQ(NoteText(editor), gap);
+  EXPECT_TRUE(Underlined().isEmpty()) << "the typing reads as itself";
+  EXPECT_EQ(Note(editor)->toolTip(), gap + u'\n' + toolTip) << "a narrow note still has the reason whole";
+  TypeTerm("<-.-.>-z");
+  EXPECT_TRUE(NoteText(editor).startsWith(QStringLiteral("read as: <-.-.>-:?:"))) << NoteText(editor).toStdString();
+  EXPECT_TRUE(NoteText(editor).endsWith(gap)) << NoteText(editor).toStdString();
+  EXPECT_EQ(Marked(editor), ":");
+  TypeTerm("<-.---.>-");
+  EXPECT_EQ(NoteText(editor), QString());
+  EXPECT_EQ(Note(editor)->toolTip(), toolTip);
+}
+
+TEST_F(ReadBackNoteTest, TellsWhenAHandMadeStepChangesTheOuterArity) {
+  TSingleForm& editor = Start({WriteFile("two.eq", "2\r\n1,(0,1),0,1,0\r\n\r\n-.-\r\n1,(0,1),0,1,1\r\nManual\r\n-.-\r\n")});
+  editor.GoToStep(1);
+  TypeTerm("x");
+  EXPECT_EQ(NoteText(editor), QStringLiteral("the hand-made step's outer arity is 2 in, 2 out, the step before's 1 in, 1 out"));
+  TypeTerm("-.-.-");
+  EXPECT_EQ(NoteText(editor), QString()) << "a hand-made step is otherwise taken on trust";
+  TypeTerm("x");
+  editor.GoToStep(0);
+  EXPECT_EQ(NoteText(editor), QString()) << "the start has no step before it";
 }

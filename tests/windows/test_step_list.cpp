@@ -136,6 +136,31 @@ TEST_F(StepListTest, ARuleStepAndItsUndoComeAndGoInTheList) {
   EXPECT_EQ(Editor().CurrentIndex(), 0);
 }
 
+TEST_F(StepListTest, AHandMadeStepThatChangesTheWiresIsCrossedWithWhy) {
+  Start({WriteFile("proof.eq", kCrossesAndBangs)});
+  ASSERT_TRUE(MarksKnown());
+  ClickRow(4);
+  ASSERT_FALSE(Ed()->isReadOnly());
+  Ed()->selectAll();
+  Ed()->insertPlainText(QStringLiteral("-\nby hand"));
+  ASSERT_TRUE(MarksKnown());
+  EXPECT_EQ(MarkOf(4), Kind::kFails);
+  EXPECT_EQ(Data(4, Qt::ToolTipRole).toString(),
+            QStringLiteral("the hand-made step's outer arity is 1 in, 1 out, the step before's 2 in, 2 out"));
+
+  Ed()->selectAll();
+  Ed()->insertPlainText(QStringLiteral("--.--.-\nby hand"));
+  ASSERT_TRUE(MarksKnown());
+  EXPECT_EQ(MarkOf(4), Kind::kFails);
+  EXPECT_EQ(Data(4, Qt::ToolTipRole).toString(),
+            QStringLiteral("the columns do not connect: column 2 gives 2 wires, column 3 takes 1"));
+
+  Ed()->selectAll();
+  Ed()->insertPlainText(QStringLiteral("x\nby hand"));
+  ASSERT_TRUE(MarksKnown());
+  EXPECT_EQ(MarkOf(4), Kind::kHandMade);
+}
+
 TEST_F(StepListTest, TypingATermOrCommentIsFollowedByItsRowAndTheMarksAfterIt) {
   Start({WriteFile("proof.eq", kCrossesAndBangs)});
   ASSERT_TRUE(MarksKnown());
