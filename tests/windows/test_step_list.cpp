@@ -5,6 +5,7 @@
 #include <QListView>
 #include <QTest>
 
+#include "tests/windows/crosses_and_bangs_proof.h"
 #include "FMAIN/step_list_model.h"
 #include "tests/windows/editor_fixture.h"
 #include "platform/settings.h"
@@ -13,13 +14,6 @@ namespace {
 
 using Kind = TStepMark::Kind;
 
-const QByteArray kCrossesAndBangs =
-    "5\n"
-    "1,(0,1),0,2,0\n\nx.x\n"
-    "0,(0,2),1,2,16\nB4.  x.x = --.--\n--.--\n"
-    "1,(1,2),0,1,5\nA1.  col.id.col = col.col\n--\n"
-    "1,(0,0),-1,0,40\nr0.  T = !-T\n-!-.-_--.-)-\n"
-    "1,(0,0),-1,0,1\nthe bang box of a plain wire is a wire (by hand)\n--\n";
 
 class StepListTest : public EditorTest {
  protected:
