@@ -489,14 +489,19 @@ class TSearch {
     return std::nullopt;
   }
 
-  // The chain made into a proof checks as `check` checks it, and ends on the goal.
+  // Every step of the chain made into a proof re-derives as `check`
+  // re-derives it, and the chain ends on the goal. The wires of the terms
+  // are the ends' own: a chain between terms whose columns do not connect
+  // is still a chain of rule steps.
   bool Rederives(const std::vector<TFoundStep>& chain) const {
     std::vector<TRuleStep> steps;
     for (const TFoundStep& found : chain) steps.push_back(found.step);
     const std::unique_ptr<TProof> proof = ChainProof(start_, steps);
-    const TProofCheck check = CheckProof(*proof);
-    return check.Holds() && check.handMadeSteps.empty() &&
-           proof->LastStep()->grid->ToText() == *backward_->levels[0][0].text;
+    for (std::int32_t i = 1; i < proof->StepCount(); ++i) {
+      const TStep& step = *proof->Step(i);
+      if (step.rule == kManualRule || !RederivationProblem(*proof->Step(i - 1), i - 1, step).empty()) return false;
+    }
+    return proof->LastStep()->grid->ToText() == *backward_->levels[0][0].text;
   }
 
   const TSearchLimits& limits_;

@@ -173,6 +173,19 @@ TEST(ProofSearch, MeetsInTheMiddleThroughStepsNoStepUndoes) {
   EXPECT_EQ(ChainFault(from, to, result), "") << Described(result);
 }
 
+// The search looks for rule steps between the terms it is given: where
+// their columns do not connect (a cross of two wires, then one wire), the
+// chain of steps is still found, and each of its steps re-derives.
+TEST(ProofSearch, FindsStepsBetweenTermsWhoseColumnsDoNotConnect) {
+  TSearchLimits limits;
+  limits.maxSteps = 3;
+  limits.threads = 1;
+  const TSearchResult result = Search("x.-", "x.-.-", limits);
+  ASSERT_EQ(result.outcome, TOutcome::kFound);
+  ASSERT_EQ(result.steps.size(), 1u) << Described(result);
+  EXPECT_EQ(result.steps[0].term, "x.-.-");
+}
+
 TEST(ProofSearch, SameTermNeedsNoSteps) {
   const TSearchResult result = Search("x.-", "x.-", {});
   EXPECT_EQ(result.outcome, TOutcome::kFound);
