@@ -7,7 +7,6 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
-#include "rules/proof_check.h"
 #include "session/read_back.h"
 #include "FMAIN/single_form.h"
 
@@ -61,8 +60,7 @@ void TSingleForm::UpdateReadBackNote(const std::string& typed, const std::string
   }
   const std::optional<std::size_t> difference = FirstDifference(typed, written);
   QString note = difference ? ReadBackNoteText(written, *difference) : QString();
-  const TStep* step = CurrentStep();
-  const std::string wires = step ? ArityProblem(Proof().Step(CurrentIndex() - 1), *step) : std::string();
+  const std::string wires = session_.ShownStepWiresProblem();
   if (!wires.empty()) note += (note.isEmpty() ? QString() : QStringLiteral("&nbsp;&nbsp; ")) + WiresNoteText(wires);
   ReadBackNote->setText(note);
   // The note shows one line of a narrow window; the reason is there whole.

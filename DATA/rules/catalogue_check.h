@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "rules/rule_spec.h"
+#include "rules/rule_row.h"
 
 // What is wrong with a catalogue made of these families' rows, or empty
 // when nothing is: every number from 0 to 127 at most once, each family's

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "model/rule_number.h"
-#include "rules/rule_spec.h"
+#include "rules/rule_row.h"
 
 // The rules of nested bang boxes, by number, named after what their rewrite does.
 enum : TRuleNumber {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "model/rule_number.h"
-#include "rules/rule_spec.h"
+#include "rules/rule_row.h"
 
 // The rule menu's own entries, which rewrite nothing: the hand-made step,
 // and the marker between the menu's groups.

@@ -170,6 +170,9 @@ class TProofSession {
   // ChangedCells); a step this session made by a rule answers the region
   // the rule left, without running the rule again.
   std::optional<TSelection> ShownStepChanges();
+  // Why the shown step's wires do not add up, as the check says it; empty
+  // when they do.
+  std::string ShownStepWiresProblem() const;
 
   // Undo, redo and delete (proof_session_history.cpp).
   bool CanUndo() const { return history_.UndoTop() != nullptr; }

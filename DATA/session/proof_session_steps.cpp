@@ -3,6 +3,7 @@
 #include "session/proof_session.h"
 
 #include "model/model_events.h"
+#include "rules/proof_check.h"
 #include "rules/rule_applicability.h"
 #include "rules/rule_step.h"
 #include "rules/step_changes.h"
@@ -57,6 +58,11 @@ void TProofSession::AppendChain(const std::vector<TRuleStep>& steps) {
 
 // A region stored in a file may not fit its term: that shows as nothing
 // traced, without the model's beeps and messages.
+std::string TProofSession::ShownStepWiresProblem() const {
+  const TStep* step = CurrentStep();
+  return step ? ArityProblem(proof_->Step(currentIndex_ - 1), *step) : std::string();
+}
+
 std::optional<TSelection> TProofSession::ShownStepChanges() {
   const TStep* previous = proof_->Step(currentIndex_ - 1);
   const TStep* step = CurrentStep();
