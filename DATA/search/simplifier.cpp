@@ -58,28 +58,18 @@ bool ZoneEmpty(const TZone& zone) {
   return std::all_of(zone.begin(), zone.end(), [](const TCellRun& run) { return run.Empty(); });
 }
 
-bool SameColumn(const TGrid& a, std::int32_t i, const TGrid& b, std::int32_t j) {
-  const std::span<const CellWord> x = a.Column(i).Cells(), y = b.Column(j).Cells();
-  return std::equal(x.begin(), x.end(), y.begin(), y.end());
-}
-
-// What a step inside the zone leaves of it. The columns the step left as
-// they were, at the start and at the end of the term, keep their runs. In
-// the columns between, the step rewrote only cells of the zone, so the
-// cells above and below the zone's run stayed: where the step kept the
+// What a step inside the zone leaves of it. A rewrite writes the columns
+// before and behind the selected ones as they were, so those keep their
+// runs. In the columns between, the step rewrote only cells of the zone, so
+// the cells above and below the zone's run stayed: where the step kept the
 // number of those columns, each keeps its run with the cells the step added
-// or took away; where it removed columns, the runs keep off as many cells
-// at the top and the bottom as any of the old columns had outside the zone,
-// which never reaches outside it.
-TZone ZoneAfter(const TGrid& before, const TGrid& after, const TZone& zone) {
+// or took away; where it added or removed columns, the runs keep off as
+// many cells at the top and the bottom as any of the old columns had
+// outside the zone, which never reaches outside it.
+TZone ZoneAfter(const TGrid& before, const TGrid& after, const TSelection& rewritten, const TZone& zone) {
   const std::int32_t oldCount = before.ColumnCount(), newCount = after.ColumnCount();
-  const std::int32_t shared = std::min(oldCount, newCount);
-  std::int32_t leading = 0;
-  while (leading < shared && SameColumn(before, leading, after, leading)) ++leading;
-  std::int32_t trailing = 0;
-  while (leading + trailing < shared &&
-         SameColumn(before, oldCount - 1 - trailing, after, newCount - 1 - trailing))
-    ++trailing;
+  const std::int32_t leading = std::min(rewritten.firstColumn, newCount);
+  const std::int32_t trailing = std::min(oldCount - 1 - rewritten.LastColumn(), newCount - leading);
   const auto runAt = [&](std::int32_t c) { return zone[static_cast<std::size_t>(c)]; };
   TZone next(static_cast<std::size_t>(newCount));
   for (std::int32_t c = 0; c < leading; ++c) next[static_cast<std::size_t>(c)] = runAt(c);
@@ -116,6 +106,7 @@ bool RuleAllowed(const TSimplifyOptions& options, TRuleNumber rule) {
 // than the term; none when no step shrinks it.
 struct TShrinkingStep {
   TRuleStep step;
+  TSelection selection;  // the cells it rewrote, in the term before it
   TGrid term;
   TTermSize size;
 };
@@ -136,7 +127,7 @@ std::optional<TShrinkingStep> SmallestStep(const TGrid& term, const TZone& zone,
       const TTermSize size = SizeOf(scratch);
       if (size >= bound) continue;
       bound = size;
-      best = TShrinkingStep{{rule, region}, scratch, size};
+      best = TShrinkingStep{{rule, region}, *selected.traced, scratch, size};
     }
   }
   return best;
@@ -182,7 +173,7 @@ TSimplifyResult Simplify(const TGrid& term, const TSimplifyOptions& options) {
       result.end = TEnd::kStepLimit;
       break;
     }
-    zone = ZoneAfter(current, next->term, zone);
+    zone = ZoneAfter(current, next->term, next->selection, zone);
     result.steps.push_back({next->step, next->term.ToText()});
     current = std::move(next->term);
   }

@@ -162,6 +162,8 @@ TEST(Simplifier, InsideARegionTheCellsBesideItStay) {
   };
   for (const Case& c : std::vector<Case>{
            {"<.w-.<.w-", {0, 2, 0, 1}, "<.w-", TEnd::kRegionGone},
+           // Wire columns beside the region like those the step made stay.
+           {"<.w-.-.-", {0, 2, 0, 1}, "-.-", TEnd::kRegionGone},
            {"n-.>.<.w-", {2, 4, 0, 1}, "n-.>", TEnd::kRegionGone},
            {"n-.>.<.w-", {0, 2, 0, 2}, "<.w-", TEnd::kRegionGone},
            // The fork alone: no shrinking step lies inside it.
