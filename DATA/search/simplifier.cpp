@@ -76,7 +76,7 @@ TZone ZoneAfter(const TGrid& before, const TGrid& after, const TSelection& rewri
   for (std::int32_t k = 0; k < trailing; ++k)
     next[static_cast<std::size_t>(newCount - 1 - k)] = runAt(oldCount - 1 - k);
   const std::int32_t oldEnd = oldCount - trailing, newEnd = newCount - trailing;
-  if (oldEnd - leading == newEnd - leading) {
+  if (oldCount == newCount) {
     for (std::int32_t c = leading; c < newEnd; ++c) {
       const TCellRun run = runAt(c);
       if (run.Empty()) continue;
