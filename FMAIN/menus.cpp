@@ -46,6 +46,9 @@ void TSingleForm::BuildMenus() {
   editFindSteps_ = AddEntry(edit, QStringLiteral("Find &Steps..."), "EditFindSteps");
   // Like the rule menu, only at the last step.
   connect(edit, &QMenu::aboutToShow, this, [this] { editFindSteps_->setEnabled(session_.AtLastStep()); });
+  editSimplify_ = AddEntry(edit, QStringLiteral("Simpli&fy Selection"), "EditSimplify");
+  connect(edit, &QMenu::aboutToShow, this,
+          [this] { editSimplify_->setEnabled(session_.AtLastStep() && session_.Selection() != nullptr); });
 
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
   viewSpacing_ = AddEntry(view, QStringLiteral("&Spacing"), "ViewSpacing");
@@ -82,6 +85,7 @@ void TSingleForm::BuildMenus() {
   ConnectCommand(editPaste_, [this] { EditPasteClick(); });
   ConnectCommand(editDelete_, [this] { EditDeleteClick(); });
   ConnectCommand(editFindSteps_, [this] { EditFindStepsClick(); });
+  ConnectCommand(editSimplify_, [this] { EditSimplifyClick(); });
   ConnectCommand(viewSpacing_, [this] { ViewSpacingClick(); });
   ConnectCommand(helpNotation_, [this] { HelpNotationClick(); });
   ConnectCommand(helpAbout_, [this] { HelpAboutClick(); });

@@ -241,6 +241,9 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver, private T
   // Find Steps (find_steps_command.cpp).
   void EditFindStepsClick();
 
+  // Simplify Selection (simplify_command.cpp).
+  void EditSimplifyClick();
+
   // The clipboard (clipboard.cpp, copy_picture.cpp).
   void UpdateEditMenu();
   void EditCutClick();
@@ -282,6 +285,7 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver, private T
   QAction* editPaste_ = nullptr;
   QAction* editDelete_ = nullptr;
   QAction* editFindSteps_ = nullptr;
+  QAction* editSimplify_ = nullptr;
   QAction* viewSpacing_ = nullptr;
   QAction* viewChanges_ = nullptr;
   QAction* viewZoomIn_ = nullptr;

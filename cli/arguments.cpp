@@ -42,6 +42,11 @@ std::optional<TRegion> ParseRegionArgument(const std::string& text) {
   return region;
 }
 
+std::string RegionArgumentText(const TRegion& r) {
+  return std::to_string(r.anchorEdge) + "," + std::to_string(r.farEdge) + "," + std::to_string(r.firstCell) + "," +
+         std::to_string(r.endCell);
+}
+
 std::string BadRegionReason(const std::string& text) {
   return "bad region \"" + text + "\" (expected anchorEdge,farEdge,firstCell,endCell or (firstCell,endCell),anchorEdge,farEdge)";
 }

@@ -16,6 +16,8 @@ struct CommandContext {
 // "anchorEdge,farEdge,firstCell,endCell", four integers and nothing else, or
 // the same as the editor's region box shows it: "(firstCell,endCell),anchorEdge,farEdge".
 std::optional<TRegion> ParseRegionArgument(const std::string& text);
+// The region as a REGION argument is written: "anchorEdge,farEdge,firstCell,endCell".
+std::string RegionArgumentText(const TRegion& region);
 // Why a REGION argument was refused, naming both forms.
 std::string BadRegionReason(const std::string& text);
 // A whole number in [least, most] written in decimal, and nothing else.

@@ -16,3 +16,4 @@ int RunRender(const CommandContext& context);
 int RunPrint(const CommandContext& context);
 int RunExport(const CommandContext& context);
 int RunAxioms(const CommandContext& context);
+int RunSimplify(const CommandContext& context);

@@ -28,6 +28,7 @@ constexpr Command kCommands[] = {
     {"print", "print FILE... -o OUT.pdf [--selection | --pages A-B] [--copies N] [--collate]", RunPrint},
     {"export", "export FILE -o OUT.(tex|pdf|svg) [--selection] [--steps-per-line N] [--width CM] [--fragment]", RunExport},
     {"axioms", "axioms FILE... [-o OUT.rtf]", RunAxioms},
+    {"simplify", "simplify TERM [--region REGION] [--rules LIST] [--max-steps N] [-o OUT.eq]", RunSimplify},
 };
 
 int Usage() {
