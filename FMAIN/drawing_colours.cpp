@@ -1,0 +1,37 @@
+#include "FMAIN/drawing_colours.h"
+
+#include <QColor>
+#include <QPalette>
+
+namespace {
+TColor FromQColor(const QColor& c) {
+  return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+          static_cast<std::uint8_t>(c.blue())};
+}
+
+// On a dark base the selection is a deep blue-green with warm pale glyphs,
+// and the changed cells a dim amber under the plain glyphs: each as far
+// apart from the other, and from the base, as on paper.
+constexpr TColor kDarkSelectedBackground{30, 90, 100};
+constexpr TColor kDarkSelectedGlyph{255, 214, 190};
+constexpr TColor kDarkChangedBackground{102, 80, 20};
+}  // namespace
+
+// The desktop's scheme reaches the program as the application palette
+// (Qt sets it from the scheme and sends a palette change when it flips).
+bool IsDarkPalette(const QPalette& palette) {
+  return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
+}
+
+TTermColours ScreenTermColours(const QPalette& palette) {
+  if (!IsDarkPalette(palette)) return kBlackOnWhite;
+  const TColor glyph = FromQColor(palette.color(QPalette::Text));
+  return {
+      .background = FromQColor(palette.color(QPalette::Base)),
+      .glyph = glyph,
+      .selectedBackground = kDarkSelectedBackground,
+      .selectedGlyph = kDarkSelectedGlyph,
+      .changedBackground = kDarkChangedBackground,
+      .changedGlyph = glyph,
+  };
+}
