@@ -11,10 +11,13 @@ TColor FromQColor(const QColor& c) {
 
 // On a dark base the selection is a deep blue-green with warm pale glyphs,
 // and the changed cells a dim amber under the plain glyphs: each as far
-// apart from the other, and from the base, as on paper.
+// apart from the other, and from the base, as on paper. Their outlines are
+// a shade darker, as faint as the white ones on paper's pale shades.
 constexpr TColor kDarkSelectedBackground{30, 90, 100};
+constexpr TColor kDarkSelectedOutline{22, 68, 76};
 constexpr TColor kDarkSelectedGlyph{255, 214, 190};
 constexpr TColor kDarkChangedBackground{102, 80, 20};
+constexpr TColor kDarkChangedOutline{78, 61, 15};
 }  // namespace
 
 // The desktop's scheme reaches the program as the application palette
@@ -30,8 +33,10 @@ TTermColours ScreenTermColours(const QPalette& palette) {
       .background = FromQColor(palette.color(QPalette::Base)),
       .glyph = glyph,
       .selectedBackground = kDarkSelectedBackground,
+      .selectedOutline = kDarkSelectedOutline,
       .selectedGlyph = kDarkSelectedGlyph,
       .changedBackground = kDarkChangedBackground,
+      .changedOutline = kDarkChangedOutline,
       .changedGlyph = glyph,
   };
 }

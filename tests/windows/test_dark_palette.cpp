@@ -123,8 +123,9 @@ TEST_F(DarkPaletteTest, TheDrawingTurnsLightOnDarkWithThePaletteAndBack) {
   ExpectPaintedAsAfresh("light again, with the selection");
 }
 
-// Every glyph reads on its background (a contrast of 4.5 at least), and the
-// selection, the changed cells and the plain background stay apart.
+// Every glyph reads on its background (a contrast of 4.5 at least), the
+// selection, the changed cells and the plain background stay apart, and a
+// shaded cell's outline is a faint seam that no one takes for a wire.
 TEST_F(DarkPaletteTest, EveryShadeOfTheDrawingIsReadableInEitherPalette) {
   const struct {
     const char* what;
@@ -144,6 +145,8 @@ TEST_F(DarkPaletteTest, EveryShadeOfTheDrawingIsReadableInEitherPalette) {
     EXPECT_GE(Distance(k.selectedBackground, k.background), 90);
     EXPECT_GE(Distance(k.changedBackground, k.background), 90);
     EXPECT_GE(Distance(k.selectedBackground, k.changedBackground), 90);
+    EXPECT_LE(Contrast(k.selectedOutline, k.selectedBackground), 1.5);
+    EXPECT_LE(Contrast(k.changedOutline, k.changedBackground), 1.5);
   }
 }
 
