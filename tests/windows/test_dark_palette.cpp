@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "FMAIN/drawing_colours.h"
+#include "FMAIN/find_steps_dialog.h"
 #include "FMAIN/notation_window.h"
 #include "FMAIN/step_thumbnails.h"
 #include "model/grid.h"
@@ -218,4 +219,16 @@ TEST_F(DarkPaletteTest, TheNotationSamplesAreDrawnAgainWhenThePaletteTurns) {
   EXPECT_GT(PixelsLighterThan(firstSample(), 200), 0);
   GoLight();
   EXPECT_EQ(firstSample().pixelColor(0, 0), QColor(255, 255, 255));
+}
+
+TEST_F(DarkPaletteTest, FindStepsDrawsItsGoalInTheScreensColours) {
+  GoDark();
+  TFindStepsDialog dialog;
+  dialog.SetGoal(QStringLiteral("<-.x[f].>-"));
+  const auto* picture = dialog.findChild<QLabel*>(QStringLiteral("FindStepsPicture"));
+  ASSERT_NE(picture, nullptr);
+  const QImage drawn = picture->pixmap().toImage();
+  ASSERT_FALSE(drawn.isNull());
+  EXPECT_EQ(drawn.pixelColor(0, 0), kDarkBase);
+  EXPECT_GT(PixelsOf(drawn, kDarkText), 0);
 }
