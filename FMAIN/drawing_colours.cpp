@@ -22,8 +22,10 @@ constexpr TColor kDarkChangedOutline{78, 61, 15};
 
 // The desktop's scheme reaches the program as the application palette
 // (Qt sets it from the scheme and sends a palette change when it flips).
+// The drawing is text on a base, so those two decide: light glyphs go on
+// the base only where it is the darker.
 bool IsDarkPalette(const QPalette& palette) {
-  return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
+  return palette.color(QPalette::Base).lightness() < palette.color(QPalette::Text).lightness();
 }
 
 TTermColours ScreenTermColours(const QPalette& palette) {

@@ -137,6 +137,12 @@ TEST_F(DarkPaletteTest, EveryShadeOfTheDrawingIsReadableInEitherPalette) {
   };
   EXPECT_EQ(cases[0].colours, kBlackOnWhite);
   EXPECT_EQ(cases[1].colours.background, ColourOf(kDarkBase));
+  // The drawing is text on a base: a dark window round a light base draws
+  // as paper does.
+  QPalette lightBase = DarkPalette();
+  lightBase.setColor(QPalette::Base, QColor(250, 250, 250));
+  lightBase.setColor(QPalette::Text, QColor(20, 20, 20));
+  EXPECT_EQ(ScreenTermColours(lightBase), kBlackOnWhite);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const TTermColours& k = c.colours;
