@@ -1,6 +1,8 @@
 // View > Show Changes: the cells the shown step changed, shaded beneath the
 // selection; the choice is remembered between runs.
+#include "FMAIN/drawing_colours.h"
 #include "FMAIN/drawing_view.h"
+#include "FMAIN/paint_box.h"
 #include "platform/settings.h"
 #include "session/proof_session.h"
 
@@ -19,5 +21,5 @@ void TDrawingView::UpdateChangedCells() {
 }
 
 TCellShading TDrawingView::Shading() const {
-  return {session_.Selection(), changedCells_ ? &*changedCells_ : nullptr};
+  return {session_.Selection(), changedCells_ ? &*changedCells_ : nullptr, ScreenTermColours(PaintBox->palette())};
 }

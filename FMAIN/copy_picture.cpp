@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "drawing/drawn_size.h"
+#include "drawing/term_colours.h"
 #include "FMAIN/paint_box.h"
 #include "platform/picture_painting.h"
 #include "FMAIN/drawing_view.h"
@@ -63,7 +64,8 @@ void TDrawingView::CopyPicture() {
   QByteArray svg;
   PaintSvg(TSvgPicture(W, H, PaintBox->logicalDpiY()), *paintCanvas_, drawInto({0, 0, W, H}), svg);
   const int imageW = w * scale.units, imageH = h * scale.units;
-  QImage image = BlankPicture(imageW, imageH, scale.pixelRatio);
+  // Black on white whatever the screen shows, as the SVG is.
+  QImage image = BlankPicture(imageW, imageH, scale.pixelRatio, kBlackOnWhite.background);
   PaintPicture(image, *paintCanvas_, drawInto({0, 0, imageW, imageH}));
   // Pasted, the PNG comes out as large as the SVG, only finer.
   const double finer = image.width() / (w * kPictureUnitsPerLayoutUnit);

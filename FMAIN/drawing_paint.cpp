@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "FMAIN/column_reach.h"
+#include "FMAIN/drawing_colours.h"
 #include "drawing/drawn_size.h"
 #include "FMAIN/paint_box.h"
 #include "platform/painter_target.h"
@@ -12,7 +13,6 @@
 
 namespace {
 constexpr int kMaxPixelsPerUnit = 100;
-constexpr TColor kBackground = kWhite;
 // A column's strokes reach at most a pixel past its edges (square caps,
 // antialiasing); a highlight is repainted with this much to spare, and
 // every column reaching that far is drawn again beneath it.
@@ -49,14 +49,14 @@ THighlightBand BandOf(const std::vector<TColumnSpan>& spans, const TSelection& s
 
 }  // namespace
 
-// A white picture that measures text as the paint box does, so that it
-// matches the layout made there; sharp on screens of any pixel ratio.
-QImage TDrawingView::BlankPicture(int width, int height, qreal pixelRatio) const {
+// A picture that measures text as the paint box does, so that it matches
+// the layout made there; sharp on screens of any pixel ratio.
+QImage TDrawingView::BlankPicture(int width, int height, qreal pixelRatio, TColor background) const {
   QImage picture(qRound(width * pixelRatio), qRound(height * pixelRatio), QImage::Format_RGB32);
   picture.setDevicePixelRatio(pixelRatio);
   picture.setDotsPerMeterX(qRound(PaintBox->logicalDpiX() / 0.0254));
   picture.setDotsPerMeterY(qRound(PaintBox->logicalDpiY() / 0.0254));
-  picture.fill(Qt::white);
+  picture.fill(QtColour(background));
   return picture;
 }
 
@@ -90,7 +90,8 @@ std::optional<TRect> TDrawingView::DrawingRect() {
 }
 
 void TDrawingView::PaintBoxPaint(QPainter& painter) {
-  painter.fillRect(PaintBox->rect(), Qt::white);
+  const TTermColours colours = ScreenTermColours(PaintBox->palette());
+  painter.fillRect(PaintBox->rect(), QtColour(colours.background));
   const TTermLayout* layout = ShownLayout();
   if (ShownTerm() && (!layout || TooBigToDraw(*layout, PaintCanvas()))) {
     painter.drawText(PaintBox->rect(), Qt::AlignCenter, QString::fromUtf8(kTooBigToDrawText));
@@ -102,8 +103,8 @@ void TDrawingView::PaintBoxPaint(QPainter& painter) {
   if (spacingView_) {
     const TPainterTarget target(*paintCanvas_, painter);
     TCanvas& canvas = PaintCanvas();
-    canvas.SetBrushColor(kBackground);
-    canvas.SetPenColor(kBackground);
+    canvas.SetBrushColor(colours.background);
+    canvas.SetPenColor(colours.background);
     canvas.FillRect(*rect);
     DrawShaded(canvas, shown, *rect, Shading(), true);
     return;
@@ -119,7 +120,7 @@ void TDrawingView::PaintBoxPaint(QPainter& painter) {
   const TSelection* selection = shading.selection;
   auto drawn = [&](int left, int width, std::int32_t firstColumn, std::int32_t endColumn,
                    const TCellShading& shaded) {
-    QImage bitmap = BlankPicture(width, h, ratio);
+    QImage bitmap = BlankPicture(width, h, ratio, shaded.colours.background);
     QPainter offscreen(&bitmap);
     const TPainterTarget target(*paintCanvas_, offscreen);
     DrawShadedColumns(PaintCanvas(), shown, {-left, 0, w - left, h}, shaded, firstColumn, endColumn);
@@ -132,9 +133,9 @@ void TDrawingView::PaintBoxPaint(QPainter& painter) {
   }
   // The kept picture has the changed cells shaded: they stay while the
   // selection moves.
-  const TCellShading unselectedShading{nullptr, shading.changed};
+  const TCellShading unselectedShading{nullptr, shading.changed, shading.colours};
   TUnselectedPicture::Key key{shown.Term(), w, h, ratio, PaintBox->logicalDpiX(), PaintBox->logicalDpiY(),
-                              TUnselectedPicture::ShadedCells(shading.changed)};
+                              TUnselectedPicture::ShadedCells(shading.changed), shading.colours};
   const QImage* unselected = unselectedPicture_.Find(key);
   if (!unselected)
     unselected = &unselectedPicture_.Keep(std::move(key), drawn(0, w, 0, shown.Term().ColumnCount(), unselectedShading));

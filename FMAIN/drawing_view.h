@@ -106,7 +106,7 @@ class TDrawingView {
 
   // Painting (drawing_paint.cpp).
   void PaintBoxPaint(QPainter& painter);
-  QImage BlankPicture(int width, int height, qreal pixelRatio = 1) const;
+  QImage BlankPicture(int width, int height, qreal pixelRatio, TColor background) const;
   void InvalidateDrawing();
   void InvalidateDrawingErased();
 

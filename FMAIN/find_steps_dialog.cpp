@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "FMAIN/drawing_colours.h"
 #include "platform/picture_painting.h"
 
 namespace {
@@ -14,9 +15,9 @@ constexpr int kPixelsPerUnit = 24;
 constexpr int kMargin = 4;
 }  // namespace
 
-QImage TFindStepsDialog::GoalPicture(const QString& text) {
+QImage TFindStepsDialog::GoalPicture(const QString& text, const TTermColours& colours) {
   if (text.isEmpty()) return {};
-  return TermPicture(text.toStdString(), kPixelsPerUnit, kMargin);
+  return TermPicture(text.toStdString(), kPixelsPerUnit, kMargin, {}, nullptr, colours);
 }
 
 TFindStepsDialog::TFindStepsDialog(QWidget* parent) : QDialog(parent) {
@@ -49,7 +50,7 @@ QString TFindStepsDialog::Goal() const { return goal_->text(); }
 void TFindStepsDialog::SetGoal(const QString& text) { goal_->setText(text); }
 
 void TFindStepsDialog::GoalChanged() {
-  const QImage picture = GoalPicture(goal_->text());
+  const QImage picture = GoalPicture(goal_->text(), ScreenTermColours(palette()));
   picture_->setPixmap(picture.isNull() ? QPixmap() : QPixmap::fromImage(picture));
   ok_->setEnabled(!goal_->text().isEmpty());
 }

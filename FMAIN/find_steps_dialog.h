@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QString>
 
+#include "drawing/term_colours.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -19,9 +21,9 @@ class TFindStepsDialog : public QDialog {
   QString Goal() const;
   void SetGoal(const QString& text);
 
-  // The term of the text, drawn on a white picture; a null image for an
-  // empty text.
-  static QImage GoalPicture(const QString& text);
+  // The term of the text, drawn in the colours given; a null image for an
+  // empty text. The dialog draws it in the screen's.
+  static QImage GoalPicture(const QString& text, const TTermColours& colours = kBlackOnWhite);
 
  private:
   void GoalChanged();

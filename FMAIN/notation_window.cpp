@@ -1,6 +1,7 @@
 #include "FMAIN/notation_window.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QImage>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "FMAIN/drawing_colours.h"
 #include "FMAIN/smallest_text.h"
 #include "drawing/term_layout.h"
 #include "model/grid.h"
@@ -59,8 +61,18 @@ int TNotationWindow::SampleScale(const TNotationEntry& entry) {
   return scale;
 }
 
-QImage TNotationWindow::SamplePicture(const TNotationEntry& entry) {
-  return TermPicture(entry.sample, SampleScale(entry), kMargin, entry.shown);
+QImage TNotationWindow::SamplePicture(const TNotationEntry& entry, const TTermColours& colours) {
+  return TermPicture(entry.sample, SampleScale(entry), kMargin, entry.shown, nullptr, colours);
+}
+
+void TNotationWindow::DrawSamples() {
+  const TTermColours colours = ScreenTermColours(palette());
+  for (const auto& [picture, entry] : samples_) picture->setPixmap(QPixmap::fromImage(SamplePicture(*entry, colours)));
+}
+
+void TNotationWindow::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange) DrawSamples();
 }
 
 TNotationWindow::TNotationWindow(QWidget* parent) : QDialog(parent) {
@@ -82,7 +94,7 @@ TNotationWindow::TNotationWindow(QWidget* parent) : QDialog(parent) {
   for (const TNotationEntry& entry : NotationTable()) {
     auto* picture = new QLabel(table);
     picture->setObjectName(QStringLiteral("NotationPicture"));
-    picture->setPixmap(QPixmap::fromImage(SamplePicture(entry)));
+    samples_.emplace_back(picture, &entry);
     picture->setToolTip(Text(entry.sample));
     auto* forms = new QLabel(FormsText(entry), table);
     forms->setObjectName(QStringLiteral("NotationForms"));
@@ -98,6 +110,7 @@ TNotationWindow::TNotationWindow(QWidget* parent) : QDialog(parent) {
     ++row;
   }
   grid->setColumnStretch(3, 1);
+  DrawSamples();
 
   auto* scroll = new QScrollArea(this);
   scroll->setWidget(table);

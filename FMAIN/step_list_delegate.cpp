@@ -5,6 +5,7 @@
 
 #include "drawing/drawn_size.h"
 #include "model/step.h"
+#include "FMAIN/drawing_colours.h"
 #include "FMAIN/step_list_model.h"
 #include "FMAIN/step_mark_glyph.h"
 
@@ -51,7 +52,7 @@ void TStepListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
                                                   caption.width()));
 
   // The picture keeps its shape, made smaller where the row is narrower.
-  const QImage picture = thumbnails_.Of(index.row(), *step->grid);
+  const QImage picture = thumbnails_.Of(index.row(), *step->grid, ScreenTermColours(palette));
   const QRect room(captionLeft, row.top() + line + kPad, row.right() - captionLeft, kPictureHeight);
   if (room.width() > 0 && TooBigToLayOut(*step->grid)) {
     painter->drawText(room, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("too big to draw"));

@@ -14,10 +14,14 @@ constexpr int kMaxPixelsPerUnit = 16;
 
 TStepThumbnails::TStepThumbnails() : pictures_(kKilobytesKept) {}
 
-QImage TStepThumbnails::Of(int step, const TGrid& term) {
+QImage TStepThumbnails::Of(int step, const TGrid& term, const TTermColours& colours) {
   if (TooBigToLayOut(term)) return {};
+  if (colours != colours_) {
+    pictures_.clear();
+    colours_ = colours;
+  }
   if (const QImage* kept = pictures_.object(step)) return *kept;
-  const QImage picture = TermPictureWithin(term, QSize(kWidth, kHeight), kMaxPixelsPerUnit);
+  const QImage picture = TermPictureWithin(term, QSize(kWidth, kHeight), kMaxPixelsPerUnit, colours);
   // The cache takes the copy it is handed (the pixels are shared).
   pictures_.insert(step, new QImage(picture), std::max<qsizetype>(1, picture.sizeInBytes() / 1024));
   return picture;

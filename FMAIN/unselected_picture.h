@@ -4,13 +4,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "drawing/term_colours.h"
 #include "model/grid.h"
 #include "model/region.h"
 
 // The drawing without its highlight, kept while the term, the picture's
-// size, the screen and the changed cells shaded in it stay the same: a
-// drag then repaints only the columns whose highlight changes. The term
-// together with the screen fixes its layout.
+// size, the screen, the changed cells shaded in it and the colours stay
+// the same: a drag then repaints only the columns whose highlight
+// changes. The term together with the screen fixes its layout.
 class TUnselectedPicture {
  public:
   struct Key {
@@ -21,6 +22,7 @@ class TUnselectedPicture {
     int dpiX = 0;
     int dpiY = 0;
     std::vector<std::uint32_t> shadedCells;  // see ShadedCells
+    TTermColours colours = kBlackOnWhite;
     bool operator==(const Key&) const = default;
   };
 

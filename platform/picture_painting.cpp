@@ -97,34 +97,34 @@ bool PaintSvg(const TSvgPicture& picture, TQtCanvas& canvas, const TPictureDrawi
 namespace {
 // The layout, made on the canvas, drawn at a whole number of pixels per unit.
 QImage DrawnTerm(const TTermLayout& layout, TQtCanvas& canvas, int pixelsPerUnit, int margin, const TRegion& shown,
-                 const TSelection* changed) {
+                 const TSelection* changed, const TTermColours& colours) {
   const int w = layout.Width(canvas) * pixelsPerUnit;
   const int h = layout.Height() * pixelsPerUnit;
   QImage picture(w + 2 * margin, h + 2 * margin, QImage::Format_RGB32);
-  picture.fill(Qt::white);
+  picture.fill(QColor(colours.background.red, colours.background.green, colours.background.blue));
   const std::unique_ptr<TSelection> selection = shown.IsNone() ? nullptr : layout.Term().SelectionOf(shown);
   const TRect rect{margin, margin, margin + w, margin + h};
   PaintPicture(picture, canvas, [&](TCanvas& target) {
-    DrawShaded(target, layout, rect, {selection.get(), changed}, false, TWireMapping::kExact);
+    DrawShaded(target, layout, rect, {selection.get(), changed, colours}, false, TWireMapping::kExact);
   });
   return picture;
 }
 }  // namespace
 
 QImage TermPicture(std::string_view term, int pixelsPerUnit, int margin, const TRegion& shown,
-                   const TSelection* changed) {
+                   const TSelection* changed, const TTermColours& colours) {
   TGrid grid;
   grid.Parse(term);
   // Laid out on a 96-dpi image, as the picture is one.
   TQtCanvas canvas;
   const TTermLayout layout(grid, canvas);
-  return DrawnTerm(layout, canvas, pixelsPerUnit, margin, shown, changed);
+  return DrawnTerm(layout, canvas, pixelsPerUnit, margin, shown, changed, colours);
 }
 
-QImage TermPictureWithin(const TGrid& term, QSize box, int maxPixelsPerUnit) {
+QImage TermPictureWithin(const TGrid& term, QSize box, int maxPixelsPerUnit, const TTermColours& colours) {
   TQtCanvas canvas;
   const TTermLayout layout(term, canvas);
   const int units = std::max(1, layout.Width(canvas)), rows = std::max(1, layout.Height());
   const int fit = std::min(box.width() / units, box.height() / rows);
-  return DrawnTerm(layout, canvas, std::clamp(fit, 1, maxPixelsPerUnit), 0, {}, nullptr);
+  return DrawnTerm(layout, canvas, std::clamp(fit, 1, maxPixelsPerUnit), 0, {}, nullptr, colours);
 }

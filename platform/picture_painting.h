@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "drawing/term_colours.h"
 #include "model/region.h"
 
 class QPaintDevice;
@@ -46,13 +47,15 @@ bool PaintSvgDocument(const TSvgPicture& picture, const std::function<void(QPain
 // The drawing as an SVG document in svg.
 bool PaintSvg(const TSvgPicture& picture, TQtCanvas& canvas, const TPictureDrawing& draw, QByteArray& svg);
 
-// A term on a white 96-dpi image: a whole number of pixels per layout unit
-// and a margin all round, the cells of `shown` highlighted (none when it is
+// A term on a 96-dpi image: a whole number of pixels per layout unit and a
+// margin all round, the cells of `shown` highlighted (none when it is
 // none) over the `changed` cells shaded (none when null). For the small
-// pictures beside text in the windows.
+// pictures beside text in the windows, which draw them in the screen's
+// colours.
 QImage TermPicture(std::string_view term, int pixelsPerUnit, int margin, const TRegion& shown = {},
-                   const TSelection* changed = nullptr);
+                   const TSelection* changed = nullptr, const TTermColours& colours = kBlackOnWhite);
 
 // A term drawn as large as fits the box, up to maxPixelsPerUnit and at
 // least one pixel per unit (wider terms come out wider than the box).
-QImage TermPictureWithin(const TGrid& term, QSize box, int maxPixelsPerUnit);
+QImage TermPictureWithin(const TGrid& term, QSize box, int maxPixelsPerUnit,
+                         const TTermColours& colours = kBlackOnWhite);

@@ -4,21 +4,22 @@
 
 #include "drawing/canvas.h"
 #include "drawing/pixel_mapping.h"
+#include "drawing/term_colours.h"
 #include "model/region.h"
 
 class TTermLayout;
 
 // The cells a picture of a term shades: the selection, and beneath it the
-// cells that its step changed (either may be none).
+// cells that its step changed (either may be none); and the colours of
+// the picture.
 struct TCellShading {
   const TSelection* selection = nullptr;
   const TSelection* changed = nullptr;
+  TTermColours colours = kBlackOnWhite;
 };
 
-// The background of a changed cell, outlined in white like a selected
-// cell's: a highlighter yellow, apart from the selection's blue on screen,
-// that prints as a light grey. The glyphs on it stay black.
-inline constexpr TColor kChangedBackground{255, 230, 153};
+// The background of a changed cell in the pictures that leave the program.
+inline constexpr TColor kChangedBackground = kBlackOnWhite.changedBackground;
 
 // TTermLayout::Draw with the changed cells shaded as well.
 void DrawShaded(TCanvas& canvas, const TTermLayout& layout, const TRect& rect, const TCellShading& shading, bool showSpacing,

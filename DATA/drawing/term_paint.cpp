@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr TColor kSelectedBackground{200, 230, 230};
-constexpr TColor kSelectedGlyph{120, 80, 80};
-
 // The cells first to end - 1 of a column; end <= first is none.
 struct TCellRun {
   std::int32_t first = -1;
@@ -27,15 +24,16 @@ TCellRun RunOf(const TSelection* cells, std::int32_t j) {
   return {SpanFirst(span), SpanEnd(span)};
 }
 
-void ShadeCell(TCanvas& canvas, const TCellBox& box, TColor background) {
+void ShadeCell(TCanvas& canvas, const TCellBox& box, TColor background, TColor outlineColour) {
   canvas.SetBrushColor(background);
-  canvas.SetPenColor(kWhite);
+  canvas.SetPenColor(outlineColour);
   const TPoint outline[] = {{box.x0, box.yLT}, {box.x1, box.yRT}, {box.x1, box.yRB}, {box.x0, box.yLB}};
   canvas.Polygon(outline);
 }
 
 void PaintColumn(TCanvas& canvas, const TTermLayout& layout, std::int32_t j, const TColumnSpan& span,
-                 std::int32_t top, std::int32_t H, TWireMapping mapping, TCellRun selected, TCellRun changed) {
+                 std::int32_t top, std::int32_t H, TWireMapping mapping, TCellRun selected, TCellRun changed,
+                 const TTermColours& colours) {
   const std::vector<std::int32_t> yl = WireYs(layout.Row(j), top, H, mapping);
   const std::vector<std::int32_t> yr = WireYs(layout.Row(j + 1), top, H, mapping);
   const TColumnView column = layout.Term().Column(j);
@@ -43,12 +41,13 @@ void PaintColumn(TCanvas& canvas, const TTermLayout& layout, std::int32_t j, con
   for (std::int32_t i = 0; i < column.Count(); ++i) {
     const CellWord cell = column.Get(i);
     const TCellBox box = CellBox(cell, yl, iL, yr, iR, top, span.x, span.x + span.width);
-    TColor colour = kBlack;
+    TColor colour = colours.glyph;
     if (selected.Holds(i)) {
-      ShadeCell(canvas, box, kSelectedBackground);
-      colour = kSelectedGlyph;
+      ShadeCell(canvas, box, colours.selectedBackground, colours.selectedOutline);
+      colour = colours.selectedGlyph;
     } else if (changed.Holds(i)) {
-      ShadeCell(canvas, box, kChangedBackground);
+      ShadeCell(canvas, box, colours.changedBackground, colours.changedOutline);
+      colour = colours.changedGlyph;
     }
     canvas.SetPenColor(colour);
     canvas.SetBrushColor(colour);
@@ -60,12 +59,13 @@ void PaintColumn(TCanvas& canvas, const TTermLayout& layout, std::int32_t j, con
 
 // The gap list of slice j, each fraction written halfway down its gap.
 void DrawSpacing(TCanvas& canvas, const TTermLayout& layout, std::int32_t j, std::int32_t x, std::int32_t top,
-                 std::int32_t H, TWireMapping mapping) {
+                 std::int32_t H, TWireMapping mapping, const TTermColours& colours) {
   const TVec* slice = layout.Row(j);
   if (!slice) return;
   const std::vector<std::int32_t> ys = WireYs(slice, top, H, mapping);
   const TColor brush = canvas.BrushColor();
-  canvas.SetBrushColor(kWhite);
+  canvas.SetBrushColor(colours.background);
+  canvas.SetFontColor(colours.glyph);
   canvas.SetFont(kSpacingFont, kSpacingSize);
   for (std::int32_t i = 0; i < slice->Count(); ++i) {
     const std::int32_t y0 = i == 0 ? top : ys[static_cast<std::size_t>(i) - 1];
@@ -84,8 +84,9 @@ void DrawRange(TCanvas& canvas, const TTermLayout& layout, const std::vector<TCo
   for (std::int32_t j = std::max(firstColumn, 0); j <= layout.Term().ColumnCount() && j < endColumn; ++j) {
     const TColumnSpan& span = spans[static_cast<std::size_t>(j)];
     if (j < layout.Term().ColumnCount())
-      PaintColumn(canvas, layout, j, span, rect.top, H, mapping, RunOf(shading.selection, j), RunOf(shading.changed, j));
-    if (showSpacing) DrawSpacing(canvas, layout, j, span.x, rect.top, H, mapping);
+      PaintColumn(canvas, layout, j, span, rect.top, H, mapping, RunOf(shading.selection, j), RunOf(shading.changed, j),
+                  shading.colours);
+    if (showSpacing) DrawSpacing(canvas, layout, j, span.x, rect.top, H, mapping, shading.colours);
   }
 }
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "FMAIN/drawing_colours.h"
 #include "drawing/cell_shading.h"
 #include "model/proof.h"
 #include "platform/qt_canvas.h"
@@ -169,20 +170,21 @@ QString EditorTest::Term(int step) {
 }
 
 QImage EditorTest::DrawnAfresh(const TSelection* changed) {
+  const TTermColours colours = ScreenTermColours(PaintBox()->palette());
   QImage box(PaintBox()->size(), QImage::Format_RGB32);
-  box.fill(Qt::white);
+  box.fill(QtColour(colours.background));
   const std::optional<TRect> rect = editor_->View().DrawingRect();
   if (!rect) return box;
   QImage bitmap(rect->Width(), rect->Height(), QImage::Format_RGB32);
   bitmap.setDotsPerMeterX(qRound(PaintBox()->logicalDpiX() / 0.0254));
   bitmap.setDotsPerMeterY(qRound(PaintBox()->logicalDpiY() / 0.0254));
-  bitmap.fill(Qt::white);
+  bitmap.fill(QtColour(colours.background));
   const TGrid& shown = *editor_->Proof().Step(editor_->CurrentIndex())->grid;
   {
     QPainter painter(&bitmap);
     TQtCanvas canvas;
     canvas.SetPainter(&painter);
-    DrawShaded(canvas, TTermLayout(shown, canvas), {0, 0, rect->Width(), rect->Height()}, {editor_->CurrentSelection(), changed}, false);
+    DrawShaded(canvas, TTermLayout(shown, canvas), {0, 0, rect->Width(), rect->Height()}, {editor_->CurrentSelection(), changed, colours}, false);
     canvas.SetPainter(nullptr);
   }
   QPainter painter(&box);

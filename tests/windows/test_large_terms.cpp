@@ -75,10 +75,10 @@ TEST_F(LargeTermTest, AStepPictureOfATermTooBigToDrawIsNotMade) {
   TGrid huge;
   huge.Parse(Columns(16385).toStdString());
   TStepThumbnails thumbnails;
-  EXPECT_TRUE(thumbnails.Of(0, huge).isNull());
+  EXPECT_TRUE(thumbnails.Of(0, huge, kBlackOnWhite).isNull());
   TGrid fits;
   fits.Parse(Columns(300).toStdString());
-  EXPECT_FALSE(thumbnails.Of(1, fits).isNull());
+  EXPECT_FALSE(thumbnails.Of(1, fits, kBlackOnWhite).isNull());
 }
 
 TEST_F(LargeTermTest, ATermTooLongToEditShowsItsStartAndTakesNoTyping) {
