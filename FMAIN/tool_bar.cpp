@@ -14,6 +14,11 @@ void TSingleForm::AddToolBarEntry(QMenu* view) {
   toolBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
   toolBar_->addActions({fileNew_, fileOpen_, fileSave_});
   toolBar_->addSeparator();
+  // The menu captions name what would be undone, which would widen the
+  // buttons with every step; the buttons keep their short word and show the
+  // caption as a tooltip.
+  editUndo_->setIconText(QStringLiteral("Undo"));
+  editRedo_->setIconText(QStringLiteral("Redo"));
   toolBar_->addActions({editUndo_, editRedo_});
   toolBar_->addSeparator();
   toolBar_->addActions({viewZoomIn_, viewZoomOut_, viewFitWidth_});

@@ -8,9 +8,11 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "tests/windows/crosses_and_bangs_proof.h"
 #include "tests/windows/editor_fixture.h"
+#include "tests/windows/proof_text.h"
 #include "platform/settings.h"
 
 namespace {
@@ -150,6 +152,18 @@ TEST_F(StatusBarTest, TheToolBarRunsTheMenusOwnActions) {
     if (action->isSeparator()) continue;
     EXPECT_EQ(Action(action->objectName().toLatin1().constData()), action);
   }
+}
+
+TEST_F(StatusBarTest, TheUndoButtonKeepsItsWordWhileTheMenuNamesTheStep) {
+  Start({WriteFile("p.eq", ProofText(1))});
+  Press(Qt::LeftButton, CellPoint(0, 0));
+  RightClick(CellPoint(0, 0));
+  ChooseRule("Manual");
+  ASSERT_EQ(Action("EditUndo")->text(), QStringLiteral("Undo Manual"));
+  QWidget* button = ToolBar()->widgetForAction(Action("EditUndo"));
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(qobject_cast<QToolButton*>(button)->text(), QStringLiteral("Undo"));
+  EXPECT_EQ(button->toolTip(), Action("EditUndo")->text().remove(QLatin1Char('&')));
 }
 
 TEST_F(StatusBarTest, FindStepsOnTheToolBarIsOfferedOnlyAtTheLastStep) {
