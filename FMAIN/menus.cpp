@@ -15,6 +15,7 @@ QAction* AddEntry(QMenu* menu, const QString& caption, const char* name) {
 void TSingleForm::BuildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
   fileNew_ = AddEntry(file, QStringLiteral("&New"), "FileNew");
+  AddNewFromSelectionEntry(file);
   fileOpen_ = AddEntry(file, QStringLiteral("&Open..."), "FileOpen");
   BuildRecentFilesMenu(file);
   fileSave_ = AddEntry(file, QStringLiteral("&Save"), "FileSave");

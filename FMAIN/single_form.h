@@ -174,6 +174,10 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver, private T
   void AcceptProofFileDrops();
   void OpenDroppedFiles(const QStringList& paths);
 
+  // File > New Proof from Selection (new_from_selection.cpp).
+  void AddNewFromSelectionEntry(QMenu* file);
+  void FileNewFromSelectionClick();
+
   // The About box (about_command.cpp) and the notation (notation_command.cpp).
   void HelpAboutClick();
   void HelpNotationClick();
@@ -265,6 +269,7 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver, private T
   QScrollBar* navigator_ = nullptr;
 
   QAction* fileNew_ = nullptr;
+  QAction* fileNewFromSelection_ = nullptr;
   QAction* fileOpen_ = nullptr;
   QMenu* recentFiles_ = nullptr;
   QAction* fileSave_ = nullptr;

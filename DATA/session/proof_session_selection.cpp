@@ -51,6 +51,12 @@ bool TProofSession::ClearSelection() {
   return SetSelection(none, true);
 }
 
+std::optional<TGrid> TProofSession::SelectedBlock() const {
+  const TStep* step = CurrentStep();
+  if (!Selection() || !step || !step->grid) return std::nullopt;
+  return *step->grid->ExtractSelection(Selection());
+}
+
 // A step's region is what the next step's rule was applied to, so a step
 // made from it may now derive differently. Away from the last step the
 // choice is part of the document.
