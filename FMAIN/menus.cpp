@@ -55,6 +55,8 @@ void TSingleForm::BuildMenus() {
   BuildZoomMenu(view);
   AddStepListEntry(view);
   AddToolBarEntry(view);
+  AddRulesDockEntry(view);
+  AddCommandPaletteEntry(view);
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   helpNotation_ = AddEntry(help, QStringLiteral("&Notation..."), "HelpNotation");

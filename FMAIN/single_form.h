@@ -33,6 +33,8 @@ class QScrollBar;
 class TDialogs;
 class TPrintDialogs;
 class TShell;
+class TCommandPalette;
+class TRulesDock;
 class TStepListDock;
 class TWindowPrinting;
 
@@ -217,6 +219,15 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver, private T
   void AddStepListEntry(QMenu* view);
   void TakeStepMarks();
 
+  // The Rules dock and its View entry (rules_dock_command.cpp).
+  void AddRulesDockEntry(QMenu* view);
+  // The proof of an equation the dock lists, after the close query.
+  void OpenEquationFile(const QString& path);
+
+  // The command palette and its View entry (command_palette_command.cpp).
+  void AddCommandPaletteEntry(QMenu* view);
+  void ShowCommandPalette();
+
   // The tool bar and its View entry (tool_bar.cpp).
   void AddToolBarEntry(QMenu* view);
   void UpdateToolBar();
@@ -313,6 +324,10 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver, private T
   bool termTooLongToEdit_ = false;  // the editor shows only the start of the term
   TStepListDock* stepList_ = nullptr;  // Qt's child of the window
   QToolBar* toolBar_ = nullptr;
+  TRulesDock* rulesDock_ = nullptr;  // Qt's child of the window
+  QAction* viewRules_ = nullptr;     // the dock's own
+  TCommandPalette* commandPalette_ = nullptr;  // Qt's child of the window
+  QAction* viewCommandPalette_ = nullptr;
   QAction* viewToolBar_ = nullptr;
   QLabel* stepStatus_ = nullptr;
   QLabel* zoomStatus_ = nullptr;
