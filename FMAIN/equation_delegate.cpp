@@ -10,8 +10,8 @@
 namespace {
 constexpr int kPad = 4;
 // The room each side's picture is made for; a narrower row draws it smaller.
-constexpr QSize kSideBox(160, 40);
-constexpr int kMaxPixelsPerUnit = 12;
+constexpr QSize kSideBox(150, 56);
+constexpr int kMaxPixelsPerUnit = 28;
 constexpr int kKilobytesKept = 8 * 1024;
 
 // The picture kept to its shape within the room, centred in its height.
@@ -43,7 +43,10 @@ QImage TEquationDelegate::Picture(int row, int side, const TGrid& term) const {
 
 void TEquationDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
-  const TEquationEntry* entry = model_.EntryAt(index.row());
+  // The list shows the rows through its filter.
+  const QVariant shownRow = index.data(TEquationListModel::kEntryRowRole);
+  const int entryRow = shownRow.isValid() ? shownRow.toInt() : -1;
+  const TEquationEntry* entry = model_.EntryAt(entryRow);
   if (!entry) return;
   painter->save();
   const bool selected = option.state & QStyle::State_Selected;
@@ -54,7 +57,8 @@ void TEquationDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
 
   const QRect row = option.rect.adjusted(kPad, kPad, -kPad, -kPad);
   const int line = option.fontMetrics.height();
-  const int titleWidth = std::min(option.fontMetrics.horizontalAdvance(entry->title), row.width() / 2);
+  // A pixel more than the text's advance, or eliding cuts it short.
+  const int titleWidth = std::min(option.fontMetrics.horizontalAdvance(entry->title) + 2, row.width() / 2);
   const QRect title(row.right() + 1 - titleWidth, row.top(), titleWidth, line);
   const QRect name(row.left(), row.top(), row.width() - titleWidth - kPad, line);
   painter->setPen(text);
@@ -72,10 +76,10 @@ void TEquationDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const QRect equals(left.right() + 1, pictures.top(), equalsWidth, pictures.height());
     const QRect right(equals.right() + 1, pictures.top(), sideWidth, pictures.height());
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    DrawWithin(*painter, Picture(index.row(), 0, entry->sides->left), left, Qt::AlignRight);
+    DrawWithin(*painter, Picture(entryRow, 0, entry->sides->left), left, Qt::AlignRight);
     painter->setPen(text);
     painter->drawText(equals, Qt::AlignCenter, QStringLiteral("="));
-    DrawWithin(*painter, Picture(index.row(), 1, entry->sides->right), right, Qt::AlignLeft);
+    DrawWithin(*painter, Picture(entryRow, 1, entry->sides->right), right, Qt::AlignLeft);
   }
   painter->restore();
 }

@@ -21,6 +21,7 @@ QVariant TEquationListModel::data(const QModelIndex& index, int role) const {
   if (!entry) return {};
   switch (role) {
     case Qt::DisplayRole: return entry->name;
+    case kEntryRowRole: return index.row();
     case Qt::ToolTipRole: return entry->file.isEmpty() ? entry->title : entry->title + u'\n' + entry->file;
     case TFilterList::kFilterTextRole: {
       QStringList parts{entry->name, entry->title, entry->file};

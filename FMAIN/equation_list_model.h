@@ -11,6 +11,9 @@ class TEquationListModel : public QAbstractListModel {
   Q_OBJECT
 
  public:
+  // The row's number in this model, for views that see it through a filter.
+  static constexpr int kEntryRowRole = Qt::UserRole + 1;
+
   using QAbstractListModel::QAbstractListModel;
 
   void SetEntries(std::vector<TEquationEntry> entries);

@@ -1,6 +1,7 @@
 // View > Rules: the dock of every rule with both sides drawn, filtered by
 // typing, and an equation with a file opened by choosing it.
 #include <QLineEdit>
+#include <algorithm>
 #include <QListView>
 #include <QTest>
 
@@ -84,22 +85,39 @@ TEST_F(RulesDockTest, TypingFiltersTheListByEveryWordTyped) {
   EXPECT_EQ(ShownNames().size(), static_cast<qsizetype>(CatalogueRules().size()));
 }
 
-TEST_F(RulesDockTest, EachRowDrawsBothSidesOfItsRule) {
+TEST_F(RulesDockTest, EachRowDrawsBothSidesOfItsOwnRule) {
   Start();
   ShowDock();
+  QListView& list = *Dock().List().List();
+  // Rows as wide whether the filter leaves few or many.
+  list.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  const auto currentRowPicture = [&] {
+    list.scrollTo(list.currentIndex());
+    QApplication::processEvents();
+    return list.viewport()->grab(list.visualRect(list.currentIndex())).toImage();
+  };
   Filter(QStringLiteral("B4."));
   ASSERT_EQ(ShownNames().value(0), Name(16));
-  QListView& list = *Dock().List().List();
-  const QRect row = list.visualRect(list.model()->index(0, 0));
-  const QImage shown = list.viewport()->grab().toImage();
+  const QImage filtered = currentRowPicture();
+
   const int line = list.fontMetrics().height();
   // Below the line of the name: a picture left of the middle, and one right of it.
-  const QRect pictures(row.left(), row.top() + line + 8, row.width(), row.height() - line - 12);
+  const QRect pictures(0, line + 8, filtered.width(), filtered.height() - line - 12);
   const int middle = pictures.center().x();
   const int equalsHalf = list.fontMetrics().horizontalAdvance(QStringLiteral(" = ")) / 2 + 1;
-  EXPECT_TRUE(HasInk(shown, QRect(QPoint(pictures.left(), pictures.top()),
-                                  QPoint(middle - equalsHalf, pictures.bottom()))));
-  EXPECT_TRUE(HasInk(shown, QRect(QPoint(middle + equalsHalf, pictures.top()), pictures.bottomRight())));
+  EXPECT_TRUE(HasInk(filtered, QRect(QPoint(pictures.left(), pictures.top()),
+                                     QPoint(middle - equalsHalf, pictures.bottom()))));
+  EXPECT_TRUE(HasInk(filtered, QRect(QPoint(middle + equalsHalf, pictures.top()), pictures.bottomRight())));
+
+  // The row of rule 16 reads the same, filtered or not.
+  Box().clear();
+  const int row16 = static_cast<int>(std::find(CatalogueRules().begin(), CatalogueRules().end(), 16) -
+                                     CatalogueRules().begin());
+  list.setCurrentIndex(list.model()->index(row16, 0));
+  const QImage unfiltered = currentRowPicture();
+  EXPECT_EQ(filtered, unfiltered);
+  list.setCurrentIndex(list.model()->index(row16 + 1, 0));
+  EXPECT_NE(currentRowPicture(), unfiltered) << "rule 17 draws otherwise";
 }
 
 TEST_F(RulesDockTest, ChoosingAnEquationWithAFileOpensItsProof) {
