@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include "FMAIN/folder_of.h"
 #include "FMAIN/single_form.h"
 
 void TSingleForm::AddNewFromSelectionEntry(QMenu* file) {
@@ -22,5 +23,8 @@ void TSingleForm::FileNewFromSelectionClick() {
   }
   if (!QueryCloseDocument()) return;
   session_.New(*block);
+  // Saved, the new proof belongs beside the proof it came from, under the
+  // name the close query saw (or gave it).
+  if (!lastFileName_.isEmpty()) saveFolder_ = FolderOf(lastFileName_);
   ShowLoadedProof(QString(), false);
 }

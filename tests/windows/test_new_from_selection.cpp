@@ -1,5 +1,6 @@
 // File > New Proof from Selection: the selected block starts a new unnamed
 // proof, after the question about unsaved changes.
+#include <QDir>
 #include <QFile>
 #include <QStatusBar>
 
@@ -43,6 +44,17 @@ TEST_F(NewFromSelectionTest, TheSelectedBlockIsTheFirstTermOfANewUnnamedProof) {
   EXPECT_EQ(CaptionWithoutMark(editor), "Vantik - [Unnamed]");
   EXPECT_FALSE(editor.Modified());
   EXPECT_FALSE(Action("EditUndo")->isEnabled());
+  // Saving it starts beside the proof it came from.
+  const QString elsewhere = PathOf("elsewhere/");
+  ASSERT_TRUE(QDir().mkpath(elsewhere));
+  dialogs.saveReplies.push_back(elsewhere + "other.eq");
+  ASSERT_TRUE(editor.SaveDocumentAs());
+  Drag(CellPoint(0, 0), CellPoint(1, 1));
+  Action("FileNewFromSelection")->trigger();
+  dialogs.saveReplies.push_back(QString());
+  EXPECT_FALSE(editor.SaveDocumentAs());
+  ASSERT_EQ(dialogs.saveRequests.size(), 2u);
+  EXPECT_EQ(dialogs.saveRequests[1].folder, elsewhere);
   // The new proof goes on as any other: rules apply to its term.
   Press(Qt::LeftButton, CellPoint(1, 1));
   RightClick(CellPoint(1, 1));
