@@ -54,7 +54,11 @@ bool TProofSession::ClearSelection() {
 std::optional<TGrid> TProofSession::SelectedBlock() const {
   const TStep* step = CurrentStep();
   if (!Selection() || !step || !step->grid) return std::nullopt;
-  return *step->grid->ExtractSelection(Selection());
+  TGrid block = *step->grid->ExtractSelection(Selection());
+  // A block may end in columns the wires of its cells do not reach; a
+  // term's text holds none, so the term is as its file will read.
+  block.DropEmptyColumnsAtEnd();
+  return block;
 }
 
 // A step's region is what the next step's rule was applied to, so a step
