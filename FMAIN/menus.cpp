@@ -15,6 +15,7 @@ QAction* AddEntry(QMenu* menu, const QString& caption, const char* name) {
 void TSingleForm::BuildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
   fileNew_ = AddEntry(file, QStringLiteral("&New"), "FileNew");
+  AddNewFromSelectionEntry(file);
   fileOpen_ = AddEntry(file, QStringLiteral("&Open..."), "FileOpen");
   BuildRecentFilesMenu(file);
   fileSave_ = AddEntry(file, QStringLiteral("&Save"), "FileSave");
@@ -57,6 +58,8 @@ void TSingleForm::BuildMenus() {
   BuildZoomMenu(view);
   AddStepListEntry(view);
   AddToolBarEntry(view);
+  AddRulesDockEntry(view);
+  AddCommandPaletteEntry(view);
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   helpNotation_ = AddEntry(help, QStringLiteral("&Notation..."), "HelpNotation");

@@ -33,6 +33,8 @@ class QScrollBar;
 class TDialogs;
 class TPrintDialogs;
 class TShell;
+class TCommandPalette;
+class TRulesDock;
 class TStepListDock;
 class TWindowPrinting;
 
@@ -174,6 +176,10 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver, private T
   void AcceptProofFileDrops();
   void OpenDroppedFiles(const QStringList& paths);
 
+  // File > New Proof from Selection (new_from_selection.cpp).
+  void AddNewFromSelectionEntry(QMenu* file);
+  void FileNewFromSelectionClick();
+
   // The About box (about_command.cpp) and the notation (notation_command.cpp).
   void HelpAboutClick();
   void HelpNotationClick();
@@ -212,6 +218,15 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver, private T
   void BuildStepList();
   void AddStepListEntry(QMenu* view);
   void TakeStepMarks();
+
+  // The Rules dock and its View entry (rules_dock_command.cpp).
+  void AddRulesDockEntry(QMenu* view);
+  // The proof of an equation the dock lists, after the close query.
+  void OpenEquationFile(const QString& path);
+
+  // The command palette and its View entry (command_palette_command.cpp).
+  void AddCommandPaletteEntry(QMenu* view);
+  void ShowCommandPalette();
 
   // The tool bar and its View entry (tool_bar.cpp).
   void AddToolBarEntry(QMenu* view);
@@ -268,6 +283,7 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver, private T
   QScrollBar* navigator_ = nullptr;
 
   QAction* fileNew_ = nullptr;
+  QAction* fileNewFromSelection_ = nullptr;
   QAction* fileOpen_ = nullptr;
   QMenu* recentFiles_ = nullptr;
   QAction* fileSave_ = nullptr;
@@ -312,6 +328,10 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver, private T
   bool termTooLongToEdit_ = false;  // the editor shows only the start of the term
   TStepListDock* stepList_ = nullptr;  // Qt's child of the window
   QToolBar* toolBar_ = nullptr;
+  TRulesDock* rulesDock_ = nullptr;  // Qt's child of the window
+  QAction* viewRules_ = nullptr;     // the dock's own
+  TCommandPalette* commandPalette_ = nullptr;  // Qt's child of the window
+  QAction* viewCommandPalette_ = nullptr;
   QAction* viewToolBar_ = nullptr;
   QLabel* stepStatus_ = nullptr;
   QLabel* zoomStatus_ = nullptr;

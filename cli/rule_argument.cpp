@@ -1,7 +1,5 @@
 #include "cli/rule_argument.h"
 
-#include <string_view>
-
 #include "cli/arguments.h"
 #include "rules/rule_catalogue.h"
 
@@ -13,8 +11,6 @@ std::vector<TRuleNumber> NameableRules() {
   rules.push_back(kManualRule);
   return rules;
 }
-
-std::string_view ShortName(std::string_view name) { return name.substr(0, name.find('.')); }
 }  // namespace
 
 std::vector<TRuleNumber> RulesNamedBy(const std::string& text) {
@@ -25,7 +21,7 @@ std::vector<TRuleNumber> RulesNamedBy(const std::string& text) {
     if (RuleName(rule) == text) return {rule};
   std::vector<TRuleNumber> named;
   for (const TRuleNumber rule : nameable)
-    if (ShortName(RuleName(rule)) == text) named.push_back(rule);
+    if (RuleShortName(rule) == text) named.push_back(rule);
   return named;
 }
 

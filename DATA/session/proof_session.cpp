@@ -55,14 +55,22 @@ void TProofSession::ReplaceProof(std::unique_ptr<TProof> proof) {
 
 void TProofSession::ClearHistory() { history_.Clear(); }
 
-void TProofSession::New(std::string_view term) {
+void TProofSession::New(std::string_view term) { StartNew(ProofOfTerm(term)); }
+
+void TProofSession::New(const TGrid& term) {
+  auto proof = std::make_unique<TProof>();
+  *proof->Step(0)->grid = term;
+  StartNew(std::move(proof));
+}
+
+void TProofSession::StartNew(std::unique_ptr<TProof> proof) {
   ClearHistory();
   // New leaves the modified flag as it was; the fresh state is then no
   // saved one to come back to.
   if (modified_) history_.LoseCleanMark();
   NameFile({}, {});
   readOnly_ = false;
-  ReplaceProof(ProofOfTerm(term));
+  ReplaceProof(std::move(proof));
   TellStepsChanged(0);
   ShowStep(0);
   TellHistoryChanged();

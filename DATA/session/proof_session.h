@@ -94,6 +94,7 @@ class TProofSession {
 
   // A new unnamed proof of one step holding the term.
   void New(std::string_view term);
+  void New(const TGrid& term);
   // Leaves the empty proof of a closed document: one step without columns.
   void Close();
   // Read and Take in one, on this thread.
@@ -155,6 +156,9 @@ class TProofSession {
   // trace change nothing. True when the selected cells may have changed.
   bool SetSelection(const TSelectionPoints& points, bool record);
   bool ClearSelection();
+  // The selected cells of the shown step as a term of their own; none
+  // without a selection.
+  std::optional<TGrid> SelectedBlock() const;
 
   // Adding steps (proof_session_steps.cpp). The rules offered for the
   // selection, in menu order, groups parted by the separator marker and
@@ -198,6 +202,7 @@ class TProofSession {
 
  private:
   void ReplaceProof(std::unique_ptr<TProof> proof);
+  void StartNew(std::unique_ptr<TProof> proof);
   void NameFile(const std::string& path, const TFileStamp& stamp);
   void ClearHistory();
   void ShowStep(std::int32_t index);

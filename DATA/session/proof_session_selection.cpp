@@ -51,6 +51,16 @@ bool TProofSession::ClearSelection() {
   return SetSelection(none, true);
 }
 
+std::optional<TGrid> TProofSession::SelectedBlock() const {
+  const TStep* step = CurrentStep();
+  if (!Selection() || !step || !step->grid) return std::nullopt;
+  TGrid block = *step->grid->ExtractSelection(Selection());
+  // A block may end in columns the wires of its cells do not reach; a
+  // term's text holds none, so the term is as its file will read.
+  block.DropEmptyColumnsAtEnd();
+  return block;
+}
+
 // A step's region is what the next step's rule was applied to, so a step
 // made from it may now derive differently. Away from the last step the
 // choice is part of the document.

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "model/grid.h"
+
+// An equation the Rules dock lists: a rule of the catalogue, or any proved
+// equation with a file of its own.
+struct TEquationEntry {
+  struct TSides {
+    TGrid left;
+    TGrid right;
+  };
+
+  QString name;
+  // What the equation says, where that is more than its name; may be empty.
+  QString title;
+  // None where there are no terms to draw.
+  std::optional<TSides> sides;
+  // The proof to open on a double click; empty for none.
+  QString file;
+};
+
+// Every rule of the catalogue in number order, drawn on its sample.
+std::vector<TEquationEntry> CatalogueEquations();
