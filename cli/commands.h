@@ -16,3 +16,6 @@ int RunRender(const CommandContext& context);
 int RunPrint(const CommandContext& context);
 int RunExport(const CommandContext& context);
 int RunAxioms(const CommandContext& context);
+int RunLemmas(const CommandContext& context);
+// apply with --lemma FILE in place of a RULE.
+int RunApplyLemma(const CommandContext& context);
