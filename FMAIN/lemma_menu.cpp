@@ -70,9 +70,11 @@ void TSingleForm::UseLemmaFolders(const TFileWatchFactory& factory) {
   WatchLemmaFolders();
 }
 
-// Each folder is watched: the lemmas are read once, and again only when one
-// of their folders changes, never on a click.
+// Each folder is watched: the lemmas are read once, ahead on the session's
+// reader, and again only when one of their folders changes, never on a
+// click.
 void TSingleForm::WatchLemmaFolders() {
+  session_.ReadLemmasAhead();
   lemmaWatches_.clear();
   if (!lemmaWatchFactory_) return;
   for (const std::string& folder : session_.LemmaPlaces()) {

@@ -21,6 +21,7 @@
 #include "session/step_marks.h"
 #include "search/successors.h"
 #include "lemma/lemma_library.h"
+#include "session/worker_thread.h"
 
 // How Load went. kRefused: the file could not be opened or is not a
 // regular file, and the session is as it was. kWhole: the proof is shown
@@ -176,8 +177,11 @@ class TProofSession {
   // The lemmas of those folders, read once and kept until the folders or
   // the proof's name change, or RefreshLemmas; the open proof is not one.
   const TLemmaLibrary& Lemmas() const;
-  // Reads the folders again, as after a change to them on disk.
+  // Reads the folders again, as after a change to them on disk, ahead.
   void RefreshLemmas();
+  // Starts reading the lemmas on a thread of the session's own, so that the
+  // rule menu finds them read; Lemmas() waits for that read to end.
+  void ReadLemmasAhead();
   // The lemmas offered for the selection (a side equals the selected
   // block), forward before reversed; none away from the last step.
   const std::vector<TLemmaOffer>& OfferedLemmas() const;
@@ -255,6 +259,9 @@ class TProofSession {
   mutable std::optional<std::vector<TLemmaOffer>> offeredLemmas_;
   std::vector<std::string> lemmaFolders_;
   mutable std::unique_ptr<TLemmaLibrary> lemmas_;  // none until asked for after a change
+  struct TLemmaRead;  // a library being read ahead, shared with the job reading it
+  mutable std::shared_ptr<TLemmaRead> lemmaRead_;
+  std::unique_ptr<TWorkerThread> lemmaReader_;
   void LemmaPlacesChanged();
   TWork work_;
 

@@ -1,12 +1,20 @@
 // Lemmas in the editor: the library of the proof's folders, the lemmas
 // offered for the selection, and a lemma applied as a new step.
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
 
 #include "lemma/lemma_folders.h"
 #include "lemma/lemma_reference.h"
 #include "lemma/lemma_step.h"
 #include "rules/rule_catalogue.h"
 #include "session/proof_session.h"
+
+struct TProofSession::TLemmaRead {
+  std::mutex lock;
+  std::condition_variable done;
+  std::unique_ptr<TLemmaLibrary> library;
+};
 
 void TProofSession::SetLemmaFolders(std::vector<std::string> folders) {
   if (folders == lemmaFolders_) return;
@@ -18,6 +26,8 @@ std::vector<std::string> TProofSession::LemmaPlaces() const { return LemmaFolder
 
 void TProofSession::LemmaPlacesChanged() {
   lemmas_.reset();
+  // A read ahead of the old places ends unheard.
+  lemmaRead_.reset();
   offeredLemmas_.reset();
   if (!marks_) return;
   // Every lemma step may now read another lemma.
@@ -26,13 +36,34 @@ void TProofSession::LemmaPlacesChanged() {
 }
 
 const TLemmaLibrary& TProofSession::Lemmas() const {
-  if (!lemmas_) lemmas_ = std::make_unique<TLemmaLibrary>(TLemmaLibrary::Read(LemmaPlaces(), fileName_));
+  if (lemmas_) return *lemmas_;
+  if (lemmaRead_) {
+    std::unique_lock lock(lemmaRead_->lock);
+    lemmaRead_->done.wait(lock, [&] { return lemmaRead_->library != nullptr; });
+    lemmas_ = std::move(lemmaRead_->library);
+    lock.unlock();
+    lemmaRead_.reset();
+    return *lemmas_;
+  }
+  lemmas_ = std::make_unique<TLemmaLibrary>(TLemmaLibrary::Read(LemmaPlaces(), fileName_));
   return *lemmas_;
 }
 
 void TProofSession::RefreshLemmas() {
   LemmaPlacesChanged();
-  Lemmas();
+  ReadLemmasAhead();
+}
+
+void TProofSession::ReadLemmasAhead() {
+  if (lemmas_ || lemmaRead_) return;
+  if (!lemmaReader_) lemmaReader_ = std::make_unique<TWorkerThread>();
+  lemmaRead_ = std::make_shared<TLemmaRead>();
+  lemmaReader_->Post([read = lemmaRead_, places = LemmaPlaces(), skip = fileName_] {
+    auto library = std::make_unique<TLemmaLibrary>(TLemmaLibrary::Read(places, skip));
+    const std::lock_guard lock(read->lock);
+    read->library = std::move(library);
+    read->done.notify_all();
+  });
 }
 
 const std::vector<TLemmaOffer>& TProofSession::OfferedLemmas() const {
