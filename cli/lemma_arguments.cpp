@@ -1,5 +1,7 @@
 #include "cli/lemma_arguments.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 std::optional<std::vector<std::string>> TakeLemmaFolders(std::vector<std::string>& args, std::string& problem) {
@@ -13,7 +15,13 @@ std::optional<std::vector<std::string>> TakeLemmaFolders(std::vector<std::string
       problem = "--lemmas needs a folder";
       return std::nullopt;
     }
-    folders.push_back(args[++i]);
+    const std::string& folder = args[++i];
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+      problem = "the lemma folder " + folder + " is not a folder";
+      return std::nullopt;
+    }
+    folders.push_back(folder);
   }
   args = std::move(rest);
   return folders;

@@ -5,7 +5,7 @@
 #include <vector>
 
 // Takes every "--lemmas DIR" out of the arguments, in order; none where a
-// "--lemmas" has no folder after it (`problem` says so).
+// "--lemmas" has no folder after it, or names no folder (`problem` says so).
 std::optional<std::vector<std::string>> TakeLemmaFolders(std::vector<std::string>& args, std::string& problem);
 
 // Takes a flag, wherever it stands; true when it was there.

@@ -59,6 +59,18 @@ TEST_F(CliLemmas, LemmasListsEveryMatchByNameDirectionAndTitle) {
   }
 }
 
+TEST_F(CliLemmas, ALemmaFolderThatIsNoFolderIsRefused) {
+  for (const std::string command : {"lemmas", "check", "axioms"}) {
+    std::vector<std::string> args{command, "--lemmas", Path("gone")};
+    if (command == "lemmas") args.insert(args.end(), {"x22.[a][b]", "0,2,0,1"});
+    else args.push_back(Path("p/use.eq"));
+    const CliRun run = RunCli(args);
+    EXPECT_EQ(run.code, 2) << command;
+    EXPECT_EQ(run.out, "") << command;
+    EXPECT_EQ(run.err, "vantik2-cli: the lemma folder " + Path("gone") + " is not a folder\n") << command;
+  }
+}
+
 TEST_F(CliLemmas, LemmasNamesAFileThatDoesNotReadAndListsTheRest) {
   Write("lib/damaged.eq", "3\r\nnot a proof\r\n");
   const CliRun run = Run({"lemmas", "x22.[a][b]", "0,2,0,1"});
