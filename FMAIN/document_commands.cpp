@@ -227,6 +227,7 @@ void TSingleForm::ReportSaveFailure(const QString& name, const QString& reason) 
 void TSingleForm::FileNameChanged() {
   UpdateCaption();
   if (fileWatch_) fileWatch_->Watch(FileName());
+  WatchLemmaFolders();
 }
 
 void TSingleForm::RememberFolder(const QString& path) { Settings::SetInitialDir(FolderOf(path)); }

@@ -45,6 +45,7 @@ void TSingleForm::BuildMenus() {
   editDelete_ = AddEntry(edit, QStringLiteral("&Delete..."), "EditDelete");
   edit->addSeparator();
   editFindSteps_ = AddEntry(edit, QStringLiteral("Find &Steps..."), "EditFindSteps");
+  editLemmaFolders_ = AddEntry(edit, QStringLiteral("&Lemma Folders..."), "EditLemmaFolders");
   // Like the rule menu, only at the last step.
   connect(edit, &QMenu::aboutToShow, this, [this] { editFindSteps_->setEnabled(session_.AtLastStep()); });
   editSimplify_ = AddEntry(edit, QStringLiteral("Simpli&fy Selection"), "EditSimplify");
@@ -71,6 +72,7 @@ void TSingleForm::BuildMenus() {
   filePrintSetup_->setEnabled(printing_ != nullptr);
   fileMultiple_->setEnabled(static_cast<bool>(collectionFactory_));
 
+  ConnectCommand(editLemmaFolders_, [this] { EditLemmaFoldersClick(); });
   ConnectCommand(fileNew_, [this] { NewDocument(); });
   ConnectCommand(fileOpen_, [this] { OpenDocument(); });
   ConnectCommand(fileSave_, [this] { SaveDocument(); });

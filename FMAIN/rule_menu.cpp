@@ -4,12 +4,15 @@
 #include <QMenu>
 
 #include "FMAIN/single_form.h"
+#include "rules/rule_catalogue.h"
 #include "session/rule_menu_entries.h"
 
 void TSingleForm::BuildRuleMenu() {
   PopMen->clear();
   if (!session_.AtLastStep()) return;
   for (const TRuleMenuEntry& offer : RuleMenuEntries(session_.OfferedRules())) {
+    // The lemmas come after the catalogue's rules, before "Manual".
+    if (offer.rule == kManualRule) AddLemmaGroup();
     if (offer.separated) PopMen->addSeparator();
     // The caption is the rule's name as it reads: no accelerators.
     QString caption = QString::fromStdString(offer.name);

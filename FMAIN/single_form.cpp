@@ -49,6 +49,7 @@ TSingleForm::TSingleForm(TEditorServices services, const QStringList& arguments)
 
   openFolder_ = saveFolder_ = Settings::InitialDir();
   WatchDocumentFile(services.fileWatch);
+  UseLemmaFolders(services.lemmaFolderWatch);
   NewDocument();
   ReadCommandLine(arguments);
 }

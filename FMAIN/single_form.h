@@ -51,6 +51,9 @@ struct TEditorServices {
   TFileWatchFactory fileWatch = {};
   // Reads proof files away from the window; TProofSession::Read unless given.
   TProofReadJob readProof = {};
+  // Tells of changes to the lemma folders; without it they are read again
+  // only when the folders or the document's name change.
+  TFileWatchFactory lemmaFolderWatch = {};
 };
 
 // Scroll codes of the step navigator.
@@ -188,6 +191,12 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver, private T
   void BuildRuleMenu();
   void ShowRuleMenu(QPoint global);
   void RuleItemClick(TRuleNumber rule);
+  // The lemma group of the rule menu and the lemma folders (lemma_menu.cpp).
+  void AddLemmaGroup();
+  void LemmaItemClick(TLemmaOffer offer);
+  void UseLemmaFolders(const TFileWatchFactory& factory);
+  void WatchLemmaFolders();
+  void EditLemmaFoldersClick();
 
   // The keys of the commands (command_keys.cpp).
   void AssignCommandKeys();
@@ -302,6 +311,7 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver, private T
   QAction* editDelete_ = nullptr;
   QAction* editFindSteps_ = nullptr;
   QAction* editSimplify_ = nullptr;
+  QAction* editLemmaFolders_ = nullptr;
   QAction* viewSpacing_ = nullptr;
   QAction* viewChanges_ = nullptr;
   QAction* viewZoomIn_ = nullptr;
@@ -317,6 +327,9 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver, private T
   TProofSession session_;
   TProofReading reading_;
   std::unique_ptr<TFileWatch> fileWatch_;
+  // The folders lemmas are found in: a change there reads them again.
+  TFileWatchFactory lemmaWatchFactory_;
+  std::vector<std::unique_ptr<TFileWatch>> lemmaWatches_;
   bool askingAboutFile_ = false;  // a question about the file on disk is open
   QString lastFileName_;
   QString openFolder_;

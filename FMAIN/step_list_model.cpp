@@ -69,6 +69,8 @@ QString TStepListModel::ToolTip(int row) const {
     case TStepMark::Kind::kDerives: return QStringLiteral("Its rule makes it from the step before");
     case TStepMark::Kind::kHandMade: return QStringLiteral("Made by hand: ") + QString::fromStdString(mark.text);
     case TStepMark::Kind::kFails: return QString::fromStdString(mark.text);
+    case TStepMark::Kind::kLemma:
+      return QStringLiteral("Made by ") + QString::fromStdString(mark.text) + QStringLiteral(", which holds");
   }
   return {};
 }

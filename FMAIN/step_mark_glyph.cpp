@@ -8,6 +8,7 @@ constexpr QColor kTickColour(0, 140, 60);
 constexpr QColor kHandColour(40, 90, 200);
 constexpr QColor kCrossColour(200, 30, 30);
 constexpr QColor kUnknownColour(170, 170, 170);
+constexpr QColor kLemmaColour(120, 60, 170);
 
 // A point of the square in units of its side, 0 to 1.
 QPointF At(const QRectF& square, qreal x, qreal y) {
@@ -48,6 +49,16 @@ void DrawHand(QPainter& painter, const QRectF& s) {
   painter.drawPath(hand);
 }
 
+// A page with a tick on it: made by a lemma, proved in a file of its own.
+void DrawLemma(QPainter& painter, const QRectF& s) {
+  painter.setPen(QPen(kLemmaColour, s.width() * 0.09, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawPolygon(QPolygonF{At(s, 0.18, 0.08), At(s, 0.62, 0.08), At(s, 0.82, 0.28), At(s, 0.82, 0.92),
+                                At(s, 0.18, 0.92)});
+  painter.setPen(QPen(kLemmaColour, s.width() * 0.12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.drawPolyline(QPolygonF{At(s, 0.32, 0.56), At(s, 0.46, 0.72), At(s, 0.7, 0.38)});
+}
+
 void DrawRing(QPainter& painter, const QRectF& s) {
   painter.setPen(QPen(kUnknownColour, s.width() * 0.1));
   painter.setBrush(Qt::NoBrush);
@@ -61,6 +72,7 @@ void DrawStepMark(QPainter& painter, const QRectF& square, TStepMark::Kind kind)
   switch (kind) {
     case TStepMark::Kind::kDerives: DrawTick(painter, square); break;
     case TStepMark::Kind::kHandMade: DrawHand(painter, square); break;
+    case TStepMark::Kind::kLemma: DrawLemma(painter, square); break;
     case TStepMark::Kind::kFails: DrawCross(painter, square); break;
     case TStepMark::Kind::kUnknown: DrawRing(painter, square); break;
     case TStepMark::Kind::kStart: break;

@@ -75,9 +75,10 @@ int main(int argc, char** argv) {
     const TModelEventPresenter presenter(*dialogs, nullptr);
     app.ReportFailuresThrough(dialogs.get());
     try {
-      TSingleForm editor(TEditorServices{*dialogs, *shell, MakeCollectionWindowFactory({*dialogs, *shell, *printDialogs}),
-                                         printDialogs.get(), MakeFileWatch},
-                         FileNameArguments(argc, argv));
+      TEditorServices services{*dialogs, *shell, MakeCollectionWindowFactory({*dialogs, *shell, *printDialogs}),
+                               printDialogs.get(), MakeFileWatch};
+      services.lemmaFolderWatch = MakeFileWatch;
+      TSingleForm editor(std::move(services), FileNameArguments(argc, argv));
       if (!editor.CollectionWindowShown()) editor.show();
       app.exec();
     } catch (const std::exception& error) {

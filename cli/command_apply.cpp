@@ -39,6 +39,8 @@ TChosenRule ChooseRule(const std::string& text, const std::vector<TRuleNumber>& 
 // Applies a rule as the editor does: to a copy of the term made through the
 // notation, and only where the rule menu would offer it.
 int RunApply(const CommandContext& context) {
+  for (const std::string& arg : context.args)
+    if (arg == "--lemma") return RunApplyLemma(context);
   if (context.args.size() != 3) return Fail("apply takes a TERM, a REGION and a RULE", 2);
   const auto region = ParseRegionArgument(context.args[1]);
   if (!region) return Fail(BadRegionReason(context.args[1]), 2);

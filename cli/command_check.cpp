@@ -2,23 +2,30 @@
 
 #include "files/proof_file.h"
 #include "cli/commands.h"
+#include "cli/lemma_arguments.h"
 #include "cli/load_problem.h"
+#include "lemma/lemma_check.h"
 #include "model/proof.h"
 #include "rules/proof_check.h"
 #include "rules/rule_catalogue.h"
 
 namespace {
 
-// The failures and hand-made steps in step order, then the summary line.
+// The failures, hand-made steps and lemma steps in step order, then the
+// summary line.
 void Report(const std::string& file, const TProofCheck& check) {
   auto failure = check.failures.begin();
-  std::size_t handMade = 0;
+  std::size_t handMade = 0, referenced = 0;
   for (std::int32_t i = 0; i < check.stepCount; ++i) {
     for (; failure != check.failures.end() && failure->step == i; ++failure)
       std::cout << file << ":" << i << ": " << failure->reason << "\n";
     if (handMade < check.handMadeSteps.size() && check.handMadeSteps[handMade] == i) {
       std::cout << file << ":" << i << ": hand-made: " << check.handMadeComments[handMade] << "\n";
       ++handMade;
+    }
+    if (referenced < check.referencedSteps.size() && check.referencedSteps[referenced] == i) {
+      std::cout << file << ":" << i << ": " << check.referencedNames[referenced] << "\n";
+      ++referenced;
     }
   }
   std::cout << file << ": " << check.stepCount << " steps, " << check.ruleSteps << " rule steps, "
@@ -28,18 +35,18 @@ void Report(const std::string& file, const TProofCheck& check) {
 }  // namespace
 
 int RunCheck(const CommandContext& context) {
-  if (context.args.empty()) return Fail("check takes one or more FILEs", 2);
+  std::vector<std::string> files = context.args;
+  std::string problem;
+  const auto folders = TakeLemmaFolders(files, problem);
+  if (!folders) return Fail(problem, 2);
+  if (files.empty()) return Fail("check takes one or more FILEs", 2);
   int worst = 0;
-  for (const std::string& file : context.args) {
-    // Each step is checked as it is read, against the one before it only,
-    // so that a long proof is never held whole.
-    TProofChecker checker;
-    std::unique_ptr<TStep> previous;
-    TLoadReport report;
-    const bool read = ReadProofFile(file, report, [&](std::unique_ptr<TStep> step) {
-      checker.Add(previous.get(), *step);
-      previous = std::move(step);
-    });
+  // Lemma steps are checked by reference: each lemma file once in the run.
+  TLemmaChecker lemmas(*folders);
+  for (const std::string& file : files) {
+    const TCheckedFile checked = lemmas.CheckFile(file);
+    const bool read = checked.read;
+    const TLoadReport& report = checked.report;
     if (!read) {
       if (report.problem == TLoadReport::Problem::kDamaged)
         std::cout << file << ": " << LoadProblemText(report) << "\n";
@@ -52,8 +59,9 @@ int RunCheck(const CommandContext& context) {
       worst = 2;
       continue;
     }
-    const TProofCheck& check = checker.Result();
+    const TProofCheck& check = checked.check;
     Report(file, check);
+    if (check.referencesUnchecked > 0) worst = 2;
     if (!check.Holds() && worst == 0) worst = 1;
   }
   return worst;

@@ -17,3 +17,6 @@ int RunPrint(const CommandContext& context);
 int RunExport(const CommandContext& context);
 int RunAxioms(const CommandContext& context);
 int RunSimplify(const CommandContext& context);
+int RunLemmas(const CommandContext& context);
+// apply with --lemma FILE in place of a RULE.
+int RunApplyLemma(const CommandContext& context);

@@ -19,16 +19,17 @@ struct Command {
 constexpr Command kCommands[] = {
     {"normalize", "normalize [--strict] TERM", RunNormalize},
     {"select", "select TERM REGION", RunSelect},
-    {"check", "check FILE...", RunCheck},
+    {"check", "check [--lemmas DIR]... FILE...", RunCheck},
     {"rules", "rules TERM REGION", RunRules},
-    {"apply", "apply TERM REGION RULE", RunApply},
+    {"apply", "apply TERM REGION (RULE | --lemma FILE [--reversed] [--lemmas DIR]...)", RunApply},
     {"layout", "layout TERM", RunLayout},
     {"search", "search FROM TO [--max-steps N] [--seconds S] [--threads T] [--memory MB] [-o OUT.eq]", RunSearch},
     {"render", "render (FILE --step N | --term TERM) [--region REGION] [--spacing] [--scale PIXELS] [--style screen|paper] [--compact] -o OUT", RunRender},
     {"print", "print FILE... -o OUT.pdf [--selection | --pages A-B] [--copies N] [--collate]", RunPrint},
     {"export", "export FILE -o OUT.(tex|pdf|svg) [--selection] [--steps-per-line N] [--width CM] [--fragment]", RunExport},
-    {"axioms", "axioms FILE... [-o OUT.rtf]", RunAxioms},
+    {"axioms", "axioms [--lemmas DIR]... FILE... [-o OUT.rtf]", RunAxioms},
     {"simplify", "simplify TERM [--region REGION] [--rules LIST] [--max-steps N] [-o OUT.eq]", RunSimplify},
+    {"lemmas", "lemmas [--lemmas DIR]... TERM REGION", RunLemmas},
 };
 
 int Usage() {

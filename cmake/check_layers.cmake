@@ -2,14 +2,16 @@
 # not be below it. Run as: cmake -DDATA_DIR=<folder> -P check_layers.cmake
 #
 # model is the floor; rules, drawing and files stand on it; search on rules;
-# print and session on what they name.
+# lemma (proofs used as rules) on model, rules and files; print and session
+# on what they name.
 set(allowed_model "")
 set(allowed_rules model)
 set(allowed_drawing model)
 set(allowed_files model)
 set(allowed_search model rules)
-set(allowed_print model rules drawing files)
-set(allowed_session model rules search files)
+set(allowed_lemma model rules files)
+set(allowed_print model rules drawing files lemma)
+set(allowed_session model rules search files lemma)
 
 if(NOT DATA_DIR)
   message(FATAL_ERROR "check_layers.cmake needs -DDATA_DIR=<the DATA folder>")

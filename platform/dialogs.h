@@ -38,6 +38,9 @@ class TDialogs {
   virtual QStringList OpenFiles(QWidget* owner, const TFileDialogRequest& request) = 0;
   // The chosen file name; empty when cancelled. Asks before overwriting.
   virtual QString SaveFile(QWidget* owner, const TFileDialogRequest& request) = 0;
+  // A list of folders, edited: one a line, with a button that adds one
+  // chosen in a folder dialog. Cancelled: the list as it was, and false.
+  virtual bool EditFolders(QWidget* owner, const QString& caption, QStringList& folders);
 };
 
 std::unique_ptr<TDialogs> MakeQtDialogs();

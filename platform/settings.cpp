@@ -56,3 +56,9 @@ void Settings::SetWindowLayout(const QByteArray& geometry, const QByteArray& sta
   store.setValue(kWindowGeometry, geometry);
   store.setValue(kWindowState, state);
 }
+
+QStringList Settings::LemmaFolders() { return Store().value(QStringLiteral("LemmaFolders")).toStringList(); }
+
+void Settings::SetLemmaFolders(const QStringList& folders) {
+  Store().setValue(QStringLiteral("LemmaFolders"), folders);
+}

@@ -26,4 +26,8 @@ class Settings {
   static QByteArray WindowGeometry();
   static QByteArray WindowState();
   static void SetWindowLayout(const QByteArray& geometry, const QByteArray& state);
+  // The folders lemmas are found in after the proof's own (Edit > Lemma
+  // Folders...), in order; none at first.
+  static QStringList LemmaFolders();
+  static void SetLemmaFolders(const QStringList& folders);
 };

@@ -4,12 +4,14 @@
 #include <cctype>
 
 #include "files/proof_file.h"
+#include "print/proof_standing.h"
 #include "rules/rule_catalogue.h"
 
 namespace {
 
 constexpr char kBreakEntry[] = "-";
 constexpr char kManualHeading[] = "(Manual steps)";
+constexpr char kLemmaHeading[] = "(Lemmas)";
 
 }  // namespace
 
@@ -24,14 +26,24 @@ bool TAxiomCollector::AddFile(const std::string& path, TLoadReport& report) {
   return true;
 }
 
-void TAxiomCollector::AddProof(const TProof& proof) {
+void TAxiomCollector::AddProof(const TProof& proof, const std::vector<std::int32_t>& lemmaSteps) {
+  auto lemmaStep = lemmaSteps.begin();
   for (std::int32_t i = 0; i < proof.StepCount(); ++i) {
     const TStep& step = *proof.Step(i);
+    while (lemmaStep != lemmaSteps.end() && *lemmaStep < i) ++lemmaStep;
+    if (lemmaStep != lemmaSteps.end() && *lemmaStep == i) continue;
     if (step.rule == kManualRule)
       manualComments_.push_back(step.comment);
     else
       ruleUsed_[static_cast<std::uint8_t>(step.rule)] = true;
   }
+}
+
+void TAxiomCollector::AddFoundation(const TLemmaFoundation& foundation) {
+  for (const std::string& lemma : foundation.lemmas)
+    if (std::find(lemmas_.begin(), lemmas_.end(), lemma) == lemmas_.end()) lemmas_.push_back(lemma);
+  for (const TRuleNumber rule : foundation.rules) ruleUsed_[static_cast<std::uint8_t>(rule)] = true;
+  manualComments_.insert(manualComments_.end(), foundation.handMade.begin(), foundation.handMade.end());
 }
 
 std::vector<std::string> TAxiomCollector::Lines(const TTextCompare& compare) const {
@@ -49,15 +61,27 @@ std::vector<std::string> TAxiomCollector::Lines(const TTextCompare& compare) con
     lines.push_back(kManualHeading);
     lines.insert(lines.end(), comments.begin(), comments.end());
   }
+  if (!lemmas_.empty()) {
+    lines.push_back(kLemmaHeading);
+    lines.insert(lines.end(), lemmas_.begin(), lemmas_.end());
+  }
   for (std::size_t rule = 0; rule < kRuleFlags; ++rule)
     if (ruleUsed_[rule]) lines.push_back(RuleName(static_cast<TRuleNumber>(rule)));
   return lines;
 }
 
-std::vector<std::string> AxiomListing(const std::vector<std::string>& entries, const TTextCompare& compare) {
+std::vector<std::string> AxiomListing(const std::vector<std::string>& entries, const TTextCompare& compare,
+                                      const std::vector<std::string>& lemmaFolders) {
   TAxiomCollector collector;
-  for (const std::string& entry : entries)
-    if (entry != kBreakEntry) collector.AddFile(entry);
+  TLemmaChecker lemmas(lemmaFolders);
+  TProof proof;
+  for (const std::string& entry : entries) {
+    if (entry == kBreakEntry) continue;
+    const TProofStanding standing = StandingOfFile(entry, proof, &lemmas);
+    if (!standing.read) continue;
+    collector.AddProof(proof, standing.lemmaSteps);
+    collector.AddFoundation(lemmas.FoundationOf(standing.lemmasUsed));
+  }
   return collector.Lines(compare);
 }
 

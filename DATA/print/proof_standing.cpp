@@ -2,10 +2,15 @@
 
 #include "files/load_problem_text.h"
 
-TProofStanding StandingOfFile(const std::string& path, TProof& proof) {
+TProofStanding StandingOfFile(const std::string& path, TProof& proof, TLemmaChecker* lemmas) {
   TProofStanding standing;
   standing.read = LoadProofFile(proof, path, standing.report);
-  if (standing.read) standing.failures = CheckProof(proof).failures;
+  if (!standing.read) return standing;
+  const TReferenceCheck references = lemmas ? lemmas->ReferenceCheckFor(path, &standing.lemmasUsed) : TReferenceCheck();
+  TProofCheck check = CheckProof(proof, references);
+  standing.failures = std::move(check.failures);
+  standing.lemmaSteps = std::move(check.referencedSteps);
+  standing.lemmaUnchecked = check.referencesUnchecked > 0;
   return standing;
 }
 

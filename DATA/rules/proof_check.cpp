@@ -70,6 +70,16 @@ void TProofChecker::Add(const TStep* previous, const TStep& step) {
   std::string wires = ArityProblem(previous, step);
   const bool wiresMeet = wires.empty();
   if (!wiresMeet) check_.failures.push_back({i, std::move(wires)});
+  if (step.rule == kManualRule && previous && references_) {
+    if (std::optional<TReferencedStep> referenced = references_(*previous, i - 1, step)) {
+      ++check_.ruleSteps;
+      check_.referencedSteps.push_back(i);
+      check_.referencedNames.push_back(std::move(referenced->name));
+      if (wiresMeet && !referenced->problem.empty()) check_.failures.push_back({i, std::move(referenced->problem)});
+      if (wiresMeet && referenced->unchecked) ++check_.referencesUnchecked;
+      return;
+    }
+  }
   if (step.rule == kManualRule) {
     check_.handMadeSteps.push_back(i);
     check_.handMadeComments.push_back(step.comment);
@@ -87,8 +97,8 @@ void TProofChecker::Add(const TStep* previous, const TStep& step) {
   if (!problem.empty()) check_.failures.push_back({i, std::move(problem)});
 }
 
-TProofCheck CheckProof(const TProof& proof) {
-  TProofChecker checker;
+TProofCheck CheckProof(const TProof& proof, const TReferenceCheck& references) {
+  TProofChecker checker(0, references);
   for (std::int32_t i = 0; i < proof.StepCount(); ++i) checker.Add(proof.Step(i - 1), *proof.Step(i));
   return checker.Result();
 }

@@ -44,10 +44,12 @@ std::vector<std::uint64_t> TEditHistory::Serials() const {
 
 std::string UndoName(const THistoryEntry& entry) {
   if (entry.kind == THistoryEntry::Kind::kDeleted) return "delete";
+  if (!entry.lemma.empty()) return entry.lemma;
   return RuleName(entry.rules.back());
 }
 
 std::string RedoName(const THistoryEntry& entry) {
   if (entry.kind == THistoryEntry::Kind::kDeleted) return "delete";
+  if (!entry.lemma.empty()) return entry.lemma;
   return RuleName(entry.rules.front());
 }

@@ -25,11 +25,13 @@ struct THistoryEntry {
   std::vector<std::unique_ptr<TStep>> steps;
   // Told apart from every other entry, for the mark of the saved state.
   std::uint64_t serial = 0;
+  // A lemma step's "lemma NAME", which the captions name for it.
+  std::string lemma{};
 };
 
 // What the Undo and Redo captions name after their verb: "delete", or the
 // rule of the step Undo would take back first (the last appended), or that
-// Redo would put back first (the earliest).
+// Redo would put back first (the earliest); a lemma step by its lemma.
 std::string UndoName(const THistoryEntry& entry);
 std::string RedoName(const THistoryEntry& entry);
 

@@ -32,6 +32,7 @@ void TProofSession::SetModifiedFlag(bool modified) {
 
 void TProofSession::KeepStepMarks(TStepMarks::TReadyCall ready) {
   marks_ = std::make_unique<TStepMarks>(std::move(ready));
+  marks_->SetLemmaPlaces({fileName_, lemmaFolders_});
   marks_->StepsChanged(*proof_, 0);
 }
 
@@ -48,6 +49,7 @@ void TProofSession::ReplaceProof(std::unique_ptr<TProof> proof) {
   // The selection belongs to the grid that is going.
   selected_ = {};
   offered_.reset();
+  offeredLemmas_.reset();
   points_.anchor.column = -1;
   proof_ = std::move(proof);
   currentIndex_ = -1;

@@ -20,6 +20,8 @@
 #include "model/step.h"
 #include "session/step_marks.h"
 #include "search/successors.h"
+#include "lemma/lemma_library.h"
+#include "session/worker_thread.h"
 
 // How Load went. kRefused: the file could not be opened or is not a
 // regular file, and the session is as it was. kWhole: the proof is shown
@@ -170,6 +172,27 @@ class TProofSession {
   // Appends a chain of rule steps found together; one Undo takes it back.
   void AppendChain(const std::vector<TRuleStep>& steps);
 
+  // Lemmas (proof_session_lemmas.cpp): proof files used as rules, found in
+  // the proof's own folder and then in the lemma folders.
+  void SetLemmaFolders(std::vector<std::string> folders);
+  const std::vector<std::string>& LemmaFolders() const { return lemmaFolders_; }
+  // The folders lemmas are found in now, the proof's own first.
+  std::vector<std::string> LemmaPlaces() const;
+  // The lemmas of those folders, read once and kept until the folders or
+  // the proof's name change, or RefreshLemmas; the open proof is not one.
+  const TLemmaLibrary& Lemmas() const;
+  // Reads the folders again, as after a change to them on disk, ahead.
+  void RefreshLemmas();
+  // Starts reading the lemmas on a thread of the session's own, so that the
+  // rule menu finds them read; Lemmas() waits for that read to end.
+  void ReadLemmasAhead();
+  // The lemmas offered for the selection (a side equals the selected
+  // block), forward before reversed; none away from the last step.
+  const std::vector<TLemmaOffer>& OfferedLemmas() const;
+  // Appends the step the offered lemma makes, as ApplyRule does; false,
+  // with nothing changed, where it is not offered.
+  bool ApplyLemma(const TLemmaOffer& offer);
+
   // The cells the shown step changed in the step before it (see
   // ChangedCells); a step this session made by a rule answers the region
   // the rule left, without running the rule again.
@@ -238,6 +261,13 @@ class TProofSession {
   TSelectionPoints points_;
   // The offers for selected_, once asked for.
   mutable std::optional<TVec> offered_;
+  mutable std::optional<std::vector<TLemmaOffer>> offeredLemmas_;
+  std::vector<std::string> lemmaFolders_;
+  mutable std::unique_ptr<TLemmaLibrary> lemmas_;  // none until asked for after a change
+  struct TLemmaRead;  // a library being read ahead, shared with the job reading it
+  mutable std::shared_ptr<TLemmaRead> lemmaRead_;
+  std::unique_ptr<TWorkerThread> lemmaReader_;
+  void LemmaPlacesChanged();
   TWork work_;
 
   TEditHistory history_;

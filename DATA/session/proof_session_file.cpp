@@ -102,9 +102,11 @@ TWriteResult TProofSession::SaveAs(const std::string& path) {
 }
 
 void TProofSession::NameFile(const std::string& path, const TFileStamp& stamp) {
+  const bool renamed = path != fileName_;
   fileName_ = path;
   fileStamp_ = stamp;
   toldStamp_ = {};
+  if (renamed) LemmaPlacesChanged();
 }
 
 std::optional<TFileStamp> TProofSession::VersionElsewhere() const {

@@ -22,6 +22,7 @@ void TProofSession::Select(const TSelectionPoints& points, TSelectedRegion selec
   points_ = points;
   selected_ = std::move(selected);
   offered_.reset();
+  offeredLemmas_.reset();
 }
 
 bool TProofSession::SetSelection(const TSelectionPoints& points, bool record) {

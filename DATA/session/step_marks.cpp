@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <optional>
 
+#include "lemma/lemma_check.h"
 #include "rules/proof_check.h"
 #include "rules/rule_catalogue.h"
 #include "model/text_table.h"
@@ -26,29 +28,35 @@ std::unique_ptr<TStep> CheckedCopy(const TProof& proof, std::int32_t i) {
 }
 
 TStepMark MarkOfAdded(const TProofCheck& check, std::size_t failuresBefore, std::size_t handMadeBefore,
-                      bool first) {
+                      std::size_t referencedBefore, bool first) {
   if (check.failures.size() > failuresBefore) return {TStepMark::Kind::kFails, check.failures.back().reason};
   if (check.handMadeSteps.size() > handMadeBefore)
     return {TStepMark::Kind::kHandMade, check.handMadeComments.back()};
+  if (check.referencedSteps.size() > referencedBefore) return {TStepMark::Kind::kLemma, check.referencedNames.back()};
   return {first ? TStepMark::Kind::kStart : TStepMark::Kind::kDerives, {}};
 }
 
 }  // namespace
 
 std::vector<TStepMark> CheckSteps(const TStep* previous, std::int32_t first,
-                                  const std::vector<std::unique_ptr<TStep>>& steps, std::int32_t* rulesRun) {
+                                  const std::vector<std::unique_ptr<TStep>>& steps, std::int32_t* rulesRun,
+                                  const TReferenceCheck& references) {
   std::vector<TStepMark> marks;
   marks.reserve(steps.size());
-  TProofChecker checker(first);
+  TProofChecker checker(first, references);
   for (const std::unique_ptr<TStep>& step : steps) {
     const TProofCheck& check = checker.Result();
-    const std::size_t failures = check.failures.size(), handMade = check.handMadeSteps.size();
-    {
+    const std::size_t failures = check.failures.size(), handMade = check.handMadeSteps.size(),
+                      referenced = check.referencedSteps.size();
+    if (step->rule == kManualRule) {
+      // A lemma step reads its lemma files, which interns their labels.
+      checker.Add(previous, *step);
+    } else {
       // Rewrites intern nothing; a text typed meanwhile waits at most for one step.
       const TextReadScope noInterning(TheTextTable());
       checker.Add(previous, *step);
     }
-    marks.push_back(MarkOfAdded(check, failures, handMade, previous == nullptr));
+    marks.push_back(MarkOfAdded(check, failures, handMade, referenced, previous == nullptr));
     previous = step.get();
   }
   if (rulesRun) *rulesRun = checker.Result().rulesRun;
@@ -115,17 +123,26 @@ void TStepMarks::SendChunks() {
     auto steps = std::make_shared<std::vector<std::unique_ptr<TStep>>>();
     steps->reserve(static_cast<std::size_t>(end - first));
     for (std::int32_t i = first; i < end; ++i) steps->push_back(CheckedCopy(*proof_, i));
-    runner_([outbox = outbox_, revision = revision_, first, previous, steps] {
+    runner_([outbox = outbox_, revision = revision_, first, previous, steps, places = lemmaPlaces_] {
       // Work for a proof that has changed since is not worth doing.
       if (outbox->latestRevision.load(std::memory_order_relaxed) != revision) return;
       std::int32_t rulesRun = 0;
-      std::vector<TStepMark> marks = CheckSteps(previous.get(), first, *steps, &rulesRun);
+      // Each chunk reads the lemmas it needs afresh, so that a lemma
+      // edited meanwhile is seen as it is now.
+      std::optional<TLemmaChecker> lemmas;
+      TReferenceCheck references;
+      if (places) references = lemmas.emplace(places->folders).ReferenceCheckFor(places->proofPath);
+      std::vector<TStepMark> marks = CheckSteps(previous.get(), first, *steps, &rulesRun, references);
       const std::lock_guard lock(outbox->lock);
       outbox->results.push_back({revision, first, std::move(marks), rulesRun});
       if (outbox->ready) outbox->ready();
     });
     sent_ = end;
   }
+}
+
+void TStepMarks::SetLemmaPlaces(TLemmaPlaces places) {
+  lemmaPlaces_ = std::make_shared<const TLemmaPlaces>(std::move(places));
 }
 
 TMarkSpan TStepMarks::TakeResults() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/proof.h"
+#include "rules/proof_check.h"
 
 class TWorkerThread;
 
@@ -18,9 +19,12 @@ struct TStepMark {
     kDerives,   // a rule step that its rule re-derives from the step before
     kHandMade,  // typed by hand: taken on trust
     kFails,     // a rule step that does not follow from the step before
+    kLemma,     // a lemma step whose lemma holds and makes it from the step before
   };
   Kind kind = Kind::kUnknown;
-  std::string text;  // the comment of a hand-made step, why a failing step fails
+  // The comment of a hand-made step, why a failing step fails, what a lemma
+  // step names ("lemma NAME").
+  std::string text;
 
   bool operator==(const TStepMark&) const = default;
 };
@@ -75,6 +79,15 @@ class TStepMarks {
   // the results taken so far.
   std::int32_t RulesRun() const { return rulesRun_; }
 
+  // Where the lemmas of the proof's lemma steps are found: the folder of
+  // its file (none when empty), then the lemma folders. Without them a
+  // lemma step is a hand-made one. Marks made from now on use them.
+  struct TLemmaPlaces {
+    std::string proofPath;
+    std::vector<std::string> folders;
+  };
+  void SetLemmaPlaces(TLemmaPlaces places);
+
  private:
   struct TOutbox;
   void SendChunks();
@@ -88,11 +101,14 @@ class TStepMarks {
   std::int32_t known_ = 0;  // the marks of steps [0, known_) are known
   std::int32_t sent_ = 0;   // steps [known_, sent_) are with the worker
   std::int32_t rulesRun_ = 0;
+  std::shared_ptr<const TLemmaPlaces> lemmaPlaces_;
 };
 
 // The marks of steps [first, first + steps.size()) of a proof, each step
 // checked against the one before it (`previous` for the first; none for
 // step 0), with the reasons a whole check gives; `rulesRun`, when given,
 // counts the rules the check ran.
+// Lemma steps are checked by `references` where given.
 std::vector<TStepMark> CheckSteps(const TStep* previous, std::int32_t first,
-                                  const std::vector<std::unique_ptr<TStep>>& steps, std::int32_t* rulesRun = nullptr);
+                                  const std::vector<std::unique_ptr<TStep>>& steps, std::int32_t* rulesRun = nullptr,
+                                  const TReferenceCheck& references = {});

@@ -27,3 +27,14 @@ QString TScriptedDialogs::SaveFile(QWidget*, const TFileDialogRequest& request) 
   saveRequests.push_back(request);
   return Next(saveReplies, QString{}, unanswered);
 }
+
+bool TScriptedDialogs::EditFolders(QWidget*, const QString&, QStringList& folders) {
+  foldersShown.push_back(folders);
+  if (folderReplies.empty()) {
+    ++unanswered;
+    return false;
+  }
+  folders = std::move(folderReplies.front());
+  folderReplies.pop_front();
+  return true;
+}

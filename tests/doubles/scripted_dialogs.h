@@ -13,13 +13,16 @@ class TScriptedDialogs : public TDialogs {
   TAnswer Ask(QWidget* owner, const TMessage& message) override;
   QStringList OpenFiles(QWidget* owner, const TFileDialogRequest& request) override;
   QString SaveFile(QWidget* owner, const TFileDialogRequest& request) override;
+  bool EditFolders(QWidget* owner, const QString& caption, QStringList& folders) override;
 
   std::deque<TAnswer> answers;
   std::deque<QStringList> openReplies;  // an empty list cancels
   std::deque<QString> saveReplies;      // an empty name cancels
+  std::deque<QStringList> folderReplies;  // the edited list; none left cancels
 
   std::vector<TMessage> asked;
   std::vector<TFileDialogRequest> openRequests;
   std::vector<TFileDialogRequest> saveRequests;
+  std::vector<QStringList> foldersShown;  // the list each folder dialog began with
   int unanswered = 0;
 };
