@@ -17,17 +17,18 @@ constexpr TColor kBackground = kWhite;
 // antialiasing); a highlight is repainted with this much to spare, and
 // every column reaching that far is drawn again beneath it.
 constexpr int kHighlightMargin = 2;
-// A changed cell's shading cut by a strip's edge is blended a shade
-// differently in the pixels next to the cut: the strip is then drawn this
-// much wider and only its middle is copied. A selection's strip never cuts
-// the selection.
-constexpr int kStripOverdraw = 4;
 
 // The pixel columns [left, right) of a picture whose highlight may differ
 // from the unselected picture, and the columns of the term drawn there.
+// Those columns are drawn whole, over [drawnLeft, drawnRight): a shape cut
+// by the edge of the picture it is drawn on is rasterised from the cut, and
+// its antialiased edges come out a shade apart all along, not only next to
+// the cut.
 struct THighlightBand {
   int left = 0;
   int right = 0;
+  int drawnLeft = 0;
+  int drawnRight = 0;
   std::int32_t firstColumn = 0;
   std::int32_t endColumn = 0;
 };
@@ -44,6 +45,14 @@ THighlightBand BandOf(const std::vector<TColumnSpan>& spans, const TSelection& s
   const TColumnRange drawn = ColumnsReaching(spans, columns, band.left, band.right);
   band.firstColumn = drawn.first;
   band.endColumn = drawn.end;
+  band.drawnLeft = band.left;
+  band.drawnRight = band.right;
+  if (drawn.first < drawn.end) {
+    const TColumnSpan& firstDrawn = spans[static_cast<std::size_t>(drawn.first)];
+    const TColumnSpan& lastDrawn = spans[static_cast<std::size_t>(drawn.end - 1)];
+    band.drawnLeft = std::clamp(std::min(band.left, firstDrawn.x - kColumnReach), 0, width);
+    band.drawnRight = std::clamp(std::max(band.right, lastDrawn.x + lastDrawn.width + kColumnReach), band.drawnLeft, width);
+  }
   return band;
 }
 
@@ -142,14 +151,12 @@ void TDrawingView::PaintBoxPaint(QPainter& painter) {
   if (!selection || selection->Count() == 0) return;
   const THighlightBand band = BandOf(shown.Spans(PaintCanvas(), {0, 0, w, h}), *selection, w);
   if (band.right <= band.left) return;
-  const int overdraw = shading.changed ? kStripOverdraw : 0;
-  const int overLeft = std::min(overdraw, band.left), overRight = std::min(overdraw, w - band.right);
-  const int bandWidth = band.right - band.left;
   const QImage strip =
-      drawn(band.left - overLeft, overLeft + bandWidth + overRight, band.firstColumn, band.endColumn, shading);
+      drawn(band.drawnLeft, band.drawnRight - band.drawnLeft, band.firstColumn, band.endColumn, shading);
   const int devicePixels = static_cast<int>(ratio);
   painter.drawImage(QPoint(rect->left + band.left, rect->top), strip,
-                    QRect(overLeft * devicePixels, 0, bandWidth * devicePixels, h * devicePixels));
+                    QRect((band.left - band.drawnLeft) * devicePixels, 0, (band.right - band.left) * devicePixels,
+                          h * devicePixels));
 }
 
 void TDrawingView::InvalidateDrawing() {
