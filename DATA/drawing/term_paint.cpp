@@ -45,10 +45,10 @@ void PaintColumn(TCanvas& canvas, const TTermLayout& layout, std::int32_t j, con
     const TCellBox box = CellBox(cell, yl, iL, yr, iR, top, span.x, span.x + span.width);
     TColor colour = kBlack;
     if (selected.Holds(i)) {
-      ShadeCell(canvas, box, kSelectedBackground);
+      ShadeCell(canvas, CellArea(cell, yl, iL, yr, iR, top, span.x, span.x + span.width), kSelectedBackground);
       colour = kSelectedGlyph;
     } else if (changed.Holds(i)) {
-      ShadeCell(canvas, box, kChangedBackground);
+      ShadeCell(canvas, CellArea(cell, yl, iL, yr, iR, top, span.x, span.x + span.width), kChangedBackground);
     }
     canvas.SetPenColor(colour);
     canvas.SetBrushColor(colour);
