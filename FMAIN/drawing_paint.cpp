@@ -1,6 +1,7 @@
 // The drawing: where it goes in the paint box and how it is painted.
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
 #include <cmath>
 
@@ -98,16 +99,27 @@ std::optional<TRect> TDrawingView::DrawingRect() {
                (availH + h) / 2 + marginY};
 }
 
-void TDrawingView::PaintBoxPaint(QPainter& painter) {
-  painter.fillRect(PaintBox->rect(), Qt::white);
+void TDrawingView::PaintBoxPaint(QPainter& painter, const QRect& exposed) {
   const TTermLayout* layout = ShownLayout();
   if (ShownTerm() && (!layout || TooBigToDraw(*layout, PaintCanvas()))) {
+    painter.fillRect(PaintBox->rect(), Qt::white);
     painter.drawText(PaintBox->rect(), Qt::AlignCenter, QString::fromUtf8(kTooBigToDrawText));
     return;
   }
   const std::optional<TRect> rect = DrawingRect();
-  if (!rect || rect->Width() <= 0 || rect->Height() <= 0) return;
+  if (!rect || rect->Width() <= 0 || rect->Height() <= 0) {
+    painter.fillRect(exposed, Qt::white);
+    return;
+  }
   const TTermLayout& shown = *layout;
+  // The background around the drawing; the fitted drawing covers its own
+  // rectangle, and a wide box is not filled twice.
+  const QRect drawing(rect->left, rect->top, rect->Width(), rect->Height());
+  if (spacingView_ || !zoom_.IsFitted()) {
+    painter.fillRect(exposed, Qt::white);
+  } else {
+    for (const QRect& around : QRegion(exposed).subtracted(QRegion(drawing))) painter.fillRect(around, Qt::white);
+  }
   if (spacingView_) {
     const TPainterTarget target(*paintCanvas_, painter);
     TCanvas& canvas = PaintCanvas();
@@ -118,7 +130,7 @@ void TDrawingView::PaintBoxPaint(QPainter& painter) {
     return;
   }
   if (!zoom_.IsFitted()) {
-    PaintZoomed(painter, *rect);
+    PaintZoomed(painter, *rect, exposed);
     return;
   }
   // The picture is drawn off-screen and copied in one go.

@@ -17,6 +17,7 @@
 class QEvent;
 class QImage;
 class QPainter;
+class QRect;
 class QScrollBar;
 class QWidget;
 class TPaintBox;
@@ -105,7 +106,7 @@ class TDrawingView {
   const TGrid* ShownTerm() const;
 
   // Painting (drawing_paint.cpp).
-  void PaintBoxPaint(QPainter& painter);
+  void PaintBoxPaint(QPainter& painter, const QRect& exposed);
   QImage BlankPicture(int width, int height, qreal pixelRatio = 1) const;
   void InvalidateDrawing();
   void InvalidateDrawingErased();
@@ -126,7 +127,7 @@ class TDrawingView {
   // Zoom and pan (zoom.cpp).
   void BuildPanBars();
   std::optional<TRect> ZoomedDrawingRect(int termWidth, int termHeight);
-  void PaintZoomed(QPainter& painter, const TRect& rect);
+  void PaintZoomed(QPainter& painter, const TRect& rect, const QRect& exposed);
   void ZoomAround(bool larger, QPoint at);
   void ScrollSelectionIntoView();
 
