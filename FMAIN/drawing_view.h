@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QtGlobal>
 #include <functional>
 #include <memory>
@@ -17,7 +18,6 @@
 class QEvent;
 class QImage;
 class QPainter;
-class QRect;
 class QScrollBar;
 class QWidget;
 class TPaintBox;
@@ -110,6 +110,13 @@ class TDrawingView {
   QImage BlankPicture(int width, int height, qreal pixelRatio = 1) const;
   void InvalidateDrawing();
   void InvalidateDrawingErased();
+  bool PaintsThroughKeptPicture() const;
+  // The columns first to end - 1 drawn on a white picture `width` pixels
+  // wide from pixel `left` of the drawing.
+  using TColumnsDrawing =
+      std::function<QImage(int left, int width, std::int32_t first, std::int32_t end, const TCellShading&)>;
+  QImage PictureSharingColumns(const TUnselectedPicture::Key& key, const TDrawnTerm& now, const TColumnsDrawing& drawn);
+  void InvalidateHighlight();
 
   // The mouse (selection_mouse.cpp).
   void PaintBoxMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
@@ -154,4 +161,7 @@ class TDrawingView {
   bool showChanges_ = false;
   std::optional<TSelection> changedCells_;  // of the shown step, while shown
   TUnselectedPicture unselectedPicture_;
+  // Where the last paint drew a highlight over the kept picture (null for
+  // none); the whole drawing when it was not painted through that picture.
+  QRect paintedHighlight_;
 };

@@ -194,7 +194,7 @@ TEST_F(ChangeShadingTest, EverySelectionOverTheShadingPaintsAsDrawingAfresh) {
       Drag(CellPoint(d.fromColumn, d.fromCell), CellPoint(d.toColumn, d.toCell));
       ASSERT_NE(Editor().CurrentSelection(), nullptr) << what;
       const std::optional<TSelection> changed = ChangedCells(Editor().Proof(), Editor().CurrentIndex());
-      ExpectPaintedAsAfresh(what.c_str(), changed ? &*changed : nullptr);
+      ExpectShownAsAfresh(what.c_str(), changed ? &*changed : nullptr);
     }
   }
 }
