@@ -18,7 +18,7 @@ TDrawingView::TDrawingView(TProofSession& session, TDrawingViewOwner& owner, QWi
   showChanges_ = Settings::ShowChanges();
 
   paintCanvas_ = std::make_unique<TQtCanvas>(PaintBox);
-  PaintBox->onPaint = [this](QPainter& painter) { PaintBoxPaint(painter); };
+  PaintBox->onPaint = [this](QPainter& painter, const QRect& exposed) { PaintBoxPaint(painter, exposed); };
   PaintBox->onMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
     owner_.RunCommand([&] { PaintBoxMouseDown(b, m, x, y); });
   };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QtGlobal>
 #include <functional>
 #include <memory>
@@ -105,10 +106,17 @@ class TDrawingView {
   const TGrid* ShownTerm() const;
 
   // Painting (drawing_paint.cpp).
-  void PaintBoxPaint(QPainter& painter);
+  void PaintBoxPaint(QPainter& painter, const QRect& exposed);
   QImage BlankPicture(int width, int height, qreal pixelRatio, TColor background) const;
   void InvalidateDrawing();
   void InvalidateDrawingErased();
+  bool PaintsThroughKeptPicture() const;
+  // The columns first to end - 1 drawn on a white picture `width` pixels
+  // wide from pixel `left` of the drawing.
+  using TColumnsDrawing =
+      std::function<QImage(int left, int width, std::int32_t first, std::int32_t end, const TCellShading&)>;
+  QImage PictureSharingColumns(const TUnselectedPicture::Key& key, const TDrawnTerm& now, const TColumnsDrawing& drawn);
+  void InvalidateHighlight();
 
   // The mouse (selection_mouse.cpp).
   void PaintBoxMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
@@ -126,7 +134,7 @@ class TDrawingView {
   // Zoom and pan (zoom.cpp).
   void BuildPanBars();
   std::optional<TRect> ZoomedDrawingRect(int termWidth, int termHeight);
-  void PaintZoomed(QPainter& painter, const TRect& rect);
+  void PaintZoomed(QPainter& painter, const TRect& rect, const QRect& exposed);
   void ZoomAround(bool larger, QPoint at);
   void ScrollSelectionIntoView();
 
@@ -153,4 +161,7 @@ class TDrawingView {
   bool showChanges_ = false;
   std::optional<TSelection> changedCells_;  // of the shown step, while shown
   TUnselectedPicture unselectedPicture_;
+  // Where the last paint drew a highlight over the kept picture (null for
+  // none); the whole drawing when it was not painted through that picture.
+  QRect paintedHighlight_;
 };

@@ -1,6 +1,7 @@
 #include "FMAIN/paint_box.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
@@ -10,9 +11,9 @@ TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::NoFocus);
 }
 
-void TPaintBox::paintEvent(QPaintEvent*) {
+void TPaintBox::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  if (onPaint) onPaint(painter);
+  if (onPaint) onPaint(painter, event->rect());
 }
 
 void TPaintBox::mousePressEvent(QMouseEvent* event) {

@@ -11,7 +11,8 @@ class TPaintBox : public QWidget {
  public:
   explicit TPaintBox(QWidget* parent = nullptr);
 
-  std::function<void(QPainter&)> onPaint;
+  // The painter and the part of the box to paint.
+  std::function<void(QPainter&, const QRect& exposed)> onPaint;
   std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)> onMouseDown;
   std::function<void(Qt::KeyboardModifiers, int x, int y)> onMouseMove;
   std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y, QPoint global)> onMouseUp;

@@ -17,7 +17,7 @@ void TDrawingView::ClearSelection() {
 }
 
 void TDrawingView::ShowSelection(bool redraw) {
-  if (redraw) InvalidateDrawing();
+  if (redraw) InvalidateHighlight();
   owner_.SelectionChanged();
 }
 

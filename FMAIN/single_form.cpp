@@ -103,13 +103,31 @@ void TSingleForm::BuildControls() {
   contents->setWidget(inner);
   row->addWidget(contents, 1);
 
-  navigator_ = new QScrollBar(Qt::Vertical, central);
+  // The navigator stands beside the drawing's own pan bar; a line and a caption
+  // keep the two apart, so the bar that moves between steps says so.
+  auto* divider = new QFrame(central);
+  divider->setFrameShape(QFrame::VLine);
+  divider->setFrameShadow(QFrame::Sunken);
+  row->addWidget(divider);
+  auto* steps = new QWidget(central);
+  steps->setObjectName(QStringLiteral("StepNavigatorColumn"));
+  auto* stepsColumn = new QVBoxLayout(steps);
+  stepsColumn->setContentsMargins(2, 2, 2, 0);
+  stepsColumn->setSpacing(2);
+  auto* stepsCaption = new QLabel(QStringLiteral("Steps"), steps);
+  stepsCaption->setObjectName(QStringLiteral("StepNavigatorCaption"));
+  stepsColumn->addWidget(stepsCaption, 0, Qt::AlignHCenter);
+  navigator_ = new QScrollBar(Qt::Vertical, steps);
   navigator_->setObjectName(QStringLiteral("StepNavigator"));
   navigator_->setFocusPolicy(Qt::NoFocus);
   navigator_->setPageStep(1);
   navigator_->setSingleStep(1);
-  navigator_->setToolTip(QStringLiteral("Steps of the proof"));
-  row->addWidget(navigator_);
+  const QString stepsTip =
+      QStringLiteral("Steps of the proof: moves to the previous or next step (Up, Down, Page Up, Page Down)");
+  navigator_->setToolTip(stepsTip);
+  stepsCaption->setToolTip(stepsTip);
+  stepsColumn->addWidget(navigator_, 1, Qt::AlignHCenter);
+  row->addWidget(steps);
   setCentralWidget(central);
 
   auto* grid = new QGridLayout(Panel);

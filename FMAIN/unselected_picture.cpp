@@ -2,9 +2,10 @@
 
 #include <utility>
 
-const QImage& TUnselectedPicture::Keep(Key key, QImage image) {
+const QImage& TUnselectedPicture::Keep(Key key, QImage image, TDrawnTerm drawn) {
   key_ = std::move(key);
   image_ = std::move(image);
+  drawn_ = std::move(drawn);
   return image_;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "drawing/term_colours.h"
+#include "FMAIN/shared_columns.h"
 #include "model/grid.h"
 #include "model/region.h"
 
@@ -32,9 +33,16 @@ class TUnselectedPicture {
 
   // The kept picture for key, or null.
   const QImage* Find(const Key& key) const { return !image_.isNull() && key == key_ ? &image_ : nullptr; }
-  const QImage& Keep(Key key, QImage image);
+  const QImage& Keep(Key key, QImage image, TDrawnTerm drawn);
+
+  // The kept picture, its key and what it was drawn from, for a picture of
+  // another term to take the columns the two share; null for none.
+  const QImage* Kept() const { return image_.isNull() ? nullptr : &image_; }
+  const Key& KeptKey() const { return key_; }
+  const TDrawnTerm& KeptDrawing() const { return drawn_; }
 
  private:
   Key key_;
   QImage image_;
+  TDrawnTerm drawn_;
 };

@@ -82,10 +82,13 @@ std::optional<TRect> TDrawingView::ZoomedDrawingRect(int termWidth, int termHeig
 
 // A zoomed drawing may be far larger than the view: only the columns in
 // view are drawn, straight onto the screen.
-void TDrawingView::PaintZoomed(QPainter& painter, const TRect& rect) {
+// Only the columns reaching into the part of the box being painted: the
+// painter is clipped to it, so the others would leave no mark.
+void TDrawingView::PaintZoomed(QPainter& painter, const TRect& rect, const QRect& exposed) {
   const TTermLayout& layout = *ShownLayout();
   const std::vector<TColumnSpan>& spans = layout.Spans(PaintCanvas(), rect);
-  const TColumnRange inView = ColumnsReaching(spans, layout.Term().ColumnCount(), 0, PaintBox->width());
+  const QRect inBox = exposed & PaintBox->rect();
+  const TColumnRange inView = ColumnsReaching(spans, layout.Term().ColumnCount(), inBox.left(), inBox.right() + 1);
   if (inView.end <= inView.first) return;
   const TPainterTarget target(*paintCanvas_, painter);
   DrawShadedColumns(PaintCanvas(), layout, rect, Shading(), inView.first, inView.end);

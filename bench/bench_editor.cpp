@@ -1,6 +1,7 @@
 // The editor's interactive paths on a wide term: one frame of a drag
-// (hit-test, trace, invalidate, paint), one keystroke in the equation
-// editor (parse, layout, paint) and one zoom step (rescale, scroll, paint).
+// (hit-test, trace, invalidate, paint what changed), one keystroke in the
+// equation editor (read back, layout, paint what changed) and one zoom step
+// (rescale, scroll, paint).
 // All must stay well inside a 16 ms frame. Opening a proof is measured up
 // to its first step painted.
 #include <benchmark/benchmark.h>
@@ -68,6 +69,10 @@ struct Editor {
     return {};
   }
 
+  // The window's turn of the event loop after an event: it paints what
+  // the event invalidated, as on screen.
+  static void PaintWhatChanged() { QApplication::processEvents(); }
+
   void Mouse(QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
     QMouseEvent event(type, at, PaintBox->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
     QApplication::sendEvent(PaintBox, &event);
@@ -89,7 +94,7 @@ void DragFrames(benchmark::State& state, Editor& e) {
   bool toFar = true;
   for (auto _ : state) {
     e.Mouse(QEvent::MouseMove, toFar ? far : near, Qt::LeftButton);
-    e.PaintBox->repaint();
+    Editor::PaintWhatChanged();
     toFar = !toFar;
   }
   e.Mouse(QEvent::MouseButtonRelease, near, Qt::NoButton);
@@ -129,8 +134,9 @@ void BM_DragFrameOverChanges(benchmark::State& state) {
 }
 BENCHMARK(BM_DragFrameOverChanges)->Arg(200)->Arg(1600)->Unit(benchmark::kMillisecond);
 
+// The argument is the number of columns.
 void BM_EditorKeystroke(benchmark::State& state) {
-  Editor e;
+  Editor e(static_cast<int>(state.range(0)));
   e.Ed->setFocus();
   QTextCursor cursor = e.Ed->textCursor();
   cursor.movePosition(QTextCursor::Start);
@@ -142,11 +148,11 @@ void BM_EditorKeystroke(benchmark::State& state) {
     QKeyEvent press(QEvent::KeyPress, type ? Qt::Key_Minus : Qt::Key_Backspace, Qt::NoModifier,
                     type ? QStringLiteral("-") : QString());
     QApplication::sendEvent(e.Ed, &press);
-    e.PaintBox->repaint();
+    Editor::PaintWhatChanged();
     type = !type;
   }
 }
-BENCHMARK(BM_EditorKeystroke)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditorKeystroke)->Arg(200)->Arg(1600)->Unit(benchmark::kMillisecond);
 
 // From Fit Width on 200 columns, in and out by one step in turn, each
 // followed by the frame it shows: at most a quarter of a frame (4 ms).

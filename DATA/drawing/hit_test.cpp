@@ -17,7 +17,7 @@ bool HitColumn(const TTermLayout& layout, std::int32_t j, std::int32_t x, std::i
   std::int32_t iL = 0, iR = 0;
   for (std::int32_t i = 0; i < column.Count(); ++i) {
     const CellWord cell = column.Get(i);
-    const TCellBox box = CellBox(cell, yl, iL, yr, iR, top, span.x, span.x + span.width);
+    const TCellBox box = CellArea(cell, yl, iL, yr, iR, top, span.x, span.x + span.width);
     const std::int64_t t = (b * box.yLT + a * box.yRT) / w;
     const std::int64_t u = (b * box.yLB + a * box.yRB) / w;
     if (t <= y && y < u) {

@@ -43,7 +43,7 @@ void Shade(TCanvas& canvas, const TTermLayout& layout, const TSelection& selecti
       const CellWord cell = column.Get(i);
       if (SpanFirst(span) <= i && i < SpanEnd(span)) {
         const TColumnSpan& x = spans[static_cast<std::size_t>(j)];
-        const TCellBox box = CellBox(cell, yl, iL, yr, iR, rect.top, x.x, x.x + x.width);
+        const TCellBox box = CellArea(cell, yl, iL, yr, iR, rect.top, x.x, x.x + x.width);
         const TPoint outline[] = {{box.x0, box.yLT}, {box.x1, box.yRT}, {box.x1, box.yRB}, {box.x0, box.yLB}};
         canvas.Polygon(outline);
       }

@@ -149,3 +149,41 @@ TCellBox CellBox(CellWord cell, const std::vector<std::int32_t>& yl, std::int32_
   box.yRB = EdgeAbove(yr, iR + RightArity(cell), top);
   return box;
 }
+
+namespace {
+
+// The rows of a side's outer wires widened by the reach; none without ports.
+struct TWireReach {
+  bool any = false;
+  std::int64_t top = 0, bottom = 0;
+};
+
+TWireReach ReachOf(const std::vector<std::int32_t>& ys, std::int32_t first, std::int32_t ports, std::int32_t top,
+                   std::int64_t reach) {
+  if (ports <= 0) return {};
+  const TWireArray wires(ys, first, top);
+  return {true, wires[0] - reach, wires[ports - 1] + reach};
+}
+
+// A side's top and bottom brought within its own reach, or, without ports,
+// within the other side's.
+void Trim(std::int32_t& sideTop, std::int32_t& sideBottom, const TWireReach& own, const TWireReach& other) {
+  const TWireReach& within = own.any ? own : other;
+  if (!within.any) return;
+  sideTop = Saturated(std::clamp<std::int64_t>(sideTop, within.top, within.bottom));
+  sideBottom = Saturated(std::clamp<std::int64_t>(sideBottom, within.top, within.bottom));
+}
+
+}  // namespace
+
+TCellBox CellArea(CellWord cell, const std::vector<std::int32_t>& yl, std::int32_t iL,
+                  const std::vector<std::int32_t>& yr, std::int32_t iR, std::int32_t top, std::int32_t x0,
+                  std::int32_t x1) {
+  TCellBox box = CellBox(cell, yl, iL, yr, iR, top, x0, x1);
+  const std::int64_t reach = kAreaReachPerWidth * (std::int64_t{x1} - x0);
+  const TWireReach left = ReachOf(yl, iL, LeftArity(cell), top, reach);
+  const TWireReach right = ReachOf(yr, iR, RightArity(cell), top, reach);
+  Trim(box.yLT, box.yLB, left, right);
+  Trim(box.yRT, box.yRB, right, left);
+  return box;
+}

@@ -93,3 +93,15 @@ struct TCellBox {
 TCellBox CellBox(CellWord cell, const std::vector<std::int32_t>& yl, std::int32_t iL,
                  const std::vector<std::int32_t>& yr, std::int32_t iR, std::int32_t top, std::int32_t x0,
                  std::int32_t x1);
+
+// The part of a cell's box that is shaded when the cell is selected or
+// changed, and that hit-testing answers for: the box, but reaching no more
+// than kAreaReachPerWidth widths of its column past the cell's outer wires
+// on each side, and a side without ports kept within that reach of the
+// other side's wires. Long terms gather wide empty margins above and below
+// their wires; a box reaching halfway into those would shade and take
+// clicks far from the cell drawn. Small terms' boxes stay within the reach.
+inline constexpr std::int64_t kAreaReachPerWidth = 2;
+TCellBox CellArea(CellWord cell, const std::vector<std::int32_t>& yl, std::int32_t iL,
+                  const std::vector<std::int32_t>& yr, std::int32_t iR, std::int32_t top, std::int32_t x0,
+                  std::int32_t x1);

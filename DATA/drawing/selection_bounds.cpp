@@ -21,7 +21,7 @@ std::optional<TRect> SelectionBounds(TCanvas& canvas, const TTermLayout& layout,
     for (std::int32_t i = 0; i < column.Count() && i < SpanEnd(span); ++i) {
       const CellWord cell = column.Get(i);
       if (i >= SpanFirst(span)) {
-        const TCellBox box = CellBox(cell, yl, iL, yr, iR, rect.top, x.x, x.x + x.width);
+        const TCellBox box = CellArea(cell, yl, iL, yr, iR, rect.top, x.x, x.x + x.width);
         const TRect cellRect{box.x0, std::min(box.yLT, box.yRT), box.x1, std::max(box.yLB, box.yRB)};
         if (!bounds)
           bounds = cellRect;

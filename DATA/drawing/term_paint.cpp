@@ -43,10 +43,12 @@ void PaintColumn(TCanvas& canvas, const TTermLayout& layout, std::int32_t j, con
     const TCellBox box = CellBox(cell, yl, iL, yr, iR, top, span.x, span.x + span.width);
     TColor colour = colours.glyph;
     if (selected.Holds(i)) {
-      ShadeCell(canvas, box, colours.selectedBackground, colours.selectedOutline);
+      ShadeCell(canvas, CellArea(cell, yl, iL, yr, iR, top, span.x, span.x + span.width), colours.selectedBackground,
+                colours.selectedOutline);
       colour = colours.selectedGlyph;
     } else if (changed.Holds(i)) {
-      ShadeCell(canvas, box, colours.changedBackground, colours.changedOutline);
+      ShadeCell(canvas, CellArea(cell, yl, iL, yr, iR, top, span.x, span.x + span.width), colours.changedBackground,
+                colours.changedOutline);
       colour = colours.changedGlyph;
     }
     canvas.SetPenColor(colour);

@@ -121,7 +121,7 @@ std::optional<TCellPoint> LinearHit(const std::vector<TColumnSpan>& spans, const
     std::int32_t iL = 0, iR = 0;
     for (std::int32_t i = 0; i < grid.Column(j).Count(); ++i) {
       const CellWord cell = grid.Cell(j, i);
-      const TCellBox box = CellBox(cell, yl, iL, yr, iR, rect.top, span.x, span.x + span.width);
+      const TCellBox box = CellArea(cell, yl, iL, yr, iR, rect.top, span.x, span.x + span.width);
       if ((b * box.yLT + a * box.yRT) / w <= y && y < (b * box.yLB + a * box.yRB) / w) return TCellPoint{j, i};
       iL += LeftArity(cell);
       iR += RightArity(cell);

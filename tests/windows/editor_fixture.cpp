@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
+#include <QWindow>
 #include <QSettings>
 #include <QTest>
 
@@ -193,6 +195,25 @@ QImage EditorTest::DrawnAfresh(const TSelection* changed) {
 }
 
 QImage EditorTest::Painted() { return PaintBox()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+QImage EditorTest::Shown() {
+  QApplication::processEvents();
+  QWindow* window = editor_->windowHandle();
+  if (!window || !window->screen()) return {};
+  const QImage shot = window->screen()->grabWindow(window->winId()).toImage();
+  const QPoint at = PaintBox()->mapTo(editor_.get(), QPoint(0, 0));
+  return shot.copy(QRect(at, PaintBox()->size())).convertToFormat(QImage::Format_RGB32);
+}
+
+void EditorTest::ExpectShownAsAfresh(const char* what, const TSelection* changed) {
+  ExpectPaintedAsAfresh(what, changed);
+  const QImage shown = Shown(), afresh = DrawnAfresh(changed);
+  ASSERT_EQ(shown.size(), afresh.size()) << what << ": on the screen";
+  int differing = 0;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x) differing += shown.pixel(x, y) != afresh.pixel(x, y);
+  EXPECT_EQ(differing, 0) << what << ": pixels on the screen that differ from drawing afresh";
+}
 
 void EditorTest::ExpectPaintedAsAfresh(const char* what, const TSelection* changed) {
   const QImage painted = Painted(), afresh = DrawnAfresh(changed);

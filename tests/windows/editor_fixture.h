@@ -112,6 +112,13 @@ class EditorTest : public ::testing::Test {
   QImage Painted();
   // Every pixel the paint box shows is the one DrawnAfresh gives.
   void ExpectPaintedAsAfresh(const char* what, const TSelection* changed = nullptr);
+  // What the window shows of the paint box once the event loop has painted
+  // what was invalidated: a repaint that leaves out a changed part shows
+  // there what was painted before.
+  QImage Shown();
+  // Both what the paint box paints and what the window shows are the
+  // pixels DrawnAfresh gives.
+  void ExpectShownAsAfresh(const char* what, const TSelection* changed = nullptr);
 
   TScriptedDialogs dialogs;
   TFakeShell shell;

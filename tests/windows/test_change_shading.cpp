@@ -172,7 +172,7 @@ TEST_F(ChangeShadingTest, ACopiedPictureHasNoShading) {
 }
 
 TEST_F(ChangeShadingTest, EverySelectionOverTheShadingPaintsAsDrawingAfresh) {
-  StartWith("<-.x[f]:a:.-.[long label]-.>x");
+  TSingleForm& editor = StartWith("<-.x[f]:a:.-.[long label]-.>x");
   Action("ViewChanges")->trigger();
   ApplyToCell(2, 0, QStringLiteral("A1.  col = id.col"));
   const struct {
@@ -184,10 +184,17 @@ TEST_F(ChangeShadingTest, EverySelectionOverTheShadingPaintsAsDrawingAfresh) {
       {4, 0, 3, 0, "over their edge, leftwards"},
       {0, 1, 5, 0, "everything"},
   };
-  for (const auto& d : drags) {
-    Drag(CellPoint(d.fromColumn, d.fromCell), CellPoint(d.toColumn, d.toCell));
-    ASSERT_NE(Editor().CurrentSelection(), nullptr) << d.what;
-    const std::optional<TSelection> changed = ChangedCells(Editor().Proof(), Editor().CurrentIndex());
-    ExpectPaintedAsAfresh(d.what, changed ? &*changed : nullptr);
+  // The columns' edges fall on other pixels at each width of the drawing.
+  const int startWidth = editor.width();
+  for (int narrower = 0; narrower < 12; ++narrower) {
+    editor.resize(startWidth - narrower, editor.height());
+    QApplication::processEvents();
+    for (const auto& d : drags) {
+      const std::string what = std::string(d.what) + ", " + std::to_string(narrower) + " pixels narrower";
+      Drag(CellPoint(d.fromColumn, d.fromCell), CellPoint(d.toColumn, d.toCell));
+      ASSERT_NE(Editor().CurrentSelection(), nullptr) << what;
+      const std::optional<TSelection> changed = ChangedCells(Editor().Proof(), Editor().CurrentIndex());
+      ExpectShownAsAfresh(what.c_str(), changed ? &*changed : nullptr);
+    }
   }
 }

@@ -1,5 +1,11 @@
 // The editor's drawing: a selection painted over the kept unselected
 // picture gives exactly the pixels of drawing everything afresh.
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <cstring>
+#include <QTest>
+#include <QTextCursor>
+
 #include "tests/windows/editor_fixture.h"
 
 namespace {
@@ -33,10 +39,10 @@ TEST_F(DrawingPaintTest, EverySelectionPaintsAsDrawingAfresh) {
   for (const auto& d : drags) {
     Drag(CellPoint(d.fromColumn, d.fromCell), CellPoint(d.toColumn, d.toCell));
     ASSERT_NE(Editor().CurrentSelection(), nullptr) << d.what;
-    ExpectPaintedAsAfresh(d.what);
+    ExpectShownAsAfresh(d.what);
   }
   Press(Qt::LeftButton, {1, 1});
-  ExpectPaintedAsAfresh("the selection cleared");
+  ExpectShownAsAfresh("the selection cleared");
 }
 
 TEST_F(DrawingPaintTest, ANewTermOrSizeIsDrawnAfresh) {
@@ -48,4 +54,44 @@ TEST_F(DrawingPaintTest, ANewTermOrSizeIsDrawnAfresh) {
   Ed()->selectAll();
   Ed()->insertPlainText(QStringLiteral("-.[g].x"));
   ExpectPaintedAsAfresh("the term typed again");
+}
+
+TEST_F(DrawingPaintTest, EveryTypedChangeShowsAsDrawingAfresh) {
+  // Long enough that most columns lie away from each edit and are kept.
+  StartWith("<-.x[f]:a:.[long label]-.>x.-!x.)-.<.x>.--.<.[g].>.x.--.[h].-.<.>");
+  Shown();
+  const struct {
+    const char* after;  // the cursor goes after this text; null: the end
+    int erased;
+    const char* typed;  // \b takes back a character
+    const char* what;
+  } edits[] = {
+      {nullptr, 0, ".-", "a column typed at the end"},
+      {nullptr, 0, "\b\b", "that column taken back"},
+      {nullptr, 0, "\b\b", "the last column taken back"},
+      {"x[", 0, "e", "a label near the start changed"},
+      {"[g", 0, "h", "a label in the middle changed"},
+      {".-.", 1, "x", "a cross for a fork in the middle"},
+      {"", 3, "", "the first column cut"},
+      {"", 0, "-.", "a column typed at the start"},
+  };
+  for (const auto& e : edits) {
+    const QString before = Term(0);
+    const QString line = Ed()->document()->firstBlock().text();
+    QTextCursor cursor(Ed()->document());
+    cursor.setPosition(e.after ? static_cast<int>(line.indexOf(QLatin1String(e.after)) + std::strlen(e.after))
+                               : static_cast<int>(line.size()));
+    ASSERT_TRUE(!e.after || line.contains(QLatin1String(e.after))) << e.what;
+    Ed()->setTextCursor(cursor);
+    Ed()->setFocus();
+    for (int i = 0; i < e.erased; ++i) QTest::keyClick(Ed(), Qt::Key_Delete);
+    for (const char* c = e.typed; *c; ++c) {
+      if (*c == '\b')
+        QTest::keyClick(Ed(), Qt::Key_Backspace);
+      else
+        QTest::keyClicks(Ed(), QString(QChar::fromLatin1(*c)));
+    }
+    ASSERT_NE(Term(0), before) << e.what;
+    ExpectShownAsAfresh(e.what);
+  }
 }

@@ -106,3 +106,40 @@ TEST_F(EditorTest, TheEditorShowsTermAndCommentAndIsEditableByTheTable) {
   Editor().GoToStep(1);
   EXPECT_FALSE(Ed()->isReadOnly());
 }
+
+// Beside the drawing's pan bar, the navigator must say that it moves between steps.
+TEST_F(EditorTest, TheNavigatorIsCaptionedStepsAndSetApartFromThePanBar) {
+  TSingleForm& editor = Start({WriteFile("p.eq", ProofText(5))});
+  editor.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+  QScrollBar* navigator = Navigator();
+  ASSERT_NE(navigator, nullptr);
+  const QRect bar(navigator->mapTo(&editor, QPoint(0, 0)), navigator->size());
+
+  const auto* caption = editor.findChild<QLabel*>(QStringLiteral("StepNavigatorCaption"));
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->text(), "Steps");
+  ASSERT_TRUE(caption->isVisible());
+  const QRect label(caption->mapTo(&editor, QPoint(0, 0)), caption->size());
+  EXPECT_LE(label.bottom(), bar.top()) << "the caption stands above the navigator";
+  EXPECT_TRUE(label.left() <= bar.center().x() && bar.center().x() <= label.right())
+      << "the caption is over the navigator";
+
+  EXPECT_TRUE(navigator->toolTip().contains("previous or next step")) << navigator->toolTip().toStdString();
+  EXPECT_EQ(caption->toolTip(), navigator->toolTip());
+
+  // Zoomed in, the drawing shows its own vertical pan bar; it must not touch the navigator.
+  const auto* panY = editor.findChild<QScrollBar*>(QStringLiteral("PanY"));
+  ASSERT_NE(panY, nullptr);
+  for (int i = 0; i < 30 && !panY->isVisible(); ++i) Action("ViewZoomIn")->trigger();
+  ASSERT_TRUE(panY->isVisible());
+  int panBars = 0;
+  for (const QScrollBar* other : editor.findChildren<QScrollBar*>()) {
+    if (other == navigator || other->orientation() != Qt::Vertical || !other->isVisible()) continue;
+    const QRect pan(other->mapTo(&editor, QPoint(0, 0)), other->size());
+    if (pan.bottom() < bar.top() || pan.top() > bar.bottom()) continue;
+    ++panBars;
+    EXPECT_GE(bar.left() - pan.right(), 3) << other->objectName().toStdString();
+  }
+  EXPECT_GE(panBars, 1);
+}
