@@ -6,7 +6,10 @@
 #include <QLabel>
 #include <QListView>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <cmath>
 
 #include "FMAIN/drawing_colours.h"
@@ -122,6 +125,22 @@ TEST_F(DarkPaletteTest, TheDrawingTurnsLightOnDarkWithThePaletteAndBack) {
   GoLight();
   EXPECT_EQ(Painted().pixelColor(0, 0), white);
   ExpectPaintedAsAfresh("light again, with the selection");
+}
+
+// A typed label keeps the columns the edit left alone from the picture
+// before it; those and the column drawn again are in the dark colours.
+TEST_F(DarkPaletteTest, ATypedLabelShowsInTheDarkColours) {
+  StartWith("<-.x[f]:a:.[long label]-.>x.-!x.)-.<.x>.--.<.[g].>.x.--.[h].-.<.>");
+  GoDark();
+  Shown();
+  QTextCursor cursor(Ed()->document());
+  cursor.setPosition(static_cast<int>(Ed()->document()->firstBlock().text().indexOf(QLatin1String("[g")) + 2));
+  Ed()->setTextCursor(cursor);
+  Ed()->setFocus();
+  QTest::keyClicks(Ed(), QStringLiteral("h"));
+  ASSERT_TRUE(Term(0).contains(QStringLiteral("[gh]")));
+  ExpectShownAsAfresh("a label in the middle changed, dark");
+  EXPECT_EQ(PixelsOf(Shown(), QColor(255, 255, 255)), 0) << "nothing is left white";
 }
 
 // Every glyph reads on its background (a contrast of 4.5 at least), the
