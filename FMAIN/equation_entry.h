@@ -6,6 +6,8 @@
 
 #include "model/grid.h"
 
+class TLemmaLibrary;
+
 // An equation the Rules dock lists: a rule of the catalogue, or any proved
 // equation with a file of its own.
 struct TEquationEntry {
@@ -25,3 +27,6 @@ struct TEquationEntry {
 
 // Every rule of the catalogue in number order, drawn on its sample.
 std::vector<TEquationEntry> CatalogueEquations();
+// Every lemma of a library in its order, drawn on both its sides; each
+// opens its proof.
+std::vector<TEquationEntry> LemmaEquations(const TLemmaLibrary& library);

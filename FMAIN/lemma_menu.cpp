@@ -4,6 +4,8 @@
 #include <QMenu>
 #include <QWidgetAction>
 
+#include "FMAIN/equation_entry.h"
+#include "FMAIN/rules_dock.h"
 #include "FMAIN/single_form.h"
 #include "platform/dialogs.h"
 #include "platform/settings.h"
@@ -64,6 +66,8 @@ void TSingleForm::LemmaItemClick(TLemmaOffer offer) { session_.ApplyLemma(offer)
 
 void TSingleForm::UseLemmaFolders(const TFileWatchFactory& factory) {
   lemmaWatchFactory_ = factory;
+  session_.SetLemmasReadCall(
+      [this] { QMetaObject::invokeMethod(this, [this] { LemmasRead(); }, Qt::QueuedConnection); });
   std::vector<std::string> folders;
   for (const QString& folder : Settings::LemmaFolders()) folders.push_back(folder.toStdString());
   session_.SetLemmaFolders(std::move(folders));
@@ -92,4 +96,22 @@ void TSingleForm::EditLemmaFoldersClick() {
   for (const QString& folder : folders) places.push_back(folder.toStdString());
   session_.SetLemmaFolders(std::move(places));
   WatchLemmaFolders();
+}
+
+void TSingleForm::LemmasRead() {
+  const TLemmaLibrary* library = session_.ReadLemmas();
+  // Not yet read, or told already: the call for the read still to come says it.
+  if (!library || session_.LemmaReads() == lemmaReadsShown_) return;
+  lemmaReadsShown_ = session_.LemmaReads();
+  std::vector<TEquationEntry> entries = CatalogueEquations();
+  std::vector<TEquationEntry> lemmas = LemmaEquations(*library);
+  entries.insert(entries.end(), std::make_move_iterator(lemmas.begin()), std::make_move_iterator(lemmas.end()));
+  rulesDock_->SetEntries(std::move(entries));
+
+  const std::vector<TUnreadLemma>& unread = library->Unread();
+  if (unread.empty()) return;
+  QString text = QStringLiteral("Lemma %1 left out: %2")
+                     .arg(QString::fromStdString(unread.front().name), QString::fromStdString(unread.front().reason));
+  if (unread.size() > 1) text += QStringLiteral(" (and %1 more)").arg(unread.size() - 1);
+  TellWhyNot(text);
 }

@@ -32,7 +32,10 @@ TRulesDock::TRulesDock(QWidget* parent) : QDockWidget(QStringLiteral("Rules"), p
 }
 
 void TRulesDock::SetEntries(std::vector<TEquationEntry> entries) {
+  // The list may be read again while the user types: the words stay.
+  const QString typed = list_->FilterBox()->text();
   delegate_->Forget();
   model_->SetEntries(std::move(entries));
   list_->Restart();
+  list_->FilterBox()->setText(typed);
 }

@@ -197,6 +197,9 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver, private T
   void UseLemmaFolders(const TFileWatchFactory& factory);
   void WatchLemmaFolders();
   void EditLemmaFoldersClick();
+  // A library read: the Rules dock lists its lemmas, and the files left
+  // out of it are named once in the status bar.
+  void LemmasRead();
 
   // The keys of the commands (command_keys.cpp).
   void AssignCommandKeys();
@@ -330,6 +333,7 @@ class TSingleForm : public QMainWindow, private TProofSessionObserver, private T
   // The folders lemmas are found in: a change there reads them again.
   TFileWatchFactory lemmaWatchFactory_;
   std::vector<std::unique_ptr<TFileWatch>> lemmaWatches_;
+  std::uint64_t lemmaReadsShown_ = 0;
   bool askingAboutFile_ = false;  // a question about the file on disk is open
   QString lastFileName_;
   QString openFolder_;

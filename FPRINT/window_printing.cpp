@@ -8,6 +8,18 @@
 #include "FPRINT/print_form.h"
 #include "print/print_job.h"
 #include "platform/qt_print_target.h"
+#include "platform/settings.h"
+
+namespace {
+
+// The editor's lemma folders, where a lemma step's title is looked up.
+std::vector<std::string> LemmaFolders() {
+  std::vector<std::string> folders;
+  for (const QString& folder : Settings::LemmaFolders()) folders.push_back(FileNameToBytes(folder));
+  return folders;
+}
+
+}  // namespace
 
 TWindowPrinting::TWindowPrinting(QWidget* window, TDialogs& dialogs, TPrintDialogs& printDialogs)
     : window_(window), dialogs_(dialogs), printDialogs_(printDialogs) {}
@@ -45,7 +57,7 @@ void TWindowPrinting::PrintProof(const TProof& proof, const QString& fileName) {
   const std::optional<TPrintOptions> options = printDialogs_.RunPrintDialog(window_, Printer(), setup);
   if (!options) return;
   Run([&](TPrintTarget& target, TPrintProgress& progress) {
-    return ::PrintProof(target, progress, proof, fileName.toStdString(), *options);
+    return ::PrintProof(target, progress, proof, fileName.toStdString(), *options, LemmaFolders());
   });
 }
 
@@ -58,7 +70,7 @@ void TWindowPrinting::PrintCollection(const QStringList& entries) {
   const std::optional<TPrintOptions> options = printDialogs_.RunPrintDialog(window_, Printer(), setup);
   if (!options) return;
   Run([&](TPrintTarget& target, TPrintProgress& progress) {
-    return ::PrintCollection(target, progress, collection, *options);
+    return ::PrintCollection(target, progress, collection, *options, LemmaFolders());
   });
 }
 

@@ -11,6 +11,7 @@
 #include "print/print_page_composer.h"
 #include "print/print_step_item.h"
 #include "print/print_title_item.h"
+#include "print/printed_comments.h"
 #include "rules/proof_check.h"
 
 namespace {
@@ -86,7 +87,8 @@ bool AnyKeyStep(const TProof& proof) {
 }
 
 TPrintResult PrintProof(TPrintTarget& printer, TPrintProgress& progress, const TProof& proof,
-                        const std::string& fileName, const TPrintOptions& options) {
+                        const std::string& fileName, const TPrintOptions& options,
+                        const std::vector<std::string>& lemmaFolders) {
   const std::int32_t n = proof.StepCount();
   const TCopies copies = SplitCopies(options);
   progress.SetStatus("Printing...", 0);
@@ -106,6 +108,7 @@ TPrintResult PrintProof(TPrintTarget& printer, TPrintProgress& progress, const T
   composer.copies = copies.page;
   composer.InitComposer();
   const std::vector<bool> fails = FailingSteps(proof);
+  const std::vector<std::string> comments = PrintedComments(proof, fileName, lemmaFolders);
 
   for (std::int32_t k = 0; k < copies.outer && !progress.Cancelled(); ++k) {
     progress.SetStatus(CopyStatus(k, copies), span * k);
@@ -120,7 +123,8 @@ TPrintResult PrintProof(TPrintTarget& printer, TPrintProgress& progress, const T
       const std::string status = "Equation " + std::to_string(l) + (from == 0 ? " of " + std::to_string(end) + "..." : "");
       progress.SetStatus(status, span * k + l - from);
       if (progress.Cancelled()) break;
-      composer.AddItem(std::make_unique<TStepPrintItem>(printer, step, l, elision, l == 0, l == n - 1,
+      composer.AddItem(std::make_unique<TStepPrintItem>(printer, step, comments[static_cast<std::size_t>(l)], l,
+                                                        elision, l == 0, l == n - 1,
                                                         fails[static_cast<std::size_t>(l)]));
       elision = false;
     }
@@ -144,7 +148,8 @@ std::vector<TCollectionEntry> ReadCollection(const std::vector<std::string>& ent
 }
 
 TPrintResult PrintCollection(TPrintTarget& printer, TPrintProgress& progress,
-                             std::vector<TCollectionEntry>& entries, const TPrintOptions& options) {
+                             std::vector<TCollectionEntry>& entries, const TPrintOptions& options,
+                             const std::vector<std::string>& lemmaFolders) {
   const TCopies copies = SplitCopies(options);
   const bool selection = options.range == TPrintOptions::Range::kSelection;
   std::int32_t total = 0;
@@ -173,6 +178,7 @@ TPrintResult PrintCollection(TPrintTarget& printer, TPrintProgress& progress,
       const std::int32_t end = selection ? EndOfSelection(proof) : n;
       AddHeading(composer, printer, proof, entry.path, 1);
       const std::vector<bool> fails = FailingSteps(proof);
+      const std::vector<std::string> comments = PrintedComments(proof, entry.path, lemmaFolders);
       bool elision = false;
       for (std::int32_t l = 0; l < end && !progress.Cancelled(); ++l) {
         const TStep& step = *proof.Step(l);
@@ -183,7 +189,8 @@ TPrintResult PrintCollection(TPrintTarget& printer, TPrintProgress& progress,
         progress.SetStatus("Equation " + std::to_string(base + l) + " of " + std::to_string(total) + "...",
                            total * k + base + l);
         if (progress.Cancelled()) break;
-        composer.AddItem(std::make_unique<TStepPrintItem>(printer, step, l, elision, l == 0, l == n - 1,
+        composer.AddItem(std::make_unique<TStepPrintItem>(printer, step, comments[static_cast<std::size_t>(l)], l,
+                                                          elision, l == 0, l == n - 1,
                                                           fails[static_cast<std::size_t>(l)]));
         elision = false;
       }

@@ -38,9 +38,11 @@ enum class TPrintResult { kPrinted, kCancelled, kNotStarted };
 bool AnyKeyStep(const TProof& proof);
 
 // The open proof: a title, the "To show that" block and the chosen steps.
-// Lays the chosen steps' terms out on the printer.
+// Lays the chosen steps' terms out on the printer. A lemma step prints its
+// lemma's title, the lemma found in the proof's folder or `lemmaFolders`.
 TPrintResult PrintProof(TPrintTarget& printer, TPrintProgress& progress, const TProof& proof,
-                        const std::string& fileName, const TPrintOptions& options);
+                        const std::string& fileName, const TPrintOptions& options,
+                        const std::vector<std::string>& lemmaFolders = {});
 
 // One entry of a collection: a proof file read as far as it reads, or a
 // break (no proof) where the printout starts a new page.
@@ -57,4 +59,5 @@ std::vector<TCollectionEntry> ReadCollection(const std::vector<std::string>& ent
 
 // Every proof of the list in order as one job; pages are not offered.
 TPrintResult PrintCollection(TPrintTarget& printer, TPrintProgress& progress,
-                             std::vector<TCollectionEntry>& entries, const TPrintOptions& options);
+                             std::vector<TCollectionEntry>& entries, const TPrintOptions& options,
+                             const std::vector<std::string>& lemmaFolders = {});

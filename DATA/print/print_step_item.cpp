@@ -38,12 +38,12 @@ void DrawCross(TCanvas& canvas, std::int32_t left, std::int32_t top, std::int32_
 
 }  // namespace
 
-TStepPrintItem::TStepPrintItem(TPrintTarget& printer, const TStep& step, std::int32_t number, bool elide,
-                               bool isFirst, bool isLast, bool fails)
+TStepPrintItem::TStepPrintItem(TPrintTarget& printer, const TStep& step, std::string comment, std::int32_t number,
+                               bool elide, bool isFirst, bool isLast, bool fails)
     : step_(step), isFirst_(isFirst), isLast_(isLast), fails_(fails) {
   TCanvas& canvas = printer.Canvas();
   UseStepFont(canvas);
-  comment_ = elide ? "..." : step.comment;
+  comment_ = elide ? "..." : std::move(comment);
   lineHeight_ = std::max(canvas.TextHeight(comment_), canvas.TextHeight("W"));
   const std::int32_t commentMargin = 3 * canvas.TextWidth("M");
   textWidth_ = canvas.TextWidth(comment_) + commentMargin;

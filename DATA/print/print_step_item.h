@@ -8,14 +8,15 @@
 #include "print/print_target.h"
 #include "model/step.h"
 
-// Step `number`: its comment above, its number over "=" on the left, and
+// Step `number`: its comment above (as printed, which for a lemma step is
+// its lemma's title), its number over "=" on the left, and
 // the picture of its term with the region the next rule rewrote
 // highlighted. A step that fails its check has a cross beside its comment.
 // The step belongs to its proof, which outlives the print job.
 class TStepPrintItem : public TPrintItem {
  public:
-  TStepPrintItem(TPrintTarget& printer, const TStep& step, std::int32_t number, bool elide, bool isFirst,
-                 bool isLast, bool fails = false);
+  TStepPrintItem(TPrintTarget& printer, const TStep& step, std::string comment, std::int32_t number, bool elide,
+                 bool isFirst, bool isLast, bool fails = false);
   void Draw(TCanvas& canvas) override;
 
  private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -186,6 +187,14 @@ class TProofSession {
   // Starts reading the lemmas on a thread of the session's own, so that the
   // rule menu finds them read; Lemmas() waits for that read to end.
   void ReadLemmasAhead();
+  // Told when a library has been read, on the thread that read it; the
+  // one told takes it with ReadLemmas.
+  void SetLemmasReadCall(std::function<void()> call) { lemmasReadCall_ = std::move(call); }
+  // The library where it has been read, without waiting; null while it is
+  // still being read.
+  const TLemmaLibrary* ReadLemmas() const;
+  // How many libraries have been read: a new number is a library read again.
+  std::uint64_t LemmaReads() const { return lemmaReads_; }
   // The lemmas offered for the selection (a side equals the selected
   // block), forward before reversed; none away from the last step.
   const std::vector<TLemmaOffer>& OfferedLemmas() const;
@@ -267,6 +276,10 @@ class TProofSession {
   struct TLemmaRead;  // a library being read ahead, shared with the job reading it
   mutable std::shared_ptr<TLemmaRead> lemmaRead_;
   std::unique_ptr<TWorkerThread> lemmaReader_;
+  std::function<void()> lemmasReadCall_;
+  mutable std::uint64_t lemmaReads_ = 0;
+  // The library read ahead, once it is read.
+  bool TakeLemmasRead(bool wait) const;
   void LemmaPlacesChanged();
   TWork work_;
 

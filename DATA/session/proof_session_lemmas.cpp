@@ -35,18 +35,29 @@ void TProofSession::LemmaPlacesChanged() {
   if (proof_) marks_->StepsChanged(*proof_, 0);
 }
 
+bool TProofSession::TakeLemmasRead(bool wait) const {
+  std::unique_lock lock(lemmaRead_->lock);
+  if (wait) lemmaRead_->done.wait(lock, [&] { return lemmaRead_->library != nullptr; });
+  if (!lemmaRead_->library) return false;
+  lemmas_ = std::move(lemmaRead_->library);
+  lock.unlock();
+  lemmaRead_.reset();
+  ++lemmaReads_;
+  return true;
+}
+
 const TLemmaLibrary& TProofSession::Lemmas() const {
   if (lemmas_) return *lemmas_;
-  if (lemmaRead_) {
-    std::unique_lock lock(lemmaRead_->lock);
-    lemmaRead_->done.wait(lock, [&] { return lemmaRead_->library != nullptr; });
-    lemmas_ = std::move(lemmaRead_->library);
-    lock.unlock();
-    lemmaRead_.reset();
-    return *lemmas_;
-  }
+  if (lemmaRead_ && TakeLemmasRead(true)) return *lemmas_;
   lemmas_ = std::make_unique<TLemmaLibrary>(TLemmaLibrary::Read(LemmaPlaces(), fileName_));
+  ++lemmaReads_;
+  if (lemmasReadCall_) lemmasReadCall_();
   return *lemmas_;
+}
+
+const TLemmaLibrary* TProofSession::ReadLemmas() const {
+  if (!lemmas_ && lemmaRead_) TakeLemmasRead(false);
+  return lemmas_.get();
 }
 
 void TProofSession::RefreshLemmas() {
@@ -58,11 +69,14 @@ void TProofSession::ReadLemmasAhead() {
   if (lemmas_ || lemmaRead_) return;
   if (!lemmaReader_) lemmaReader_ = std::make_unique<TWorkerThread>();
   lemmaRead_ = std::make_shared<TLemmaRead>();
-  lemmaReader_->Post([read = lemmaRead_, places = LemmaPlaces(), skip = fileName_] {
+  lemmaReader_->Post([read = lemmaRead_, places = LemmaPlaces(), skip = fileName_, call = lemmasReadCall_] {
     auto library = std::make_unique<TLemmaLibrary>(TLemmaLibrary::Read(places, skip));
-    const std::lock_guard lock(read->lock);
-    read->library = std::move(library);
-    read->done.notify_all();
+    {
+      const std::lock_guard lock(read->lock);
+      read->library = std::move(library);
+      read->done.notify_all();
+    }
+    if (call) call();
   });
 }
 

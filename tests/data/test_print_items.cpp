@@ -54,7 +54,7 @@ TEST_F(PrintItemsTest, TitleStandsOnAWhiteBandAsWideAsThePage) {
 
 TEST_F(PrintItemsTest, StepShowsItsCommentAndItsNumberOverEquals) {
   auto step = MakeStep(3, "Manual");
-  TStepPrintItem item(printer_, *step, step->number, false, false, false);
+  TStepPrintItem item(printer_, *step, step->comment, step->number, false, false, false);
   // Comment 6 x 7 + three "M"s; number column max("3." 14, five "=" 35).
   EXPECT_EQ(item.width, 63);
   EXPECT_EQ(item.height, 42 + 14 + 42);
@@ -81,14 +81,14 @@ TEST_F(PrintItemsTest, StepShowsItsCommentAndItsNumberOverEquals) {
 
 TEST_F(PrintItemsTest, ElidedStepShowsDotsAndTheFirstStepNoTextAtAll) {
   auto step = MakeStep(5, "B4.  x.x = --.--");
-  TStepPrintItem elided(printer_, *step, step->number, true, false, true);
+  TStepPrintItem elided(printer_, *step, step->comment, step->number, true, false, true);
   EXPECT_EQ(elided.width, 3 * 7 + 3 * 7);  // "..." and three "M"s, wider than five "="s
   elided.Draw(canvas_);
   ASSERT_FALSE(canvas_.texts.empty());
   EXPECT_EQ(canvas_.texts[0].text, "...");
 
   canvas_.texts.clear();
-  TStepPrintItem first(printer_, *step, step->number, false, true, false);
+  TStepPrintItem first(printer_, *step, step->comment, step->number, false, true, false);
   EXPECT_EQ(first.width, 16 * 7 + 21);  // no number column
   first.Draw(canvas_);
   EXPECT_TRUE(canvas_.texts.empty());
@@ -113,7 +113,7 @@ TEST_F(PrintItemsTest, CommentWiderThanThePageGivesWayToThePicture) {
     for (std::int32_t i = 0; i < c.count; ++i) comment += c.character;
     auto step = MakeStep(2, comment);
     step->grid->Parse("--------------------");
-    TStepPrintItem item(printer_, *step, step->number, false, false, false);
+    TStepPrintItem item(printer_, *step, step->comment, step->number, false, false, false);
     EXPECT_LE(item.width, 2000) << comment.size();
     const std::int32_t pictureHeight = item.height - 14 - 42;
     if (c.elided)

@@ -1,6 +1,7 @@
 // Lemmas in the editor: the rule menu's lemma group, applying one both
 // ways, the step list's marks, and Edit > Lemma Folders...
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -10,6 +11,7 @@
 #include "files/proof_file.h"
 #include "lemma/lemma_check.h"
 #include "platform/settings.h"
+#include "tests/cli/cli_run.h"
 #include "tests/lemma_fixtures.h"
 #include "tests/windows/editor_fixture.h"
 
@@ -163,4 +165,60 @@ TEST_F(LemmaMenuTest, LemmaFoldersAreASettingAndTheirLemmasAreOffered) {
   SelectCrossAndBoxes();
   EXPECT_NE(RuleMenuEntries().indexOf("In the library (slide.eq)"), -1);
   PopMen()->hide();
+}
+
+TEST_F(LemmaMenuTest, AProofMadeHereChecksInTheBatchFrontEndAndFailsWhenItsLemmaDoes) {
+  StartBesideSlide();
+  SelectCrossAndBoxes();
+  ChooseRule("Cross slides (slide.eq)");
+  RightClick(CellPoint(1, 0));
+  ChooseRule("Cross slides (slide.eq), reversed");
+  Action("FileSave")->trigger();
+  const std::string proof = PathOf("proof.eq").toStdString();
+
+  const CliRun clean = RunCli({"check", proof});
+  EXPECT_EQ(clean.code, 0) << clean.out << clean.err;
+  EXPECT_EQ(clean.out, proof + ":1: lemma slide.eq\n" + proof + ":2: lemma slide.eq reversed\n" + proof +
+                           ": 3 steps, 2 rule steps, 0 hand-made, 0 failing\n");
+  const CliRun axioms = RunCli({"axioms", proof});
+  EXPECT_EQ(axioms.code, 0) << axioms.err;
+  EXPECT_EQ(axioms.out, "(Lemmas)\nslide.eq\n\nB3.  x.ST = TS.x\n");
+
+  // The lemma edited, removed, using itself, and in a cycle with another.
+  auto edited = SlideProof();
+  TRegion region{0, 1, 0, 1};
+  AppendRuleStep(*edited, kManualRule, region);
+  edited->LastStep()->grid->Parse("[f][g].x22");
+  auto itself = ProofUsing(LemmaNamed(*SlideProof(), "slide.eq"), kSlideFirst, kWholeSlideFirst);
+  itself->Step(0)->comment = "Cross slides | parameters: f g";
+  auto other = ProofUsing(LemmaNamed(*SlideProof(), "slide.eq"), kSlideFirst, kWholeSlideFirst);
+  other->Step(0)->comment = "The other | parameters: f g";
+  auto throughOther = ProofUsing(LemmaNamed(*other, "other.eq"), kSlideFirst, kWholeSlideFirst);
+  throughOther->Step(0)->comment = "Cross slides | parameters: f g";
+  struct Case {
+    const char* what;
+    const TProof* slide;  // none: removed
+    int code;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"edited", edited.get(), 1,
+       "lemma slide.eq has changed since this step was made: it now states x22.[f][g] = [f][g].x22"},
+      {"removed", nullptr, 2, "lemma slide.eq is not in the proof's folder or the lemma folders"},
+      {"using itself", itself.get(), 2, "is part of a cycle: slide.eq -> slide.eq"},
+      {"in a cycle of two", throughOther.get(), 2, "is part of a cycle: slide.eq -> other.eq -> slide.eq"},
+  };
+  WriteFile("other.eq", FileBytes(*other));
+  for (const Case& c : cases) {
+    QFile::remove(PathOf("slide.eq"));
+    if (c.slide) WriteFile("slide.eq", FileBytes(*c.slide));
+    const CliRun run = RunCli({"check", proof});
+    EXPECT_EQ(run.code, c.code) << c.what << "\n" << run.out << run.err;
+    EXPECT_NE(run.out.find(c.reason), std::string::npos) << c.what << "\n" << run.out;
+    // The step list says the same.
+    Start({PathOf("proof.eq")});
+    EXPECT_EQ(KnownMarks(), (std::vector<Kind>{Kind::kStart, Kind::kFails, Kind::kFails})) << c.what;
+    EXPECT_NE(Row(1, Qt::ToolTipRole).toString().indexOf(QString::fromStdString(c.reason)), -1)
+        << c.what << ": " << Row(1, Qt::ToolTipRole).toString().toStdString();
+  }
 }
