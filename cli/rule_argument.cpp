@@ -14,7 +14,6 @@ std::vector<TRuleNumber> NameableRules() {
   return rules;
 }
 
-std::string_view ShortName(std::string_view name) { return name.substr(0, name.find('.')); }
 }  // namespace
 
 std::vector<TRuleNumber> RulesNamedBy(const std::string& text) {
@@ -25,7 +24,7 @@ std::vector<TRuleNumber> RulesNamedBy(const std::string& text) {
     if (RuleName(rule) == text) return {rule};
   std::vector<TRuleNumber> named;
   for (const TRuleNumber rule : nameable)
-    if (ShortName(RuleName(rule)) == text) named.push_back(rule);
+    if (RuleShortName(rule) == text) named.push_back(rule);
   return named;
 }
 

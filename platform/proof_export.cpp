@@ -9,20 +9,22 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
-#include "files/file_extension.h"
 #include "drawing/paper_canvas.h"
+#include "files/file_extension.h"
 #include "platform/paper_drawing.h"
 #include "platform/picture_painting.h"
-#include "print/print_job.h"
 #include "platform/qt_canvas.h"
 #include "platform/tikz_canvas.h"
+#include "print/print_job.h"
 
 namespace {
 
 constexpr int kDotsPerInch = 96;
 constexpr double kPixelsPerPoint = kDotsPerInch / 72.0;
 constexpr double kPageMarginPoints = 72 / 2.54 * 2.5;  // 2.5 cm all round
+constexpr double kCropMarginPoints = 2;                // round a cropped chain
 constexpr QSizeF kA4Points(595.28, 841.89);
 
 std::string Fixed(double value) {
@@ -31,106 +33,215 @@ std::string Fixed(double value) {
   return text;
 }
 
-// Line i of the chain as a drawing at its own scale.
-TPaperDrawing LineDrawing(const TProofChain& chain, std::size_t i, std::int32_t stroke) {
-  const TProofChain::TLine& line = chain.Lines()[i];
-  return {line.width, line.height, stroke, [&chain, i](TCanvas& target) { chain.DrawLine(i, target, {0, 0}); }};
+// Paper pixels in the em of a 10 pt document, whose layout unit is 1.4 em.
+std::string Ems(std::int32_t pixels) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3fem", 1.4 * pixels / kLayoutScale);
+  return text;
 }
 
-double LinePoints(const TProofChain& chain, std::size_t i) {
-  return TProofChain::kUnitPoints * chain.Lines()[i].scale;
+double PointsPerPaperPixel() { return PointsPerPixel(TProofChain::kUnitPoints); }
+
+TPaperDrawing TermDrawing(const TProofChain& chain, std::size_t t, std::int32_t stroke) {
+  const TPaperPicture& picture = *chain.Terms()[t].picture;
+  return {picture.Width(), picture.Height(), stroke, [&picture](TCanvas& target) { picture.Draw(target, {0, 0}); },
+          picture.Axis()};
 }
 
-double GapPoints(const TProofChain& chain) { return chain.LineGap() * PointsPerPixel(TProofChain::kUnitPoints); }
+// TeX -----------------------------------------------------------------------
 
-// The picture's own "Needs ..." comment: the document or the fragment's
-// head says it once.
-std::string WithoutFirstComment(std::string picture) {
-  if (picture.rfind("%", 0) == 0) picture.erase(0, picture.find('\n') + 1);
-  return picture;
+// The chain's macros: a term, then each "=" with the term after it, as
+// boxes that TeX breaks into lines at \linewidth; a continued line starts
+// under the first line's "=", and a term too wide for a line is the one
+// thing made smaller.
+constexpr char kChainMacros[] = R"(\makeatletter
+\providecommand\vantikpad{0.3em}
+% #1 the room, #2 a term: the term, made smaller where it would not fit.
+\providecommand\vantikfit[2]{\setbox\z@\hbox{#2}\ifdim\wd\z@>#1\relax\resizebox{#1}{!}{\box\z@}\else\box\z@\fi}
+% #1 the sign, #2 the name over it, #3 the number under it, #4 its label.
+\providecommand\vantikequals[4]{\setbox\tw@\hbox{\footnotesize#2}\setbox4\hbox{\footnotesize#3}%
+  \setbox6\hbox{#1}\dimen@\wd\tw@\ifdim\wd4>\dimen@\dimen@\wd4\fi
+  \advance\dimen@-\wd6\divide\dimen@\tw@\advance\dimen@-\vantikpad\ifdim\dimen@<\z@\dimen@\z@\fi
+  \hbox{\kern\vantikpad$\mathop{\kern\z@\copy6}\limits^{\hbox to\wd6{\hss\box\tw@\hss}}_{\hbox to\wd6{\hss\box4\hss}}$%
+  #4\kern\vantikpad\kern\dimen@}}
+\providecommand\vantiklabel[2]{\def\@currentlabel{#1}\label{#2}}
+% #1 a relation, #2 the term after it: never apart.
+\providecommand\vantikitem[2]{\setbox\tw@\hbox{#1}\dimen@\linewidth\advance\dimen@-\vantikindent
+  \advance\dimen@-\wd\tw@\hbox{\box\tw@\vantikfit{\dimen@}{#2}}}
+\makeatother
+)";
+
+std::string TexSign(const TProofChain::TRelation& relation) { return relation.elided ? "$=$...$=$" : "$=$"; }
+
+std::string TexName(const TProofChain::TRelation& relation, TTexEngine engine) {
+  if (relation.name.empty()) return {};
+  if (relation.name.size() == 1) return TexEscape(relation.name[0], engine);
+  std::string lines;
+  for (const std::string& line : relation.name) lines += (lines.empty() ? "" : "\\\\") + TexEscape(line, engine);
+  return "\\shortstack{" + lines + "}";
 }
 
-std::string TexLines(const TProofChain& chain, std::int32_t stroke) {
+// A term's picture, at the chain's scale.
+std::string TexTerm(const TProofChain& chain, std::size_t t, const TPaperStyle& style, TTexEngine engine) {
+  const std::string picture = PaperTikz(TermDrawing(chain, t, style.stroke), style, engine);
+  if (chain.Scale() >= 1) return picture;
+  return "\\scalebox{" + Fixed(chain.Scale()) + "}{" + picture + "}";
+}
+
+std::string TexChain(const TProofChain& chain, const TExportRequest& request, const TPaperStyle& style) {
+  const TTexEngine engine = request.engine;
+  if (chain.Terms().empty()) return {};
   std::string body;
-  for (std::size_t i = 0; i < chain.Lines().size(); ++i) {
-    if (i > 0) body += "\\par\\vspace{" + Fixed(GapPoints(chain)) + "bp}\n";
-    body += "\\noindent\n" + WithoutFirstComment(PaperTikz(LineDrawing(chain, i, stroke), LinePoints(chain, i)));
+  body += "\\par\\begingroup\n";
+  body += "\\setbox0\\hbox{\\vantikfit{\\linewidth}{%\n" + TexTerm(chain, 0, style, engine) + "}}%\n";
+  body += "\\dimen0=\\wd0 \\ifdim\\dimen0>.5\\linewidth \\dimen0=.5\\linewidth \\fi\n"
+          "\\edef\\vantikindent{\\the\\dimen0}%\n"
+          "\\baselineskip=0pt \\lineskiplimit=0pt \\lineskip=.7em\n"
+          "\\noindent\\hangindent=\\vantikindent \\hangafter=1\n"
+          "\\rightskip=0pt plus 1fil \\parfillskip=0pt plus 1fil\n"
+          "\\box0\n";
+  const std::int32_t perLine = request.options.stepsPerLine;
+  for (std::size_t t = 1; t < chain.Terms().size(); ++t) {
+    const TProofChain::TTerm& term = chain.Terms()[t];
+    const TProofChain::TRelation& relation = term.before;
+    // With a fixed number of terms per line, TeX breaks there and nowhere else.
+    const char* breakHere = perLine <= 0                   ? "\\penalty0"
+                            : t % static_cast<std::size_t>(perLine) == 0 ? "\\penalty-10000"
+                                                                         : "\\penalty10000";
+    const std::string label = relation.number.empty()
+                                  ? ""
+                                  : "\\vantiklabel{" + std::to_string(term.step) + "}{" + request.labelPrefix + ":" +
+                                        std::to_string(term.step) + "}";
+    std::string equals = "\\vantikequals{" + TexSign(relation) + "}{" + TexName(relation, engine) + "}{" +
+                         relation.number + "}{" + label + "}";
+    if (chain.Scale() < 1) equals = "\\scalebox{" + Fixed(chain.Scale()) + "}{" + equals + "}";
+    // The room its name takes left of "=", which a line's start does not keep.
+    const std::string overhang = relation.overhang > 0 ? "\\kern" + Ems(relation.overhang) + " " : "";
+    body += std::string(breakHere) + "\n" + overhang + "\\vantikitem{" + equals + "}{%\n" + TexTerm(chain, t, style, engine) + "}\n";
   }
-  return body + "\\par\n";
+  return body + "\\par\\endgroup\n";
 }
 
-std::string TexDocument(const TProofChain& chain, std::int32_t stroke, bool fragment) {
-  const std::string lines = TexLines(chain, stroke);
-  if (fragment)
-    return "% Preamble: \\usepackage[T1]{fontenc}\\usepackage{tikz}\n" + lines;
+// What a document for the engine needs before the pictures.
+std::string TexFonts(TTexEngine engine) {
+  if (engine == TTexEngine::kPdfLatex) return "\\usepackage[T1]{fontenc}\n\\usepackage{lmodern}\n";
+  // Noto Serif, and for what it lacks the Noto fonts of CJK, mathematics,
+  // symbols and emoji.
+  return "\\usepackage{fontspec}\n"
+         "\\directlua{luaotfload.add_fallback(\"vantikfallback\", {\"Noto Serif CJK SC:mode=harf;\", "
+         "\"Noto Sans Math:mode=harf;\", \"Noto Sans Symbols:mode=harf;\", \"Noto Sans Symbols2:mode=harf;\", "
+         "\"Noto Color Emoji:mode=harf;\"})}\n"
+         "\\setmainfont{Noto Serif}[RawFeature={fallback=vantikfallback}]\n";
+}
+
+std::string OneLine(std::string text) {
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+std::string TexDocument(const TProofChain& chain, const TExportRequest& request, const TPaperStyle& style) {
+  const std::string head = PaperTikzStyles(style) + kChainMacros;
+  const std::string fonts = TexFonts(request.engine);
+  if (request.fragment)
+    return "% Preamble: " + OneLine(fonts) + " \\usepackage{tikz}\n" +
+           (request.engine == TTexEngine::kLuaLatex ? "% Set by lualatex.\n" : "") + head +
+           TexChain(chain, request, style);
+  // The page fits the width asked for.
+  const double width = chain.WidthPoints();
+  const double paper = std::max(kA4Points.width(), width + 2 * kPageMarginPoints);
+  const std::string page = paper > kA4Points.width() ? "paperwidth=" + Fixed(paper) + "bp,paperheight=" +
+                                                           Fixed(kA4Points.height()) + "bp"
+                                                     : "a4paper";
   return "\\documentclass{article}\n"
-         "\\usepackage[a4paper,textwidth=" + Fixed(chain.WidthPoints()) + "bp]{geometry}\n"
-         "\\usepackage[T1]{fontenc}\n"
-         "\\IfFileExists{lmodern.sty}{\\usepackage{lmodern}}{}\n"
+         "\\usepackage[" + page + ",textwidth=" + Fixed(width) + "bp]{geometry}\n" + fonts +
          "\\usepackage{tikz}\n"
          "\\pagestyle{empty}\n"
-         "\\begin{document}\n" + lines + "\\end{document}\n";
+         "\\begin{document}\n" + head + TexChain(chain, request, style) + "\\end{document}\n";
 }
 
-void PaintLine(QPainter& painter, const TProofChain& chain, std::size_t i, std::int32_t stroke, double x, double y) {
-  painter.save();
-  painter.translate(x * kPixelsPerPoint, y * kPixelsPerPoint);
-  PaintPaper(painter, LineDrawing(chain, i, stroke), LinePoints(chain, i));
-  painter.restore();
+// Qt -----------------------------------------------------------------------
+
+// The lines of the chain, each line's top at y points and x from left,
+// moving to a new page where one is given and a line would not fit.
+bool PaintChain(QPainter& painter, const TProofChain& chain, std::int32_t stroke, double left, double top,
+                const std::function<bool(double& y, double height)>& room) {
+  const double k = PointsPerPaperPixel() * chain.Scale();
+  const double unit = TProofChain::kUnitPoints * chain.Scale();
+  double y = top;
+  for (const TProofChain::TLine& line : chain.Lines()) {
+    if (!room(y, line.height * k)) return false;
+    const double axis = y + line.axis * k;
+    for (const TProofChain::TPlacement& placed : line.items) {
+      const TProofChain::TTerm& term = chain.Terms()[placed.term];
+      if (placed.term > 0) {
+        painter.save();
+        painter.translate((left + placed.relationX * k) * kPixelsPerPoint, axis * kPixelsPerPoint);
+        const std::size_t t = placed.term;
+        PaintPaper(painter, {0, 0, stroke, [&chain, t](TCanvas& target) { chain.DrawRelation(t, target, {0, 0}); }},
+                   unit);
+        painter.restore();
+      }
+      painter.save();
+      painter.translate((left + placed.termX * k) * kPixelsPerPoint,
+                        (axis - term.picture->Axis() * term.scale * k) * kPixelsPerPoint);
+      PaintPaper(painter, TermDrawing(chain, placed.term, stroke), unit * term.scale);
+      painter.restore();
+    }
+    y += (line.height + chain.LineGap()) * k;
+  }
+  return true;
 }
 
-double LineHeightPoints(const TProofChain& chain, std::size_t i) {
-  return chain.Lines()[i].height * PointsPerPixel(LinePoints(chain, i));
+double ChainHeightPoints(const TProofChain& chain) {
+  double height = 0;
+  for (std::size_t i = 0; i < chain.Lines().size(); ++i)
+    height += chain.Lines()[i].height + (i > 0 ? chain.LineGap() : 0);
+  return height * PointsPerPaperPixel() * chain.Scale();
 }
 
-// A4 pages, the lines flowing down the text area of the given width.
-bool PdfBytes(const TProofChain& chain, std::int32_t stroke, const std::string& title, QByteArray& bytes) {
+double ChainWidthPoints(const TProofChain& chain) { return chain.Width() * PointsPerPaperPixel(); }
+
+// A4 pages, the lines flowing down the text area of the given width; or,
+// cropped, one page as large as the chain and a small margin.
+bool PdfBytes(const TProofChain& chain, std::int32_t stroke, const TExportRequest& request, QByteArray& bytes) {
   QBuffer buffer(&bytes);
   if (!buffer.open(QIODevice::WriteOnly)) return false;
   QPdfWriter pdf(&buffer);
   pdf.setResolution(kDotsPerInch);
-  const double pageWidth = std::max(kA4Points.width(), chain.WidthPoints() + 2 * kPageMarginPoints);
-  pdf.setPageSize(QPageSize(QSizeF(pageWidth, kA4Points.height()), QPageSize::Point, QString(), QPageSize::ExactMatch));
+  const bool crop = request.crop;
+  const double margin = crop ? kCropMarginPoints : kPageMarginPoints;
+  const double pageWidth = crop ? ChainWidthPoints(chain) + 2 * margin
+                                : std::max(kA4Points.width(), chain.WidthPoints() + 2 * margin);
+  const double pageHeight = crop ? ChainHeightPoints(chain) + 2 * margin : kA4Points.height();
+  pdf.setPageSize(QPageSize(QSizeF(pageWidth, pageHeight), QPageSize::Point, QString(), QPageSize::ExactMatch));
   pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-  pdf.setTitle(QString::fromStdString(title));
+  pdf.setTitle(QString::fromStdString(request.title));
   pdf.setCreator(QStringLiteral("Vantik2"));
   QPainter painter;
   if (!painter.begin(&pdf)) return false;
-  const double left = (pageWidth - chain.WidthPoints()) / 2;
-  const double bottom = kA4Points.height() - kPageMarginPoints;
-  double y = kPageMarginPoints;
-  for (std::size_t i = 0; i < chain.Lines().size(); ++i) {
-    const double height = LineHeightPoints(chain, i);
-    if (i > 0 && y + height > bottom) {
-      if (!pdf.newPage()) return false;
-      y = kPageMarginPoints;
-    }
-    PaintLine(painter, chain, i, stroke, left, y);
-    y += height + GapPoints(chain);
-  }
-  return painter.end();
+  const double left = crop ? margin : (pageWidth - chain.WidthPoints()) / 2;
+  const double bottom = pageHeight - margin;
+  bool first = true;
+  const bool painted = PaintChain(painter, chain, stroke, left, margin, [&](double& y, double height) {
+    const bool newPage = !first && !crop && y + height > bottom;
+    first = false;
+    if (!newPage) return true;
+    y = margin;
+    return pdf.newPage();
+  });
+  return painter.end() && painted;
 }
 
-// One picture as wide as the widest line.
+// One picture as large as the chain.
 bool SvgBytes(const TProofChain& chain, std::int32_t stroke, QByteArray& bytes) {
-  double width = 0, height = 0;
-  for (std::size_t i = 0; i < chain.Lines().size(); ++i) {
-    width = std::max(width, chain.Lines()[i].width * PointsPerPixel(LinePoints(chain, i)));
-    height += LineHeightPoints(chain, i) + (i > 0 ? GapPoints(chain) : 0);
-  }
-  TSvgPicture picture(std::max(1, static_cast<int>(std::ceil(width * kPixelsPerPoint))),
-                      std::max(1, static_cast<int>(std::ceil(height * kPixelsPerPoint))), kDotsPerInch);
+  TSvgPicture picture(std::max(1, static_cast<int>(std::ceil(ChainWidthPoints(chain) * kPixelsPerPoint))),
+                      std::max(1, static_cast<int>(std::ceil(ChainHeightPoints(chain) * kPixelsPerPoint))),
+                      kDotsPerInch);
   picture.title = QStringLiteral("Vantik2");
   picture.description = QStringLiteral("A proof drawn by Vantik2");
   return PaintSvgDocument(
-      picture,
-      [&](QPainter& painter) {
-        double y = 0;
-        for (std::size_t i = 0; i < chain.Lines().size(); ++i) {
-          PaintLine(painter, chain, i, stroke, 0, y);
-          y += LineHeightPoints(chain, i) + GapPoints(chain);
-        }
-      },
+      picture, [&](QPainter& painter) { PaintChain(painter, chain, stroke, 0, 0, [](double&, double) { return true; }); },
       bytes);
 }
 
@@ -144,16 +255,23 @@ TExportFormat ExportFormatOf(const std::string& path) {
   return TExportFormat::kUnknown;
 }
 
-bool ExportBytes(const TProof& proof, const TExportRequest& request, TExportFormat format, std::string& bytes) {
+bool ExportBytes(const TProof& proof, const TExportRequest& request, TExportFormat format, std::string& bytes,
+                 std::vector<std::int32_t>* shrunk) {
   TQtCanvas metrics;
-  TPaperCanvas canvas(metrics);
+  TPaperStyle style = format == TExportFormat::kTex && request.engine == TTexEngine::kLuaLatex ? LuaLatexPaperStyle()
+                                                                                              : TPaperStyle{};
+  style.shading = request.shade;
+  TPaperCanvas canvas(metrics, style);
   const TProofChain chain(canvas, proof, request.options);
-  const std::int32_t stroke = canvas.PaperStyle()->stroke;
+  if (shrunk) *shrunk = chain.ShrunkTerms();
+  const std::int32_t stroke = style.stroke;
   QByteArray drawn;
   switch (format) {
-    case TExportFormat::kTex: bytes = TexDocument(chain, stroke, request.fragment); return true;
+    case TExportFormat::kTex:
+      bytes = TexDocument(chain, request, style);
+      return true;
     case TExportFormat::kPdf:
-      if (!PdfBytes(chain, stroke, request.title, drawn)) return false;
+      if (!PdfBytes(chain, stroke, request, drawn)) return false;
       break;
     case TExportFormat::kSvg:
       if (!SvgBytes(chain, stroke, drawn)) return false;
@@ -169,9 +287,10 @@ std::optional<std::string> NothingToExport(const TProof& proof, const TExportOpt
   return std::nullopt;
 }
 
-TWriteResult ExportProof(const TProof& proof, const TExportRequest& request, TExportFormat format, const std::string& path) {
+TWriteResult ExportProof(const TProof& proof, const TExportRequest& request, TExportFormat format, const std::string& path,
+                         std::vector<std::int32_t>* shrunk) {
   if (const auto nothing = NothingToExport(proof, request.options)) return {0, *nothing};
   std::string bytes;
-  if (!ExportBytes(proof, request, format, bytes)) return {EIO, "the proof could not be drawn"};
+  if (!ExportBytes(proof, request, format, bytes, shrunk)) return {EIO, "the proof could not be drawn"};
   return ReplaceFile(path, bytes);
 }

@@ -92,6 +92,11 @@ std::string RuleName(TRuleNumber rule) {
   return row ? std::string(row->name) : std::string("..");
 }
 
+std::string RuleShortName(TRuleNumber rule) {
+  const std::string name = RuleName(rule);
+  return name.substr(0, name.find('.'));
+}
+
 bool RuleKeepsSourceShown(TRuleNumber rule) {
   const TRuleSpec* row = RuleSpecOf(rule);
   return row && row->source == kSourceStaysKey;

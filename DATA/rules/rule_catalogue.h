@@ -26,6 +26,9 @@ bool IsCatalogueRule(TRuleNumber rule);
 
 // The rule's name as the user sees it; ".." for a number no row has.
 std::string RuleName(TRuleNumber rule);
+// Its short name, the part of the name before the first "." ("T12"),
+// which several rules may share.
+std::string RuleShortName(TRuleNumber rule);
 // Whether the step a rule is applied to stays a key step.
 bool RuleKeepsSourceShown(TRuleNumber rule);
 // The rule menu: the offered rules by group and place, the separator marker

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -49,15 +51,17 @@ std::string Squeezed(const std::string& text) {
   return std::regex_replace(text, std::regex(R"(\s+)"), " ");
 }
 
-// What each "=" of a proof carries, in order.
-std::vector<std::string> RelationNames(const std::string& path) {
+// What each "=" of a proof carries, in order: a rule's short name, or its
+// whole name, or a hand-made step's comment's first line.
+std::vector<std::string> RelationNames(const std::string& path, bool full = false) {
   TProof proof;
   EXPECT_TRUE(LoadProofFile(proof, path));
   std::vector<std::string> names;
   for (std::int32_t i = 1; i < proof.StepCount(); ++i) {
     const TStep& step = *proof.Step(i);
     names.push_back(Squeezed(step.rule == kManualRule ? step.comment.substr(0, step.comment.find('\n'))
-                                                      : RuleName(step.rule)));
+                             : full                   ? RuleName(step.rule)
+                                                      : RuleShortName(step.rule)));
   }
   return names;
 }
@@ -83,6 +87,33 @@ int Count(const std::string& text, const std::string& word) {
   return n;
 }
 
+struct TWordBox {
+  double x = 0, y = 0, height = 0;
+};
+
+// Where pdftotext finds the word on the first page, in reading order.
+std::vector<TWordBox> Words(const std::string& pdf, const std::string& word) {
+  const std::string html = RunCommand("pdftotext -bbox -f 1 -l 1 " + ShellQuote(pdf) + " -").out;
+  const std::regex box(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="([0-9.]+)">([^<]*)</word>)re");
+  std::vector<TWordBox> words;
+  for (std::sregex_iterator it(html.begin(), html.end(), box), end; it != end; ++it)
+    if ((*it)[4] == word) words.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]) - std::stod((*it)[2])});
+  return words;
+}
+
+// The words by the line they stand on, top first, each line left to right.
+std::vector<std::vector<TWordBox>> Rows(std::vector<TWordBox> words) {
+  std::sort(words.begin(), words.end(), [](const TWordBox& a, const TWordBox& b) {
+    return std::abs(a.y - b.y) > 1 ? a.y < b.y : a.x < b.x;
+  });
+  std::vector<std::vector<TWordBox>> rows;
+  for (const TWordBox& word : words) {
+    if (rows.empty() || std::abs(rows.back().front().y - word.y) > 1) rows.emplace_back();
+    rows.back().push_back(word);
+  }
+  return rows;
+}
+
 // The tikzpictures of a document, in order.
 std::vector<std::string> Pictures(const std::string& tex) {
   std::vector<std::string> pictures;
@@ -92,14 +123,7 @@ std::vector<std::string> Pictures(const std::string& tex) {
   return pictures;
 }
 
-// A picture's width in big points, from its bounding box.
-double PictureWidth(const std::string& picture) {
-  std::smatch match;
-  const std::regex box(R"(use as bounding box\] \(0\.00,0\.00\) rectangle \(([0-9.]+),)");
-  return std::regex_search(picture, match, box) ? std::stod(match[1]) : -1;
-}
-
-const char kShadeFill[] = "fill={rgb,255:red,208;green,218;blue,232}";
+const char kShadeFill[] = "\\fill[vantik shade]";
 
 // Labels, annotations and comments with TeX's specials and text beyond Latin.
 const char kAwkwardProof[] =
@@ -147,9 +171,9 @@ TEST_F(CliExport, SvgAndTexDropControlCharactersWithOneNotePerOutput) {
       {{"render", "--term", term, "--style", "paper"}, "paper.tex", inTerm},
       {{"export", proof}, "proof.svg", inProof},
       {{"export", proof}, "proof.tex", inProof},
+      {{"render", "--term", term, "--style", "paper"}, "paper.pdf", inTerm},
+      {{"export", proof}, "proof.pdf", inProof},
       {{"render", "--term", term}, "screen.png", ""},
-      {{"render", "--term", term, "--style", "paper"}, "paper.pdf", ""},
-      {{"export", proof}, "proof.pdf", ""},
   };
   for (const auto& c : cases) {
     std::vector<std::string> args = c.args;
@@ -158,7 +182,7 @@ TEST_F(CliExport, SvgAndTexDropControlCharactersWithOneNotePerOutput) {
     ASSERT_EQ(run.code, 0) << c.out << ": " << run.err;
     EXPECT_EQ(run.err, c.dropped.empty() ? "" : "vantik2-cli: " + Path(c.out) + ": dropped " + c.dropped + " from the text\n")
         << c.out;
-    if (c.dropped.empty()) continue;
+    if (c.dropped.empty() || c.out.ends_with(".pdf")) continue;
     const std::string written = Read(Path(c.out));
     EXPECT_EQ(ControlCharacters(written), "") << c.out;
     const bool svg = c.out.ends_with(".svg");
@@ -187,20 +211,24 @@ TEST_F(CliExport, TheKeyStepsOfAProofWithoutAnyAreNotExported) {
 TEST_F(CliExport, TexCompilesAndEveryFormatCarriesTheRuleNamesInOrder) {
   if (const auto missing = MissingLatex()) GTEST_SKIP() << "cannot compile the exported document: " << *missing;
   for (const char* name : {"first-steps.eq", "crosses-and-bangs.eq", "fork-join.eq"}) {
-    const std::vector<std::string> names = RelationNames(Example(name));
-    ASSERT_FALSE(names.empty());
-    Export(Example(name), "proof.tex");
-    ASSERT_EQ(Compile("proof.tex"), std::nullopt) << name;
-    EXPECT_EQ(NamesInOrder(PdfText(Path("proof.pdf")), names), names.size()) << name << " through pdflatex";
+    for (const bool full : {false, true}) {
+      const std::vector<std::string> names = RelationNames(Example(name), full);
+      const std::vector<std::string> extra = full ? std::vector<std::string>{"--names", "full"} : std::vector<std::string>{};
+      const std::string how = std::string(name) + (full ? " (full names)" : " (short names)");
+      ASSERT_FALSE(names.empty());
+      Export(Example(name), "proof.tex", extra);
+      ASSERT_EQ(Compile("proof.tex"), std::nullopt) << how;
+      EXPECT_EQ(NamesInOrder(PdfText(Path("proof.pdf")), names), names.size()) << how << " through pdflatex";
 
-    Export(Example(name), "direct.pdf");
-    EXPECT_EQ(NamesInOrder(PdfText(Path("direct.pdf")), names), names.size()) << name << " through Qt";
+      Export(Example(name), "direct.pdf", extra);
+      EXPECT_EQ(NamesInOrder(PdfText(Path("direct.pdf")), names), names.size()) << how << " through Qt";
 
-    // SVG keeps its text as text elements, each line of a name on its own.
-    const std::string svg = Export(Example(name), "proof.svg");
-    for (const std::string& relation : names) {
-      const std::string firstWord = relation.substr(0, relation.find(' '));
-      EXPECT_NE(svg.find(">" + firstWord), std::string::npos) << name << ": " << relation;
+      // SVG keeps its text as text elements, each line of a name on its own.
+      const std::string svg = Export(Example(name), "proof.svg", extra);
+      for (const std::string& relation : names) {
+        const std::string firstWord = relation.substr(0, relation.find(' '));
+        EXPECT_NE(svg.find(">" + firstWord), std::string::npos) << how << ": " << relation;
+      }
     }
   }
 }
@@ -208,44 +236,51 @@ TEST_F(CliExport, TexCompilesAndEveryFormatCarriesTheRuleNamesInOrder) {
 TEST_F(CliExport, AnyLabelOrCommentCompiles) {
   if (const auto missing = MissingLatex()) GTEST_SKIP() << "cannot compile the exported document: " << *missing;
   const std::string proof = Write("awkward.eq", kAwkwardProof);
-  const std::string tex = Export(proof, "awkward.tex");
-  EXPECT_NE(tex.find("50\\% of \\$x \\& y\\_1 \\{\xc3\xa9\\} $\\lambda$"), std::string::npos) << tex;
+  const CliRun run = RunCli({"export", proof, "-o", Path("awkward.tex"), "--names", "full"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.err, "vantik2-cli: " + Path("awkward.tex") +
+                         ": pdflatex cannot set \xe4\xb8\xad (U+4E2D), written as \"?\" (export --engine lualatex sets them)\n")
+      << "the one character no font of pdflatex has, named";
+  const std::string tex = Read(Path("awkward.tex"));
+  EXPECT_NE(tex.find("50\\% of \\$x \\&"), std::string::npos) << tex;
+  EXPECT_NE(tex.find("y\\_1 \\{\xc3\xa9\\} $\\lambda$"), std::string::npos) << tex;
   EXPECT_EQ(Compile("awkward.tex"), std::nullopt);
   EXPECT_NE(Squeezed(PdfText(Path("awkward.pdf"))).find("A1. col = id.col"), std::string::npos);
 }
 
-TEST_F(CliExport, LinesBreakAtTheWidthAndContinuedLinesStartWithTheirEquals) {
+TEST_F(CliExport, ContinuedLinesStartWithAnEqualsUnderTheFirstLinesEquals) {
+  if (const auto missing = MissingLatex()) GTEST_SKIP() << "cannot compile the exported document: " << *missing;
   const std::string proof = Write("nine.eq", PrintableProofText(9));
-  const std::vector<std::string> forced = Pictures(Export(proof, "forced.tex", {"--steps-per-line", "4"}));
-  ASSERT_EQ(forced.size(), 3u) << "4 + 4 + 1 terms";
-  for (std::size_t i = 1; i < forced.size(); ++i) {
-    const std::size_t node = forced[i].find("\\node");
-    ASSERT_NE(node, std::string::npos);
-    EXPECT_LT(node, forced[i].find("\\draw")) << "line " << i << " starts with its relation";
-    EXPECT_EQ(forced[i].find("\\hbox{=}", node), forced[i].find("\\hbox", node)) << "line " << i;
+  // Qt breaks the lines of the .pdf; TeX those of the .tex, at its \linewidth.
+  Export(proof, "direct.pdf", {"--width", "9"});
+  Export(proof, "typeset.tex", {"--width", "9"});
+  ASSERT_EQ(Compile("typeset.tex"), std::nullopt);
+  for (const char* pdf : {"direct.pdf", "typeset.pdf"}) {
+    const std::vector<std::vector<TWordBox>> rows = Rows(Words(Path(pdf), "="));
+    ASSERT_GE(rows.size(), 3u) << pdf << ": nine terms in 9 cm";
+    for (std::size_t r = 1; r < rows.size(); ++r)
+      EXPECT_NEAR(rows[r].front().x, rows[0].front().x, 0.5) << pdf << ": line " << r;
   }
-  EXPECT_EQ(forced[0].find("\\hbox{=}"), forced[0].find("\\hbox{=}", forced[0].find("\\draw")))
-      << "the first line starts with a term";
 
-  // As many as fit: every line within the width, narrower widths take more lines.
-  std::size_t previous = 0;
-  for (const double cm : {16.0, 9.0, 4.0}) {
-    const std::vector<std::string> lines = Pictures(Export(proof, "fit.tex", {"--width", std::to_string(cm)}));
-    const double width = cm / 2.54 * 72;
-    for (const std::string& line : lines) EXPECT_LE(PictureWidth(line), width + 0.01) << cm << " cm";
-    EXPECT_GT(lines.size(), previous) << cm << " cm";
-    previous = lines.size();
-  }
-  EXPECT_EQ(Pictures(Export(proof, "wide.tex", {"--width", "200"})).size(), 1u);
+  // A fixed number of terms per line, and one scale for every line.
+  Export(proof, "forced.pdf", {"--steps-per-line", "4", "--width", "4"});
+  const std::vector<std::vector<TWordBox>> rows = Rows(Words(Path("forced.pdf"), "="));
+  ASSERT_EQ(rows.size(), 3u) << "4 + 4 + 1 terms";
+  EXPECT_EQ(rows[0].size(), 3u);
+  EXPECT_EQ(rows[1].size(), 4u);
+  for (const std::vector<TWordBox>& row : rows)
+    for (const TWordBox& sign : row) EXPECT_NEAR(sign.height, rows[0][0].height, 0.01) << "the same size on every line";
+  EXPECT_LT(rows[0][0].height, Words(Path("direct.pdf"), "=").front().height * 0.9) << "smaller, to fit 4 cm";
+  const std::string forced = Export(proof, "forced.tex", {"--steps-per-line", "4"});
+  EXPECT_EQ(Count(forced, "\\penalty-10000"), 2) << "TeX breaks after the fourth and the eighth term";
+  EXPECT_EQ(Count(forced, "\\penalty0"), 0) << "and nowhere else";
 
-  // A term too tall for a page is made smaller, never split.
+  // A term too tall for a page is made smaller, never split, and said so.
   const std::string tall = Write("tall.eq", "2\n1,(0,1),0,1,0\n\n-9-9-9-9-9-9\n1,(0,1),-1,0,3\nA1.\n-\n");
-  const std::vector<std::string> pictures = Pictures(Export(tall, "tall.tex"));
-  ASSERT_EQ(pictures.size(), 1u);
-  std::smatch match;
-  ASSERT_TRUE(std::regex_search(pictures[0], match, std::regex(R"(use as bounding box\] \(0\.00,0\.00\) rectangle \([0-9.]+,([0-9.]+)\))")));
-  EXPECT_LE(std::stod(match[1]), 24.7 / 2.54 * 72 + 0.01);
-  EXPECT_GT(std::stod(match[1]), 24.7 / 2.54 * 72 * 0.9);
+  const CliRun run = RunCli({"export", tall, "-o", Path("tall.pdf")});
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.err, "vantik2-cli: " + Path("tall.pdf") + ": the term of step 0 is too large for a line and is drawn smaller\n");
+  EXPECT_EQ(RunCommand("pdfinfo " + ShellQuote(Path("tall.pdf")) + " | grep -c '^Pages:.* 1$'").out, "1\n");
 }
 
 TEST_F(CliExport, ShadesWhereTheNextRuleMatchedAndElidesWhatTheSelectionLeavesOut) {
@@ -255,8 +290,27 @@ TEST_F(CliExport, ShadesWhereTheNextRuleMatchedAndElidesWhatTheSelectionLeavesOu
   for (std::size_t i = 0; i < lines.size(); ++i)
     EXPECT_EQ(lines[i].find(kShadeFill) != std::string::npos, i + 1 < lines.size()) << "term " << i;
   const std::string all = Export(proof, "all.tex");
-  EXPECT_EQ(Count(all, "{A1.}"), 5);
-  EXPECT_EQ(Count(all, "{=...=}"), 0);
+  EXPECT_EQ(Count(all, "{A1}"), 5);
+  EXPECT_EQ(Count(all, "{$=$...$=$}"), 0);
+
+  // Hatched, or not marked at all; either way every term stays where it was.
+  const struct {
+    const char* shade;
+    int tinted, hatched;
+  } shades[] = {{"tint", 5, 0}, {"hatch", 0, 5}, {"none", 0, 0}};
+  for (const auto& c : shades) {
+    const std::vector<std::string> marked = Pictures(Export(proof, "marked.tex", {"--shade", c.shade}));
+    ASSERT_EQ(marked.size(), lines.size()) << c.shade;
+    int tinted = 0, hatched = 0;
+    for (std::size_t i = 0; i < marked.size(); ++i) {
+      tinted += marked[i].find(kShadeFill) != std::string::npos;
+      hatched += marked[i].find("\\draw[vantik hatch]") != std::string::npos;
+      const auto box = [](const std::string& picture) { return picture.substr(0, picture.find(";")); };
+      EXPECT_EQ(box(marked[i]), box(Pictures(Export(proof, "bare.tex", {"--shade", "none"}))[i])) << c.shade << " " << i;
+    }
+    EXPECT_EQ(tinted, c.tinted) << c.shade;
+    EXPECT_EQ(hatched, c.hatched) << c.shade;
+  }
 
   // Step 2 made by hand: nothing was matched in step 1.
   const std::string byHand = Write("hand.eq", "3\n1,(0,1),0,1,0\n\n-\n1,(0,1),0,1,3\nA1.\n-\n1,(0,1),-1,0,1\nb\n-\n");
@@ -266,8 +320,8 @@ TEST_F(CliExport, ShadesWhereTheNextRuleMatchedAndElidesWhatTheSelectionLeavesOu
   EXPECT_EQ(handLines[1].find(kShadeFill), std::string::npos);
 
   const std::string keys = Export(proof, "keys.tex", {"--selection"});
-  EXPECT_EQ(Count(keys, "{=...=}"), 2) << "steps 1-2 and 4 are left out";
-  EXPECT_EQ(Count(keys, "{A1.}"), 0);
+  EXPECT_EQ(Count(keys, "{$=$...$=$}"), 2) << "steps 1-2 and 4 are left out";
+  EXPECT_EQ(Count(keys, "{A1}"), 0);
   EXPECT_EQ(Count(keys, kShadeFill), 0) << "no term is followed by the step its region was rewritten for";
 }
 
@@ -277,8 +331,6 @@ TEST_F(CliExport, DocumentAsksForNoPackageBeyondLatexBaseAndPictures) {
   std::vector<std::string> packages;
   for (std::sregex_iterator it(tex.begin(), tex.end(), package), end; it != end; ++it) packages.push_back((*it)[2]);
   EXPECT_EQ(packages, (std::vector<std::string>{"geometry", "fontenc", "lmodern", "tikz"}));
-  EXPECT_NE(tex.find("\\IfFileExists{lmodern.sty}{\\usepackage{lmodern}}{}"), std::string::npos)
-      << "Latin Modern only where it is installed";
   EXPECT_EQ(tex.find("\\fontfamily"), std::string::npos) << "no Times or Helvetica, which texlive-fonts-recommended holds";
 }
 
@@ -329,13 +381,14 @@ TEST_F(CliExport, RenderDrawsThePaperStyleInEveryFormat) {
     EXPECT_EQ(Read(Path(name)).rfind(magic, 0), 0u) << name;
   }
   const std::string tex = Read(Path("t.tex"));
-  EXPECT_NE(tex.find("x=1bp,y=-1bp"), std::string::npos) << "lengths in big points";
+  EXPECT_NE(tex.find("\\begin{tikzpicture}[vantik,"), std::string::npos) << "lengths in layout units, from the styles";
+  EXPECT_NE(tex.find("vantik/.style={x=1.4em,y=-1.4em,"), std::string::npos) << "which the file defines";
   EXPECT_EQ(tex.find("\\fontfamily"), std::string::npos) << "the document's own roman";
   EXPECT_NE(Read(Path("t.svg")).find(">swap</text>"), std::string::npos);
   // The selection in the paper style's shade, not the screen's highlight.
   ASSERT_EQ(RunCli({"render", "--term", "-<.-x", "--region", "0,2,1,2", "--style", "paper", "-o", Path("s.svg")}).code, 0);
   const std::string shaded = Read(Path("s.svg"));
-  EXPECT_NE(shaded.find("#d0dae8"), std::string::npos);
+  EXPECT_NE(shaded.find("#b0bed4"), std::string::npos);
   EXPECT_EQ(shaded.find("#c8e6e6"), std::string::npos);
   EXPECT_EQ(shaded.find("#785050"), std::string::npos);
   EXPECT_EQ(RunCli({"render", "--term", "-", "--style", "print", "-o", Path("u.png")}).code, 2);

@@ -111,7 +111,7 @@ TEST_F(EditorTest, CopyPictureForPaperPutsThePaperStyleOnTheClipboard) {
   ASSERT_NE(data, nullptr);
   const QByteArray svg = data->data("image/svg+xml");
   EXPECT_TRUE(svg.contains("<svg"));
-  EXPECT_TRUE(svg.contains("#d0dae8")) << "the selection in the paper style's shade";
+  EXPECT_TRUE(svg.contains("#b0bed4")) << "the selection in the paper style's shade";
   EXPECT_FALSE(svg.contains("#c8e6e6")) << "not the screen's highlight";
   const QImage image = qvariant_cast<QImage>(data->imageData());
   ASSERT_FALSE(image.isNull());
