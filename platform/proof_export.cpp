@@ -62,7 +62,8 @@ constexpr char kChainMacros[] = R"(\makeatletter
 \providecommand\vantikequals[4]{\setbox\tw@\hbox{\footnotesize#2}\setbox4\hbox{\footnotesize#3}%
   \setbox6\hbox{#1}\dimen@\wd\tw@\ifdim\wd4>\dimen@\dimen@\wd4\fi
   \advance\dimen@-\wd6\divide\dimen@\tw@\advance\dimen@-\vantikpad\ifdim\dimen@<\z@\dimen@\z@\fi
-  \hbox{\kern\vantikpad$\mathop{\kern\z@\copy6}\limits^{\hbox to\wd6{\hss\box\tw@\hss}}_{\hbox to\wd6{\hss\box4\hss}}$%
+  \hbox{\kern\vantikpad$\mathop{\kern\z@\copy6}\limits^{\vbox{\hbox to\wd6{\hss\box\tw@\hss}\kern1.5pt}}%
+  _{\vbox{\kern1.5pt\hbox to\wd6{\hss\box4\hss}}}$%
   #4\kern\vantikpad\kern\dimen@}}
 \providecommand\vantiklabel[2]{\def\@currentlabel{#1}\label{#2}}
 % #1 a relation, #2 the term after it: never apart.
@@ -93,7 +94,11 @@ std::string TexChain(const TProofChain& chain, const TExportRequest& request, co
   if (chain.Terms().empty()) return {};
   std::string body;
   body += "\\par\\begingroup\n";
-  body += "\\setbox0\\hbox{\\vantikfit{\\linewidth}{%\n" + TexTerm(chain, 0, style, engine) + "}}%\n";
+  // The first term, and the room the name over the first "=" takes left
+  // of it: the continued lines start as far in.
+  const std::int32_t overhang = chain.Terms().size() > 1 ? chain.Terms()[1].before.overhang : 0;
+  body += "\\setbox0\\hbox{\\vantikfit{\\linewidth}{%\n" + TexTerm(chain, 0, style, engine) + "}" +
+          (overhang > 0 ? "\\kern" + Ems(overhang) : "") + "}%\n";
   body += "\\dimen0=\\wd0 \\ifdim\\dimen0>.5\\linewidth \\dimen0=.5\\linewidth \\fi\n"
           "\\edef\\vantikindent{\\the\\dimen0}%\n"
           "\\baselineskip=0pt \\lineskiplimit=0pt \\lineskip=.7em\n"
@@ -116,7 +121,7 @@ std::string TexChain(const TProofChain& chain, const TExportRequest& request, co
                          relation.number + "}{" + label + "}";
     if (chain.Scale() < 1) equals = "\\scalebox{" + Fixed(chain.Scale()) + "}{" + equals + "}";
     // The room its name takes left of "=", which a line's start does not keep.
-    const std::string overhang = relation.overhang > 0 ? "\\kern" + Ems(relation.overhang) + " " : "";
+    const std::string overhang = t > 1 && relation.overhang > 0 ? "\\kern" + Ems(relation.overhang) + " " : "";
     body += std::string(breakHere) + "\n" + overhang + "\\vantikitem{" + equals + "}{%\n" + TexTerm(chain, t, style, engine) + "}\n";
   }
   return body + "\\par\\endgroup\n";

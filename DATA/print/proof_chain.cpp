@@ -28,7 +28,7 @@ constexpr std::int32_t kRelationPad = kUnit * 3 / 14;
 constexpr double kSignAxis = 2.5 * kPixelsPerPoint;
 constexpr double kSignReach = 1.17 * kPixelsPerPoint;
 // Between the bars and the name over them or the number under them.
-constexpr double kNameLift = 2 * kPixelsPerPoint;
+constexpr double kNameLift = 2.5 * kPixelsPerPoint;
 constexpr std::int32_t kLineGap = kUnit / 2;
 constexpr double kPointsPerCm = 72 / 2.54;
 // The text height of an A4 page with 2.5 cm margins: no term is taller.
@@ -167,7 +167,10 @@ void TProofChain::FitTerms(double available) {
     const double room = t == 0 ? available : std::max(1.0, available - indent_ - terms_[t].before.width);
     terms_[t].scale = std::min({1.0, room / std::max(1, picture.Width()), tallest / std::max(1, picture.Height())});
   }
-  indent_ = std::min(TermWidth(0), available / 2);
+  // The first "=" stands clear of the name over it, and so do the "="s
+  // that start the lines after.
+  const double overhang = terms_.size() > 1 ? terms_[1].before.overhang : 0;
+  indent_ = std::min(TermWidth(0) + overhang, available / 2);
 }
 
 std::vector<std::int32_t> TProofChain::ShrunkTerms() const {

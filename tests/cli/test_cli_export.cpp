@@ -248,6 +248,35 @@ TEST_F(CliExport, AnyLabelOrCommentCompiles) {
   EXPECT_NE(Squeezed(PdfText(Path("awkward.pdf"))).find("A1. col = id.col"), std::string::npos);
 }
 
+// Labels and comments in five scripts, and signs beyond them.
+const char kScriptsProof[] =
+    "4\n1,(0,1),0,1,0\n\n-.[\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82].-\n"               // Привет
+    "1,(0,1),0,1,1\n\xe1\xbc\x88\xcf\x81\xcf\x87\xce\xae\n-.[\xe6\x95\xb0\xe5\xad\xa6].-\n"  // Ἀρχή, 数学
+    "1,(0,1),0,1,1\n\xe2\x84\x95 \xf0\x9f\x99\x82\n-.:caf\xc3\xa9:.-\n"                           // ℕ 🙂, café
+    "1,(0,1),-1,0,1\nend\n-\n";
+
+TEST_F(CliExport, LuaLatexSetsEveryScriptThatPdflatexCannot) {
+  const std::string proof = Write("scripts.eq", kScriptsProof);
+  const CliRun pdflatex = RunCli({"export", proof, "-o", Path("plain.tex")});
+  ASSERT_EQ(pdflatex.code, 0) << pdflatex.err;
+  for (const char* named : {"\xd0\x9f (U+041F)", "\xe1\xbc\x88 (U+1F08)", "\xe6\x95\xb0 (U+6570)", "\xe2\x84\x95 (U+2115)",
+                            "\xf0\x9f\x99\x82 (U+1F642)"})
+    EXPECT_NE(pdflatex.err.find(named), std::string::npos) << named << " in " << pdflatex.err;
+
+  const std::string lua = Export(proof, "lua.tex", {"--engine", "lualatex"});
+  EXPECT_NE(lua.find("\\setmainfont{Noto Serif}"), std::string::npos);
+  EXPECT_EQ(lua.find('?'), std::string::npos) << "every character written as itself";
+  if (const auto missing = MissingLuaLatex()) GTEST_SKIP() << "cannot compile for LuaLaTeX: " << *missing;
+  const CliRun compiled = RunCommand("cd " + ShellQuote(Folder().string()) +
+                                     " && lualatex -interaction=nonstopmode -halt-on-error -no-shell-escape lua.tex");
+  ASSERT_EQ(compiled.code, 0) << compiled.out.substr(compiled.out.size() > 2000 ? compiled.out.size() - 2000 : 0);
+  const std::string text = RunCommand("pdftotext " + ShellQuote(Path("lua.pdf")) + " -").out;
+  for (const char* shown : {"\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82", "\xe1\xbc\x88\xcf\x81\xcf\x87\xce\xae",
+                            "\xe6\x95\xb0\xe5\xad\xa6", "\xe2\x84\x95", "caf\xc3\xa9"})
+    EXPECT_NE(text.find(shown), std::string::npos) << shown << " in " << text;
+  EXPECT_EQ(Read(Path("lua.log")).find("Missing character"), std::string::npos) << "no glyph missing";
+}
+
 TEST_F(CliExport, ContinuedLinesStartWithAnEqualsUnderTheFirstLinesEquals) {
   if (const auto missing = MissingLatex()) GTEST_SKIP() << "cannot compile the exported document: " << *missing;
   const std::string proof = Write("nine.eq", PrintableProofText(9));
