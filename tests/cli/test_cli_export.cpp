@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,39 @@ std::vector<std::vector<TWordBox>> Rows(std::vector<TWordBox> words) {
     rows.back().push_back(word);
   }
   return rows;
+}
+
+// The first page as grey pixels (pdftoppm's PGM), dark where below 128.
+struct TGreyPage {
+  int width = 0, height = 0;
+  std::string pixels;
+  bool Dark(int x, int y) const { return static_cast<unsigned char>(pixels[static_cast<std::size_t>(y) * width + x]) < 128; }
+};
+
+TGreyPage GreyPage(const std::string& pdf, int dpi) {
+  // Without a file name for it, pdftoppm writes the page to standard output.
+  const std::string pgm = RunCommand("pdftoppm -gray -f 1 -l 1 -r " + std::to_string(dpi) + " " + ShellQuote(pdf)).out;
+  TGreyPage page;
+  std::istringstream header(pgm);
+  std::string magic;
+  int maximum = 0;
+  header >> magic >> page.width >> page.height >> maximum;
+  const auto start = static_cast<std::size_t>(header.tellg()) + 1;
+  if (magic != "P5" || pgm.size() < start + static_cast<std::size_t>(page.width) * page.height) return {};
+  page.pixels = pgm.substr(start);
+  return page;
+}
+
+// The middles of the runs of dark pixels down column x.
+std::vector<double> DarkRuns(const TGreyPage& page, int x) {
+  std::vector<double> runs;
+  for (int y = 0; y < page.height; ++y) {
+    if (!page.Dark(x, y)) continue;
+    const int top = y;
+    while (y < page.height && page.Dark(x, y)) ++y;
+    runs.push_back((top + y - 1) / 2.0);
+  }
+  return runs;
 }
 
 // The tikzpictures of a document, in order.
@@ -277,6 +311,32 @@ TEST_F(CliExport, LuaLatexSetsEveryScriptThatPdflatexCannot) {
   EXPECT_EQ(Read(Path("lua.log")).find("Missing character"), std::string::npos) << "no glyph missing";
 }
 
+TEST_F(CliExport, EveryEqualsSitsOnTheWireAxis) {
+  if (const auto missing = MissingLatex()) GTEST_SKIP() << "cannot compile the exported document: " << *missing;
+  // Wires alone, and no names: down each column the "=" shows two bars and a term one wire.
+  const std::string proof = Write("wires.eq", "3\n0,(0,1),0,1,0\n\n-\n0,(0,1),0,1,3\n\n-.-\n0,(0,1),0,1,3\n\n-\n");
+  Export(proof, "direct.pdf", {"--names", "none", "--shade", "none", "--crop"});
+  Export(proof, "typeset.tex", {"--names", "none", "--shade", "none"});
+  ASSERT_EQ(Compile("typeset.tex"), std::nullopt);
+  constexpr int kDpi = 1200;
+  for (const char* pdf : {"direct.pdf", "typeset.pdf"}) {
+    const TGreyPage page = GreyPage(Path(pdf), kDpi);
+    ASSERT_GT(page.width, 0) << pdf;
+    std::vector<double> wires, signs;
+    for (int x = 0; x < page.width; ++x) {
+      const std::vector<double> runs = DarkRuns(page, x);
+      if (runs.size() == 1) wires.push_back(runs[0]);
+      if (runs.size() == 2) signs.push_back((runs[0] + runs[1]) / 2);
+    }
+    ASSERT_FALSE(wires.empty()) << pdf;
+    ASSERT_FALSE(signs.empty()) << pdf;
+    const auto [wireLow, wireHigh] = std::minmax_element(wires.begin(), wires.end());
+    EXPECT_LT((*wireHigh - *wireLow) * 72 / kDpi, 0.1) << pdf << ": one wire axis along the line";
+    for (const double sign : signs)
+      EXPECT_NEAR(sign * 72 / kDpi, wires.front() * 72 / kDpi, 0.25) << pdf << ": the bars' middle on the wire axis";
+  }
+}
+
 TEST_F(CliExport, ContinuedLinesStartWithAnEqualsUnderTheFirstLinesEquals) {
   if (const auto missing = MissingLatex()) GTEST_SKIP() << "cannot compile the exported document: " << *missing;
   const std::string proof = Write("nine.eq", PrintableProofText(9));
@@ -363,15 +423,58 @@ TEST_F(CliExport, DocumentAsksForNoPackageBeyondLatexBaseAndPictures) {
   EXPECT_EQ(tex.find("\\fontfamily"), std::string::npos) << "no Times or Helvetica, which texlive-fonts-recommended holds";
 }
 
-TEST_F(CliExport, FragmentCompilesUnderItsOwnPreamble) {
+TEST_F(CliExport, FragmentFitsWhereItIsPutUnderItsOwnPreamble) {
   if (const auto missing = MissingLatex()) GTEST_SKIP() << "cannot compile the exported fragment: " << *missing;
-  const std::string fragment = Export(Example("fork-join.eq"), "fragment.tex", {"--fragment"});
-  ASSERT_EQ(fragment.rfind("% Preamble: ", 0), 0u) << fragment.substr(0, 80);
-  EXPECT_EQ(fragment.find("\\documentclass"), std::string::npos);
+  // Wide enough that a line of a column holds only a few of its terms.
+  const std::string proof = Write("wide.eq", PrintableProofText(12));
+  const struct {
+    const char* documentClass;
+    const char* begin;
+    const char* end;
+  } places[] = {
+      {"\\documentclass{article}", "", ""},
+      {"\\documentclass[twocolumn]{article}", "", ""},
+      {"\\documentclass{beamer}", "\\begin{frame}", "\\end{frame}"},
+  };
+  for (const char* example : {"fork-join.eq", "crosses-and-bangs.eq", "first-steps.eq", "wide.eq"}) {
+    const std::string fragment =
+        Export(std::string(example) == "wide.eq" ? proof : Example(example), "fragment.tex", {"--fragment"});
+    ASSERT_EQ(fragment.rfind("% Preamble: ", 0), 0u) << fragment.substr(0, 80);
+    EXPECT_EQ(fragment.find("\\documentclass"), std::string::npos);
+    const std::string preamble = fragment.substr(12, fragment.find('\n') - 12);
+    EXPECT_NE(preamble.find("\\usepackage{lmodern}"), std::string::npos) << "Type 1 fonts, not bitmaps";
+    for (const auto& place : places) {
+      Write("document.tex", std::string(place.documentClass) + "\n" + preamble + "\n\\begin{document}\n" + place.begin +
+                                "Before.\n\n\\input{fragment}\nAfter.\n" + place.end + "\n\\end{document}\n");
+      EXPECT_EQ(Compile("document.tex"), std::nullopt) << example << " in " << place.documentClass;
+      EXPECT_EQ(Read(Path("document.log")).find("Overfull \\hbox"), std::string::npos)
+          << example << " in " << place.documentClass;
+    }
+  }
+}
+
+TEST_F(CliExport, NamesNumbersAndSignsAreSetAtTheDocumentsOwnSizes) {
+  if (const auto missing = MissingLatex()) GTEST_SKIP() << "cannot compile the exported fragment: " << *missing;
+  const std::string fragment = Export(Write("p.eq", PrintableProofText(3)), "fragment.tex", {"--fragment", "--numbers"});
   const std::string preamble = fragment.substr(12, fragment.find('\n') - 12);
+  // The same words set in the text: their boxes are as tall as those of the chain.
   Write("document.tex", "\\documentclass{article}\n" + preamble +
-                            "\n\\begin{document}\nBefore.\n\n\\input{fragment}\nAfter.\n\\end{document}\n");
-  EXPECT_EQ(Compile("document.tex"), std::nullopt);
+                            "\n\\begin{document}\n{\\footnotesize A1 (9)} {\\small t} $=$\n\n\\input{fragment}\n"
+                            "See~(\\ref{fragment:2}).\n\\end{document}\n");
+  ASSERT_EQ(Compile("document.tex"), std::nullopt);
+  ASSERT_EQ(Compile("document.tex"), std::nullopt) << "the second run reads the labels";
+  // A rule's name (\\footnotesize), a box's label (\\small), "=" (\\normalsize);
+  // the number under an "=" as the text's \\footnotesize number.
+  const std::pair<const char*, const char*> sameSize[] = {{"A1", "A1"}, {"t", "t"}, {"=", "="}, {"(9)", "(1)"}, {"(9)", "(2)"}};
+  for (const auto& [inText, inChain] : sameSize) {
+    const std::vector<TWordBox> text = Words(Path("document.pdf"), inText), chain = Words(Path("document.pdf"), inChain);
+    ASSERT_FALSE(text.empty()) << inText;
+    ASSERT_GE(chain.size(), inText == std::string(inChain) ? 2u : 1u) << inChain << ": in the text and the chain";
+    for (const TWordBox& box : chain) EXPECT_NEAR(box.height, text.front().height, 0.01) << inChain;
+  }
+  EXPECT_NE(RunCommand("pdftotext " + ShellQuote(Path("document.pdf")) + " -").out.find("See (2)."), std::string::npos)
+      << "each step's number is a label";
+  EXPECT_EQ(RunCommand("pdffonts " + ShellQuote(Path("document.pdf")) + " | grep -c 'Type 3'").out, "0\n");
 }
 
 TEST_F(CliExport, RefusesWhatItCannotDoAndLeavesNoPartialOutput) {
