@@ -318,8 +318,14 @@ TEST_F(CliExport, EveryEqualsSitsOnTheWireAxis) {
   Export(proof, "direct.pdf", {"--names", "none", "--shade", "none", "--crop"});
   Export(proof, "typeset.tex", {"--names", "none", "--shade", "none"});
   ASSERT_EQ(Compile("typeset.tex"), std::nullopt);
+  // render's pictures in an equation of the text.
+  for (const char* term : {"-", "-.-"})
+    ASSERT_EQ(RunCli({"render", "--term", term, "--style", "paper", "-o", Path(std::string(term) == "-" ? "a.tex" : "b.tex")}).code, 0);
+  Write("equation.tex", "\\documentclass{article}\n\\usepackage[T1]{fontenc}\\usepackage{lmodern}\\usepackage{tikz}\n"
+                        "\\pagestyle{empty}\\begin{document}\n\\[ \\input{a} = \\input{b} \\]\n\\end{document}\n");
+  ASSERT_EQ(Compile("equation.tex"), std::nullopt);
   constexpr int kDpi = 1200;
-  for (const char* pdf : {"direct.pdf", "typeset.pdf"}) {
+  for (const char* pdf : {"direct.pdf", "typeset.pdf", "equation.pdf"}) {
     const TGreyPage page = GreyPage(Path(pdf), kDpi);
     ASSERT_GT(page.width, 0) << pdf;
     std::vector<double> wires, signs;
@@ -335,6 +341,39 @@ TEST_F(CliExport, EveryEqualsSitsOnTheWireAxis) {
     for (const double sign : signs)
       EXPECT_NEAR(sign * 72 / kDpi, wires.front() * 72 / kDpi, 0.25) << pdf << ": the bars' middle on the wire axis";
   }
+}
+
+TEST_F(CliExport, CropWritesAFigureAndTheOptionsReachThePdf) {
+  const std::string proof = Write("p.eq", PrintableProofText(3));
+  Export(proof, "page.pdf", {"--numbers"});
+  Export(proof, "figure.pdf", {"--crop", "--names", "none"});
+  const auto pageSize = [&](const char* pdf) {
+    return RunCommand("pdfinfo " + ShellQuote(Path(pdf)) + " | sed -n 's/^Page size: *//p'").out;
+  };
+  EXPECT_EQ(pageSize("page.pdf"), "595 x 842 pts (A4)\n");
+  std::istringstream figure(pageSize("figure.pdf"));
+  double width = 0, height = 0;
+  std::string by;
+  figure >> width >> by >> height;
+  EXPECT_GT(width, 50);
+  EXPECT_LT(width, 300) << "as wide as three small terms";
+  EXPECT_LT(height, 60) << "as tall as one line";
+  EXPECT_EQ(Words(Path("page.pdf"), "A1").size(), 2u);
+  EXPECT_EQ(Words(Path("page.pdf"), "(2)").size(), 1u) << "numbered";
+  EXPECT_EQ(Words(Path("figure.pdf"), "A1").size(), 0u) << "no names";
+  EXPECT_EQ(Words(Path("figure.pdf"), "(2)").size(), 0u) << "not numbered";
+  const CliRun run = RunCli({"export", proof, "-o", Path("p.svg"), "--crop"});
+  EXPECT_EQ(run.code, 2) << "a .svg has no pages to crop";
+}
+
+TEST_F(CliExport, EachWireIsOnePathAcrossItsColumns) {
+  for (const char* name : {"w.svg", "w.tex"})
+    ASSERT_EQ(RunCli({"render", "--term", "-.-.x.-", "--style", "paper", "-o", Path(name)}).code, 0) << name;
+  const std::string svg = Read(Path("w.svg")), tex = Read(Path("w.tex"));
+  EXPECT_EQ(Count(svg, "<polyline"), 2) << "two wires through the cross";
+  EXPECT_EQ(Count(svg, "<line"), 0);
+  EXPECT_EQ(Count(tex, "\\draw[vantik wire]"), 2) << tex;
+  EXPECT_EQ(XmlErrors(Path("w.svg")), std::nullopt);
 }
 
 TEST_F(CliExport, ContinuedLinesStartWithAnEqualsUnderTheFirstLinesEquals) {
