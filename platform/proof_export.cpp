@@ -55,19 +55,19 @@ TPaperDrawing TermDrawing(const TProofChain& chain, std::size_t t, std::int32_t 
 // under the first line's "=", and a term too wide for a line is the one
 // thing made smaller.
 constexpr char kChainMacros[] = R"(\makeatletter
-\providecommand\vantikpad{0.3em}
+\providecommand\vantikpad{0.3em}%
 % #1 the room, #2 a term: the term, made smaller where it would not fit.
-\providecommand\vantikfit[2]{\setbox\z@\hbox{#2}\ifdim\wd\z@>#1\relax\resizebox{#1}{!}{\box\z@}\else\box\z@\fi}
+\providecommand\vantikfit[2]{\setbox\z@\hbox{#2}\ifdim\wd\z@>#1\relax\resizebox{#1}{!}{\box\z@}\else\box\z@\fi}%
 % #1 the sign, #2 the name over it, #3 the number under it, #4 its label.
 \providecommand\vantikequals[4]{\setbox\tw@\hbox{\footnotesize#2}\setbox4\hbox{\footnotesize#3}%
-  \setbox6\hbox{#1}\dimen@\wd\tw@\ifdim\wd4>\dimen@\dimen@\wd4\fi
-  \advance\dimen@-\wd6\divide\dimen@\tw@\advance\dimen@-\vantikpad\ifdim\dimen@<\z@\dimen@\z@\fi
+  \setbox6\hbox{#1}\dimen@\wd\tw@\ifdim\wd4>\dimen@\dimen@\wd4\fi%
+  \advance\dimen@-\wd6\divide\dimen@\tw@\advance\dimen@-\vantikpad\ifdim\dimen@<\z@\dimen@\z@\fi%
   \hbox{\kern\vantikpad$\mathop{\kern\z@\copy6}\limits^{\vbox{\hbox to\wd6{\hss\box\tw@\hss}\kern1.5pt}}%
   _{\vbox{\kern1.5pt\hbox to\wd6{\hss\box4\hss}}}$%
   #4\kern\vantikpad\kern\dimen@}}
 \providecommand\vantiklabel[2]{\def\@currentlabel{#1}\label{#2}}
 % #1 a relation, #2 the term after it: never apart.
-\providecommand\vantikitem[2]{\setbox\tw@\hbox{#1}\dimen@\linewidth\advance\dimen@-\vantikindent
+\providecommand\vantikitem[2]{\setbox\tw@\hbox{#1}\dimen@\linewidth\advance\dimen@-\vantikindent%
   \advance\dimen@-\wd\tw@\hbox{\box\tw@\vantikfit{\dimen@}{#2}}}
 \makeatother
 )";
@@ -84,7 +84,10 @@ std::string TexName(const TProofChain::TRelation& relation, TTexEngine engine) {
 
 // A term's picture, at the chain's scale.
 std::string TexTerm(const TProofChain& chain, std::size_t t, const TPaperStyle& style, TTexEngine engine) {
-  const std::string picture = PaperTikz(TermDrawing(chain, t, style.stroke), style, engine);
+  std::string picture = PaperTikz(TermDrawing(chain, t, style.stroke), style, engine);
+  // No line's end may stand between the boxes as a space.
+  picture.back() = '%';
+  picture += '\n';
   if (chain.Scale() >= 1) return picture;
   return "\\scalebox{" + Fixed(chain.Scale()) + "}{" + picture + "}";
 }
@@ -104,7 +107,7 @@ std::string TexChain(const TProofChain& chain, const TExportRequest& request, co
           "\\baselineskip=0pt \\lineskiplimit=0pt \\lineskip=.7em\n"
           "\\noindent\\hangindent=\\vantikindent \\hangafter=1\n"
           "\\rightskip=0pt plus 1fil \\parfillskip=0pt plus 1fil\n"
-          "\\box0\n";
+          "\\box0%\n";
   const std::int32_t perLine = request.options.stepsPerLine;
   for (std::size_t t = 1; t < chain.Terms().size(); ++t) {
     const TProofChain::TTerm& term = chain.Terms()[t];
@@ -122,7 +125,8 @@ std::string TexChain(const TProofChain& chain, const TExportRequest& request, co
     if (chain.Scale() < 1) equals = "\\scalebox{" + Fixed(chain.Scale()) + "}{" + equals + "}";
     // The room its name takes left of "=", which a line's start does not keep.
     const std::string overhang = t > 1 && relation.overhang > 0 ? "\\kern" + Ems(relation.overhang) + " " : "";
-    body += std::string(breakHere) + "\n" + overhang + "\\vantikitem{" + equals + "}{%\n" + TexTerm(chain, t, style, engine) + "}\n";
+    body += std::string(breakHere) + "%\n" + overhang + "\\vantikitem{" + equals + "}{%\n" + TexTerm(chain, t, style, engine) +
+            "}%\n";
   }
   return body + "\\par\\endgroup\n";
 }
