@@ -279,6 +279,8 @@ TEST_F(CliExport, AnyLabelOrCommentCompiles) {
   EXPECT_NE(tex.find("50\\% of \\$x \\&"), std::string::npos) << tex;
   EXPECT_NE(tex.find("y\\_1 \\{\xc3\xa9\\} $\\lambda$"), std::string::npos) << tex;
   EXPECT_EQ(Compile("awkward.tex"), std::nullopt);
+  ASSERT_EQ(RunCli({"export", proof, "-o", Path("awkward.svg"), "--names", "full"}).code, 0);
+  EXPECT_EQ(XmlErrors(Path("awkward.svg")), std::nullopt);
   EXPECT_NE(Squeezed(PdfText(Path("awkward.pdf"))).find("A1. col = id.col"), std::string::npos);
 }
 
@@ -296,6 +298,9 @@ TEST_F(CliExport, LuaLatexSetsEveryScriptThatPdflatexCannot) {
   for (const char* named : {"\xd0\x9f (U+041F)", "\xe1\xbc\x88 (U+1F08)", "\xe6\x95\xb0 (U+6570)", "\xe2\x84\x95 (U+2115)",
                             "\xf0\x9f\x99\x82 (U+1F642)"})
     EXPECT_NE(pdflatex.err.find(named), std::string::npos) << named << " in " << pdflatex.err;
+
+  Export(proof, "scripts.svg");
+  EXPECT_EQ(XmlErrors(Path("scripts.svg")), std::nullopt);
 
   const std::string lua = Export(proof, "lua.tex", {"--engine", "lualatex"});
   EXPECT_NE(lua.find("\\setmainfont{Noto Serif}"), std::string::npos);
@@ -340,6 +345,20 @@ TEST_F(CliExport, EveryEqualsSitsOnTheWireAxis) {
     EXPECT_LT((*wireHigh - *wireLow) * 72 / kDpi, 0.1) << pdf << ": one wire axis along the line";
     for (const double sign : signs)
       EXPECT_NEAR(sign * 72 / kDpi, wires.front() * 72 / kDpi, 0.25) << pdf << ": the bars' middle on the wire axis";
+  }
+}
+
+TEST_F(CliExport, ADocumentSetsItsPageToTheWidth) {
+  if (const auto missing = MissingLatex()) GTEST_SKIP() << "cannot compile the exported document: " << *missing;
+  const std::string proof = Write("wide.eq", PrintableProofText(20));
+  for (const char* cm : {"8", "16", "30"}) {
+    Export(proof, "wide.tex", {"--width", cm});
+    ASSERT_EQ(Compile("wide.tex"), std::nullopt) << cm;
+    EXPECT_EQ(Read(Path("wide.log")).find("Overfull \\hbox"), std::string::npos) << cm << " cm";
+    std::istringstream size(RunCommand("pdfinfo " + ShellQuote(Path("wide.pdf")) + " | sed -n 's/^Page size: *//p'").out);
+    double width = 0;
+    size >> width;
+    EXPECT_GE(width, std::stod(cm) / 2.54 * 72) << cm << " cm: the lines are not cut off at the page's edge";
   }
 }
 
