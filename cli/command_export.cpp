@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <iostream>
@@ -50,6 +51,21 @@ std::string LabelPrefix(const std::string& path) {
   for (const char c : std::filesystem::path(path).stem().string())
     if (std::isalnum(static_cast<unsigned char>(c)) || c == '-') prefix += c;
   return prefix.empty() ? "step" : prefix;
+}
+
+// One line however many: "the term of step 4 is ...", "the terms of steps
+// 4, 9 and 12 are ...", the first few named.
+std::string ShrunkNote(const std::vector<std::int32_t>& steps) {
+  constexpr std::size_t kNamed = 5;
+  const bool one = steps.size() == 1;
+  std::string text = one ? "the term of step " : "the terms of steps ";
+  const std::size_t named = std::min(steps.size(), kNamed);
+  for (std::size_t i = 0; i < named; ++i) {
+    const bool last = i + 1 == named && steps.size() <= kNamed;
+    text += (i == 0 ? "" : last ? " and " : ", ") + std::to_string(steps[i]);
+  }
+  if (steps.size() > kNamed) text += " and " + std::to_string(steps.size() - kNamed) + " more";
+  return text + (one ? " is" : " are") + " too large for a line and drawn smaller";
 }
 
 std::optional<std::int32_t> ParseSteps(const std::string& text) {
@@ -139,8 +155,6 @@ int RunExport(const CommandContext& context) {
   const TWriteResult written =
       WriteNotingDropped(args.out, [&] { return ExportProof(proof, args.request, format, args.out, &shrunk); });
   if (!written.Ok()) return Fail("cannot write " + args.out + ": " + written.reason);
-  for (const std::int32_t step : shrunk)
-    std::cerr << "vantik2-cli: " << args.out << ": the term of step " << step
-              << " is too large for a line and is drawn smaller\n";
+  if (!shrunk.empty()) std::cerr << "vantik2-cli: " << args.out << ": " << ShrunkNote(shrunk) << "\n";
   return 0;
 }

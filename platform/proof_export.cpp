@@ -1,6 +1,6 @@
 #include "platform/proof_export.h"
 
-#include <QBuffer>
+#include <QIODevice>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -14,7 +14,7 @@
 #include "drawing/paper_canvas.h"
 #include "files/file_extension.h"
 #include "platform/paper_drawing.h"
-#include "platform/picture_painting.h"
+#include "platform/svg_canvas.h"
 #include "platform/qt_canvas.h"
 #include "platform/tikz_canvas.h"
 #include "print/print_job.h"
@@ -42,11 +42,39 @@ std::string Ems(std::int32_t pixels) {
 
 double PointsPerPaperPixel() { return PointsPerPixel(TProofChain::kUnitPoints); }
 
-TPaperDrawing TermDrawing(const TProofChain& chain, std::size_t t, std::int32_t stroke) {
-  const TPaperPicture& picture = *chain.Terms()[t].picture;
+TPaperDrawing TermDrawing(const TPaperPicture& picture, std::int32_t stroke) {
   return {picture.Width(), picture.Height(), stroke, [&picture](TCanvas& target) { picture.Draw(target, {0, 0}); },
           picture.Axis()};
 }
+
+// The bytes gathered whole, for ExportBytes.
+class TStringSink final : public TByteSink {
+ public:
+  explicit TStringSink(std::string& bytes) : bytes_(bytes) {}
+  bool Write(std::string_view bytes) override {
+    bytes_.append(bytes);
+    return true;
+  }
+
+ private:
+  std::string& bytes_;
+};
+
+// A device that passes what a Qt writer writes on to a sink.
+class TSinkDevice final : public QIODevice {
+ public:
+  explicit TSinkDevice(TByteSink& sink) : sink_(sink) {}
+  bool isSequential() const override { return true; }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* data, qint64 size) override {
+    return sink_.Write(std::string_view(data, static_cast<std::size_t>(size))) ? size : -1;
+  }
+
+ private:
+  TByteSink& sink_;
+};
 
 // TeX -----------------------------------------------------------------------
 
@@ -84,7 +112,7 @@ std::string TexName(const TProofChain::TRelation& relation, TTexEngine engine) {
 
 // A term's picture, at the chain's scale.
 std::string TexTerm(const TProofChain& chain, std::size_t t, const TPaperStyle& style, TTexEngine engine) {
-  std::string picture = PaperTikz(TermDrawing(chain, t, style.stroke), style, engine);
+  std::string picture = PaperTikz(TermDrawing(*chain.Picture(t), style.stroke), style, engine);
   // No line's end may stand between the boxes as a space.
   picture.back() = '%';
   picture += '\n';
@@ -92,9 +120,9 @@ std::string TexTerm(const TProofChain& chain, std::size_t t, const TPaperStyle& 
   return "\\scalebox{" + Fixed(chain.Scale()) + "}{" + picture + "}";
 }
 
-std::string TexChain(const TProofChain& chain, const TExportRequest& request, const TPaperStyle& style) {
+bool TexChain(const TProofChain& chain, const TExportRequest& request, const TPaperStyle& style, TByteSink& out) {
   const TTexEngine engine = request.engine;
-  if (chain.Terms().empty()) return {};
+  if (chain.Terms().empty()) return true;
   std::string body;
   body += "\\par\\begingroup\n";
   // The first term, and the room the name over the first "=" takes left
@@ -125,10 +153,12 @@ std::string TexChain(const TProofChain& chain, const TExportRequest& request, co
     if (chain.Scale() < 1) equals = "\\scalebox{" + Fixed(chain.Scale()) + "}{" + equals + "}";
     // The room its name takes left of "=", which a line's start does not keep.
     const std::string overhang = t > 1 && relation.overhang > 0 ? "\\kern" + Ems(relation.overhang) + " " : "";
-    body += std::string(breakHere) + "%\n" + overhang + "\\vantikitem{" + equals + "}{%\n" + TexTerm(chain, t, style, engine) +
-            "}%\n";
+    // Written a term at a time: the document is never held whole.
+    if (!out.Write(body)) return false;
+    body = std::string(breakHere) + "%\n" + overhang + "\\vantikitem{" + equals + "}{%\n" +
+           TexTerm(chain, t, style, engine) + "}%\n";
   }
-  return body + "\\par\\endgroup\n";
+  return out.Write(body + "\\par\\endgroup\n");
 }
 
 // What a document for the engine needs before the pictures.
@@ -149,57 +179,72 @@ std::string OneLine(std::string text) {
   return text;
 }
 
-std::string TexDocument(const TProofChain& chain, const TExportRequest& request, const TPaperStyle& style) {
+bool TexDocument(const TProofChain& chain, const TExportRequest& request, const TPaperStyle& style, TByteSink& out) {
   const std::string head = PaperTikzStyles(style) + kChainMacros;
   const std::string fonts = TexFonts(request.engine);
   if (request.fragment)
-    return "% Preamble: " + OneLine(fonts) + " \\usepackage{tikz}\n" +
-           (request.engine == TTexEngine::kLuaLatex ? "% Set by lualatex.\n" : "") + head +
-           TexChain(chain, request, style);
+    return out.Write("% Preamble: " + OneLine(fonts) + " \\usepackage{tikz}\n" +
+                     (request.engine == TTexEngine::kLuaLatex ? "% Set by lualatex.\n" : "") + head) &&
+           TexChain(chain, request, style, out);
   // The page fits the width asked for.
   const double width = chain.WidthPoints();
   const double paper = std::max(kA4Points.width(), width + 2 * kPageMarginPoints);
   const std::string page = paper > kA4Points.width() ? "paperwidth=" + Fixed(paper) + "bp,paperheight=" +
                                                            Fixed(kA4Points.height()) + "bp"
                                                      : "a4paper";
-  return "\\documentclass{article}\n"
-         "\\usepackage[" + page + ",textwidth=" + Fixed(width) + "bp]{geometry}\n" + fonts +
-         "\\usepackage{tikz}\n"
-         "\\pagestyle{empty}\n"
-         "\\begin{document}\n" + head + TexChain(chain, request, style) + "\\end{document}\n";
+  return out.Write("\\documentclass{article}\n"
+                   "\\usepackage[" + page + ",textwidth=" + Fixed(width) + "bp]{geometry}\n" + fonts +
+                   "\\usepackage{tikz}\n"
+                   "\\pagestyle{empty}\n"
+                   "\\begin{document}\n" + head) &&
+         TexChain(chain, request, style, out) && out.Write("\\end{document}\n");
 }
 
 // Qt -----------------------------------------------------------------------
 
-// The lines of the chain, each line's top at y points and x from left,
-// moving to a new page where one is given and a line would not fit.
-bool PaintChain(QPainter& painter, const TProofChain& chain, std::int32_t stroke, double left, double top,
-                const std::function<bool(double& y, double height)>& room) {
+// Where a relation or a term of the chain goes: a term's top-left corner,
+// a relation's start on its axis, in big points, and its big points per
+// paper pixel.
+struct TPlaced {
+  bool relation = false;
+  std::size_t term = 0;
+  double x = 0, y = 0;
+  double pointsPerPixel = 0;
+};
+
+// Walks the lines of the chain, each line's top at y big points and its
+// left at `left`; room may move y to a new page, or fail.
+bool WalkChain(const TProofChain& chain, double left, double top, const std::function<bool(double& y, double height)>& room,
+               const std::function<void(const TPlaced&)>& place) {
   const double k = PointsPerPaperPixel() * chain.Scale();
-  const double unit = TProofChain::kUnitPoints * chain.Scale();
   double y = top;
   for (const TProofChain::TLine& line : chain.Lines()) {
     if (!room(y, line.height * k)) return false;
     const double axis = y + line.axis * k;
     for (const TProofChain::TPlacement& placed : line.items) {
       const TProofChain::TTerm& term = chain.Terms()[placed.term];
-      if (placed.term > 0) {
-        painter.save();
-        painter.translate((left + placed.relationX * k) * kPixelsPerPoint, axis * kPixelsPerPoint);
-        const std::size_t t = placed.term;
-        PaintPaper(painter, {0, 0, stroke, [&chain, t](TCanvas& target) { chain.DrawRelation(t, target, {0, 0}); }},
-                   unit);
-        painter.restore();
-      }
-      painter.save();
-      painter.translate((left + placed.termX * k) * kPixelsPerPoint,
-                        (axis - term.picture->Axis() * term.scale * k) * kPixelsPerPoint);
-      PaintPaper(painter, TermDrawing(chain, placed.term, stroke), unit * term.scale);
-      painter.restore();
+      if (placed.term > 0) place({true, placed.term, left + placed.relationX * k, axis, k});
+      place({false, placed.term, left + placed.termX * k, axis - term.axis * term.scale * k, k * term.scale});
     }
     y += (line.height + chain.LineGap()) * k;
   }
   return true;
+}
+
+// Through the painter, at 96 dpi.
+void PaintPlaced(QPainter& painter, const TProofChain& chain, std::int32_t stroke, const TPlaced& placed) {
+  painter.save();
+  painter.translate(placed.x * kPixelsPerPoint, placed.y * kPixelsPerPoint);
+  const double unitPoints = placed.pointsPerPixel * kLayoutScale;
+  const std::size_t t = placed.term;
+  if (placed.relation) {
+    PaintPaper(painter, {0, 0, stroke, [&chain, t](TCanvas& target) { chain.DrawRelation(t, target, {0, 0}); }},
+               unitPoints);
+  } else {
+    const std::unique_ptr<TPaperPicture> picture = chain.Picture(t);
+    PaintPaper(painter, TermDrawing(*picture, stroke), unitPoints);
+  }
+  painter.restore();
 }
 
 double ChainHeightPoints(const TProofChain& chain) {
@@ -212,11 +257,12 @@ double ChainHeightPoints(const TProofChain& chain) {
 double ChainWidthPoints(const TProofChain& chain) { return chain.Width() * PointsPerPaperPixel(); }
 
 // A4 pages, the lines flowing down the text area of the given width; or,
-// cropped, one page as large as the chain and a small margin.
-bool PdfBytes(const TProofChain& chain, std::int32_t stroke, const TExportRequest& request, QByteArray& bytes) {
-  QBuffer buffer(&bytes);
-  if (!buffer.open(QIODevice::WriteOnly)) return false;
-  QPdfWriter pdf(&buffer);
+// cropped, one page as large as the chain and a small margin. QPdfWriter
+// writes each page out as it ends.
+bool WritePdf(const TProofChain& chain, std::int32_t stroke, const TExportRequest& request, TByteSink& out) {
+  TSinkDevice device(out);
+  if (!device.open(QIODevice::WriteOnly)) return false;
+  QPdfWriter pdf(&device);
   pdf.setResolution(kDotsPerInch);
   const bool crop = request.crop;
   const double margin = crop ? kCropMarginPoints : kPageMarginPoints;
@@ -232,26 +278,51 @@ bool PdfBytes(const TProofChain& chain, std::int32_t stroke, const TExportReques
   const double left = crop ? margin : (pageWidth - chain.WidthPoints()) / 2;
   const double bottom = pageHeight - margin;
   bool first = true;
-  const bool painted = PaintChain(painter, chain, stroke, left, margin, [&](double& y, double height) {
-    const bool newPage = !first && !crop && y + height > bottom;
-    first = false;
-    if (!newPage) return true;
-    y = margin;
-    return pdf.newPage();
-  });
+  const bool painted = WalkChain(
+      chain, left, margin,
+      [&](double& y, double height) {
+        const bool newPage = !first && !crop && y + height > bottom;
+        first = false;
+        if (!newPage) return true;
+        y = margin;
+        return pdf.newPage();
+      },
+      [&](const TPlaced& placed) { PaintPlaced(painter, chain, stroke, placed); });
   return painter.end() && painted;
 }
 
-// One picture as large as the chain.
-bool SvgBytes(const TProofChain& chain, std::int32_t stroke, QByteArray& bytes) {
-  TSvgPicture picture(std::max(1, static_cast<int>(std::ceil(ChainWidthPoints(chain) * kPixelsPerPoint))),
-                      std::max(1, static_cast<int>(std::ceil(ChainHeightPoints(chain) * kPixelsPerPoint))),
-                      kDotsPerInch);
-  picture.title = QStringLiteral("Vantik2");
-  picture.description = QStringLiteral("A proof drawn by Vantik2");
-  return PaintSvgDocument(
-      picture, [&](QPainter& painter) { PaintChain(painter, chain, stroke, 0, 0, [](double&, double) { return true; }); },
-      bytes);
+// One picture as large as the chain, written as it is drawn.
+bool WriteSvg(const TProofChain& chain, std::int32_t stroke, TByteSink& out) {
+  TSvgCanvas svg(out, std::max(1.0, ChainWidthPoints(chain)), std::max(1.0, ChainHeightPoints(chain)), stroke,
+                 "Vantik2", "A proof drawn by Vantik2");
+  WalkChain(
+      chain, 0, 0, [](double&, double) { return true; },
+      [&](const TPlaced& placed) {
+        svg.Place(placed.x, placed.y, placed.pointsPerPixel);
+        if (placed.relation)
+          chain.DrawRelation(placed.term, svg, {0, 0});
+        else
+          chain.Picture(placed.term)->Draw(svg, {0, 0});
+      });
+  return svg.Finish();
+}
+
+bool WriteExport(const TProof& proof, const TExportRequest& request, TExportFormat format, TByteSink& out,
+                 std::vector<std::int32_t>* shrunk) {
+  TQtCanvas metrics;
+  TPaperStyle style = format == TExportFormat::kTex && request.engine == TTexEngine::kLuaLatex ? LuaLatexPaperStyle()
+                                                                                              : TPaperStyle{};
+  style.shading = request.shade;
+  TPaperCanvas canvas(metrics, style);
+  const TProofChain chain(canvas, proof, request.options);
+  if (shrunk) *shrunk = chain.ShrunkTerms();
+  switch (format) {
+    case TExportFormat::kTex: return TexDocument(chain, request, style, out);
+    case TExportFormat::kPdf: return WritePdf(chain, style.stroke, request, out);
+    case TExportFormat::kSvg: return WriteSvg(chain, style.stroke, out);
+    case TExportFormat::kUnknown: break;
+  }
+  return false;
 }
 
 }  // namespace
@@ -266,29 +337,9 @@ TExportFormat ExportFormatOf(const std::string& path) {
 
 bool ExportBytes(const TProof& proof, const TExportRequest& request, TExportFormat format, std::string& bytes,
                  std::vector<std::int32_t>* shrunk) {
-  TQtCanvas metrics;
-  TPaperStyle style = format == TExportFormat::kTex && request.engine == TTexEngine::kLuaLatex ? LuaLatexPaperStyle()
-                                                                                              : TPaperStyle{};
-  style.shading = request.shade;
-  TPaperCanvas canvas(metrics, style);
-  const TProofChain chain(canvas, proof, request.options);
-  if (shrunk) *shrunk = chain.ShrunkTerms();
-  const std::int32_t stroke = style.stroke;
-  QByteArray drawn;
-  switch (format) {
-    case TExportFormat::kTex:
-      bytes = TexDocument(chain, request, style);
-      return true;
-    case TExportFormat::kPdf:
-      if (!PdfBytes(chain, stroke, request, drawn)) return false;
-      break;
-    case TExportFormat::kSvg:
-      if (!SvgBytes(chain, stroke, drawn)) return false;
-      break;
-    case TExportFormat::kUnknown: return false;
-  }
-  bytes.assign(drawn.constData(), static_cast<std::size_t>(drawn.size()));
-  return true;
+  bytes.clear();
+  TStringSink sink(bytes);
+  return WriteExport(proof, request, format, sink, shrunk);
 }
 
 std::optional<std::string> NothingToExport(const TProof& proof, const TExportOptions& options) {
@@ -299,7 +350,7 @@ std::optional<std::string> NothingToExport(const TProof& proof, const TExportOpt
 TWriteResult ExportProof(const TProof& proof, const TExportRequest& request, TExportFormat format, const std::string& path,
                          std::vector<std::int32_t>* shrunk) {
   if (const auto nothing = NothingToExport(proof, request.options)) return {0, *nothing};
-  std::string bytes;
-  if (!ExportBytes(proof, request, format, bytes, shrunk)) return {EIO, "the proof could not be drawn"};
-  return ReplaceFile(path, bytes);
+  return ReplaceFileStreamed(
+      path, [&](TByteSink& sink) { return WriteExport(proof, request, format, sink, shrunk); },
+      "the proof could not be drawn");
 }

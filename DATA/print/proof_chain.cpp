@@ -110,8 +110,12 @@ TProofChain::TProofChain(TPaperCanvas& canvas, const TProof& proof, const TExpor
     // chain; a step made by hand matched nothing.
     if (shown(l + 1) && IsCatalogueRule(proof.Step(l + 1)->rule) && RegionInside(step.region, *step.grid))
       term.shaded = step.grid->SelectionOf(step.region);
-    term.picture = std::make_unique<TPaperPicture>(canvas, *step.grid, term.shaded.get(), true);
+    term.grid = step.grid.get();
     terms_.push_back(std::move(term));
+    const std::unique_ptr<TPaperPicture> picture = Picture(terms_.size() - 1);
+    terms_.back().width = picture->Width();
+    terms_.back().height = picture->Height();
+    terms_.back().axis = picture->Axis();
     elision = false;
   }
   widthPoints_ = std::max(1.0, options.widthCm * kPointsPerCm);
@@ -153,19 +157,23 @@ TProofChain::TRelation TProofChain::MakeRelation(const std::string& name, bool e
   return relation;
 }
 
-double TProofChain::TermWidth(std::size_t t) const { return terms_[t].picture->Width() * terms_[t].scale; }
+std::unique_ptr<TPaperPicture> TProofChain::Picture(std::size_t t) const {
+  return std::make_unique<TPaperPicture>(canvas_, *terms_[t].grid, terms_[t].shaded.get(), true);
+}
+
+double TProofChain::TermWidth(std::size_t t) const { return terms_[t].width * terms_[t].scale; }
 
 // A term wider than any line can hold, or taller than a page, is drawn
 // smaller; nothing else is.
 void TProofChain::FitTerms(double available) {
   const double tallest = kTallestLinePoints / kUnitPoints * kUnit;
   if (terms_.empty()) return;
-  const double first = std::min<double>(terms_[0].picture->Width(), available);
+  const double first = std::min<double>(terms_[0].width, available);
   indent_ = std::min(first, available / 2);
   for (std::size_t t = 0; t < terms_.size(); ++t) {
-    const TPaperPicture& picture = *terms_[t].picture;
-    const double room = t == 0 ? available : std::max(1.0, available - indent_ - terms_[t].before.width);
-    terms_[t].scale = std::min({1.0, room / std::max(1, picture.Width()), tallest / std::max(1, picture.Height())});
+    const TTerm& term = terms_[t];
+    const double room = t == 0 ? available : std::max(1.0, available - indent_ - term.before.width);
+    terms_[t].scale = std::min({1.0, room / std::max(1, term.width), tallest / std::max(1, term.height)});
   }
   // The first "=" stands clear of the name over it, and so do the "="s
   // that start the lines after.
@@ -208,9 +216,9 @@ void TProofChain::BreakLines(const TExportOptions& options, double available) {
     double above = 0, below = 0;
     for (const TPlacement& placed : items) {
       const TTerm& term = terms_[placed.term];
-      const double axis = term.picture->Axis() * term.scale;
+      const double axis = term.axis * term.scale;
       above = std::max(above, axis);
-      below = std::max(below, term.picture->Height() * term.scale - axis);
+      below = std::max(below, term.height * term.scale - axis);
       if (placed.term > 0) {
         above = std::max<double>(above, term.before.above);
         below = std::max<double>(below, term.before.below);

@@ -38,8 +38,8 @@ class TProofChain {
   // Big points per layout unit at scale 1, in a 10 pt document.
   static constexpr double kUnitPoints = 14;
 
-  // Lays out every shown term of the proof on the canvas, which must
-  // outlive the chain.
+  // Measures every shown term of the proof on the canvas; the canvas and
+  // the proof must outlive the chain.
   TProofChain(TPaperCanvas& canvas, const TProof& proof, const TExportOptions& options);
   ~TProofChain();
   TProofChain(const TProofChain&) = delete;
@@ -54,9 +54,12 @@ class TProofChain {
     std::int32_t above = 0;  // ink above the axis
     std::int32_t below = 0;  // and below it
   };
+  // A term is measured once and laid out again to be drawn, so that the
+  // chain holds no term's layout: its memory stays that of one term.
   struct TTerm {
+    const TGrid* grid = nullptr;  // the proof's
     std::unique_ptr<TSelection> shaded;
-    std::unique_ptr<TPaperPicture> picture;
+    std::int32_t width = 0, height = 0, axis = 0;  // its picture's
     TRelation before;       // unused on the first term
     std::int32_t step = 0;  // its step's number
     double scale = 1;       // its own, within the chain's
@@ -74,6 +77,8 @@ class TProofChain {
   };
 
   const std::vector<TTerm>& Terms() const { return terms_; }
+  // Term t's picture, laid out anew.
+  std::unique_ptr<TPaperPicture> Picture(std::size_t t) const;
   const std::vector<TLine>& Lines() const { return lines_; }
   double Scale() const { return scale_; }
   // The widest line, at the chain's scale.

@@ -426,7 +426,7 @@ TEST_F(CliExport, ContinuedLinesStartWithAnEqualsUnderTheFirstLinesEquals) {
   const std::string tall = Write("tall.eq", "2\n1,(0,1),0,1,0\n\n-9-9-9-9-9-9\n1,(0,1),-1,0,3\nA1.\n-\n");
   const CliRun run = RunCli({"export", tall, "-o", Path("tall.pdf")});
   ASSERT_EQ(run.code, 0) << run.err;
-  EXPECT_EQ(run.err, "vantik2-cli: " + Path("tall.pdf") + ": the term of step 0 is too large for a line and is drawn smaller\n");
+  EXPECT_EQ(run.err, "vantik2-cli: " + Path("tall.pdf") + ": the term of step 0 is too large for a line and drawn smaller\n");
   EXPECT_EQ(RunCommand("pdfinfo " + ShellQuote(Path("tall.pdf")) + " | grep -c '^Pages:.* 1$'").out, "1\n");
 }
 
