@@ -1,6 +1,4 @@
 #include <algorithm>
-#include <cctype>
-#include <filesystem>
 #include <iostream>
 #include <optional>
 
@@ -43,14 +41,6 @@ std::optional<T> Choice(const std::string& word, const TChoice<T> (&choices)[N])
   for (const TChoice<T>& choice : choices)
     if (word == choice.word) return choice.value;
   return std::nullopt;
-}
-
-// A \label's prefix from the output's name: its letters and digits.
-std::string LabelPrefix(const std::string& path) {
-  std::string prefix;
-  for (const char c : std::filesystem::path(path).stem().string())
-    if (std::isalnum(static_cast<unsigned char>(c)) || c == '-') prefix += c;
-  return prefix.empty() ? "step" : prefix;
 }
 
 // One line however many: "the term of step 4 is ...", "the terms of steps
@@ -139,7 +129,7 @@ int RunExport(const CommandContext& context) {
   if (args.request.crop && format != TExportFormat::kPdf) return Fail("--crop goes with a .pdf output", 2);
   if (args.request.engine != TTexEngine::kPdfLatex && format != TExportFormat::kTex)
     return Fail("--engine goes with a .tex output", 2);
-  args.request.labelPrefix = LabelPrefix(args.out);
+  args.request.labelPrefix = LabelPrefixOf(args.out);
   if (const int refused = RefuseOutputOverInput({*args.file}, args.out)) return refused;
 
   TOffscreenApp app;

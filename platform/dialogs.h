@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
+
+#include "platform/proof_export.h"
 
 class QWidget;
 
@@ -38,6 +42,12 @@ class TDialogs {
   virtual QStringList OpenFiles(QWidget* owner, const TFileDialogRequest& request) = 0;
   // The chosen file name; empty when cancelled. Asks before overwriting.
   virtual QString SaveFile(QWidget* owner, const TFileDialogRequest& request) = 0;
+  // The options of an export to a file of the format, starting from
+  // `choices` and showing the first line of the chain as `preview` draws
+  // it; false when cancelled.
+  using TExportPreview = std::function<QImage(const TExportRequest& choices)>;
+  virtual bool ExportOptions(QWidget* owner, TExportRequest& choices, TExportFormat format,
+                             const TExportPreview& preview) = 0;
 };
 
 std::unique_ptr<TDialogs> MakeQtDialogs();

@@ -6,10 +6,13 @@
 #include <QPdfWriter>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
+#include <utility>
 
 #include "drawing/paper_canvas.h"
 #include "files/file_extension.h"
@@ -335,11 +338,45 @@ TExportFormat ExportFormatOf(const std::string& path) {
   return TExportFormat::kUnknown;
 }
 
+QImage ExportPreview(const TProof& proof, const TExportRequest& request, TExportFormat format) {
+  constexpr double kSharpness = 2;
+  TQtCanvas metrics;
+  TPaperStyle style = format == TExportFormat::kTex && request.engine == TTexEngine::kLuaLatex ? LuaLatexPaperStyle()
+                                                                                              : TPaperStyle{};
+  style.shading = request.shade;
+  TPaperCanvas canvas(metrics, style);
+  const TProofChain chain(canvas, proof, request.options);
+  if (chain.Lines().empty()) return {};
+  const TProofChain::TLine& line = chain.Lines().front();
+  const double k = PointsPerPaperPixel() * chain.Scale() * kPixelsPerPoint * kSharpness;
+  const TProofChain::TPlacement& last = line.items.back();
+  const double width = last.termX + chain.Terms()[last.term].width * chain.Terms()[last.term].scale;
+  QImage image(std::max(1, static_cast<int>(std::ceil(width * k))), std::max(1, static_cast<int>(std::ceil(line.height * k))),
+               QImage::Format_ARGB32_Premultiplied);
+  if (image.isNull()) return image;
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.scale(kSharpness, kSharpness);
+  bool first = true;
+  WalkChain(
+      chain, 0, 0, [&](double&, double) { return std::exchange(first, false); },
+      [&](const TPlaced& placed) { PaintPlaced(painter, chain, style.stroke, placed); });
+  painter.end();
+  return image;
+}
+
 bool ExportBytes(const TProof& proof, const TExportRequest& request, TExportFormat format, std::string& bytes,
                  std::vector<std::int32_t>* shrunk) {
   bytes.clear();
   TStringSink sink(bytes);
   return WriteExport(proof, request, format, sink, shrunk);
+}
+
+std::string LabelPrefixOf(const std::string& path) {
+  std::string prefix;
+  for (const char c : std::filesystem::path(path).stem().string())
+    if (std::isalnum(static_cast<unsigned char>(c)) || c == '-') prefix += c;
+  return prefix.empty() ? "step" : prefix;
 }
 
 std::optional<std::string> NothingToExport(const TProof& proof, const TExportOptions& options) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QImage>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +28,11 @@ struct TExportRequest {
   std::string labelPrefix = "step";  // .tex with numbers: \label{PREFIX:N}
 };
 
+// The prefix of the step numbers' labels for an output at the path: the
+// letters, digits and hyphens of its name without extension ("step" when
+// none are left).
+std::string LabelPrefixOf(const std::string& path);
+
 // Why the proof would export as a blank page, or none: only its key steps
 // are asked for, and it has none.
 std::optional<std::string> NothingToExport(const TProof& proof, const TExportOptions& options);
@@ -39,6 +46,9 @@ std::optional<std::string> NothingToExport(const TProof& proof, const TExportOpt
 // to fit the width.
 TWriteResult ExportProof(const TProof& proof, const TExportRequest& request, TExportFormat format, const std::string& path,
                          std::vector<std::int32_t>* shrunk = nullptr);
+// The first line of the chain as the export would draw it (TeX breaks its
+// own lines, but with the same terms and signs), at twice 96 dpi, on white.
+QImage ExportPreview(const TProof& proof, const TExportRequest& request, TExportFormat format);
 // The bytes ExportProof writes; false when they could not be made.
 bool ExportBytes(const TProof& proof, const TExportRequest& request, TExportFormat format, std::string& bytes,
                  std::vector<std::int32_t>* shrunk = nullptr);

@@ -27,3 +27,12 @@ QString TScriptedDialogs::SaveFile(QWidget*, const TFileDialogRequest& request) 
   saveRequests.push_back(request);
   return Next(saveReplies, QString{}, unanswered);
 }
+
+bool TScriptedDialogs::ExportOptions(QWidget*, TExportRequest& choices, TExportFormat, const TExportPreview& preview) {
+  exportOffers.push_back(choices);
+  const std::function<void(TExportRequest&)> reply = Next(exportReplies, std::function<void(TExportRequest&)>{}, unanswered);
+  if (!reply) return false;
+  reply(choices);
+  exportPreviews.push_back(preview(choices));
+  return true;
+}
