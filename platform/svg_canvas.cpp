@@ -82,7 +82,10 @@ void TSvgCanvas::Place(double x, double y, double pointsPerPixel) {
 
 std::string TSvgCanvas::Points(std::span<const TPoint> points) const {
   std::string text;
-  for (const TPoint& p : points) text += (text.empty() ? "" : " ") + std::to_string(p.x) + "," + std::to_string(p.y);
+  for (const TPoint& p : points) {
+    if (!text.empty()) text += ' ';
+    text.append(std::to_string(p.x)).append(",").append(std::to_string(p.y));
+  }
   return text;
 }
 

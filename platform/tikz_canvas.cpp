@@ -105,7 +105,7 @@ TTikzCanvas::TTikzCanvas(std::int32_t width, std::int32_t height, TTikzPaper pap
 
 std::string TTikzCanvas::Point(std::int32_t x, std::int32_t y) const {
   char text[64];
-  if (paper_) return "(" + LayoutUnits(x) + "," + LayoutUnits(y) + ")";
+  if (paper_) return std::string("(").append(LayoutUnits(x)).append(",").append(LayoutUnits(y)).append(")");
   std::snprintf(text, sizeof text, "(%d,%d)", static_cast<int>(x), static_cast<int>(y));
   return text;
 }

@@ -133,7 +133,7 @@ TProofChain::TRelation TProofChain::MakeRelation(const std::string& name, bool e
                                                  bool numbered) {
   TRelation relation;
   relation.elided = elided;
-  if (numbered) relation.number = "(" + std::to_string(step) + ")";
+  if (numbered) relation.number.append("(").append(std::to_string(step)).append(")");
   UseFont(canvas_, canvas_.PaperStyle()->nameFont, kNameSize);
   // A full name is its number, then its equation: one line each.
   const std::size_t split = name.find("  ");
