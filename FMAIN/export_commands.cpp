@@ -7,6 +7,7 @@
 #include "platform/file_names.h"
 #include "FMAIN/folder_of.h"
 #include "platform/proof_export.h"
+#include "platform/settings.h"
 #include "files/same_file.h"
 #include "FMAIN/single_form.h"
 #include "platform/writable_save_file.h"
@@ -44,8 +45,12 @@ void TSingleForm::FileExportClick() {
     TProof copy;
     TLoadReport report;
     ReadProofFileText(copy, ProofFileText(session_.Proof()), report);
-    TExportRequest exportRequest;
+    TExportRequest exportRequest = Settings::ExportChoices();
+    const auto preview = [&copy, format](const TExportRequest& choices) { return ExportPreview(copy, choices, format); };
+    if (!dialogs_.ExportOptions(this, exportRequest, format, preview)) return;
+    Settings::SetExportChoices(exportRequest);
     exportRequest.title = fileName.toStdString();
+    exportRequest.labelPrefix = LabelPrefixOf(path);
     const TWriteResult written = ExportProof(copy, exportRequest, format, path);
     if (!written.Ok())
       problem = QStringLiteral("Unable to export to ") + chosen + QStringLiteral("\n") + QString::fromStdString(written.reason);

@@ -105,8 +105,8 @@ int RenderPaper(const TGrid& grid, const TSelection* selection, const TRenderArg
   if (scale == 0) return 1;
   const double unitPoints = scale * kPointsPerScreenPixel;
   const TPaperDrawing drawing{picture.Width(), picture.Height(), canvas.PaperStyle()->stroke,
-                              [&](TCanvas& target) { picture.Draw(target, {0, 0}); }};
-  const TWriteResult written = WritePaperDrawing(drawing, unitPoints, format, grid.ToText(), out);
+                              [&](TCanvas& target) { picture.Draw(target, {0, 0}); }, picture.Axis()};
+  const TWriteResult written = WritePaperDrawing(drawing, *canvas.PaperStyle(), unitPoints, format, grid.ToText(), out);
   if (!written.Ok()) return Fail("cannot write " + out + ": " + written.reason);
   return 0;
 }

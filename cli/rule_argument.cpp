@@ -11,6 +11,7 @@ std::vector<TRuleNumber> NameableRules() {
   rules.push_back(kManualRule);
   return rules;
 }
+
 }  // namespace
 
 std::vector<TRuleNumber> RulesNamedBy(const std::string& text) {

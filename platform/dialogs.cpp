@@ -1,5 +1,7 @@
 #include "platform/dialogs.h"
 
+#include "platform/export_dialog.h"
+
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -70,6 +72,14 @@ class TQtDialogs : public TDialogs {
     if (!request.proposedName.isEmpty()) dialog.selectFile(request.proposedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().constFirst();
+  }
+
+  bool ExportOptions(QWidget* owner, TExportRequest& choices, TExportFormat format,
+                     const TExportPreview& preview) override {
+    TExportDialog dialog(owner, choices, format, preview);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    choices = dialog.Choices();
+    return true;
   }
 };
 

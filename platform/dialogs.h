@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
+
+#include "platform/proof_export.h"
 
 class QWidget;
 
@@ -41,6 +45,12 @@ class TDialogs {
   // A list of folders, edited: one a line, with a button that adds one
   // chosen in a folder dialog. Cancelled: the list as it was, and false.
   virtual bool EditFolders(QWidget* owner, const QString& caption, QStringList& folders);
+  // The options of an export to a file of the format, starting from
+  // `choices` and showing the first line of the chain as `preview` draws
+  // it; false when cancelled.
+  using TExportPreview = std::function<QImage(const TExportRequest& choices)>;
+  virtual bool ExportOptions(QWidget* owner, TExportRequest& choices, TExportFormat format,
+                             const TExportPreview& preview) = 0;
 };
 
 std::unique_ptr<TDialogs> MakeQtDialogs();

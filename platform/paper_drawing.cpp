@@ -32,6 +32,8 @@ void PaintPaper(QPainter& painter, const TPaperDrawing& drawing, double unitPoin
   TQtCanvas canvas;
   canvas.SetPainter(&painter);
   canvas.SetLineWidth(drawing.stroke);
+  // A label's control characters would draw as tofu, or break an SVG's XML.
+  canvas.SetDropControlCharacters(true);
   drawing.paint(canvas);
   canvas.SetPainter(nullptr);
   painter.restore();
@@ -83,8 +85,12 @@ bool PaperPdfBytes(const TPaperDrawing& drawing, double unitPoints, const std::s
   return painter.end();
 }
 
-std::string PaperTikz(const TPaperDrawing& drawing, double unitPoints) {
-  TTikzCanvas canvas(drawing.width, drawing.height, {PointsPerPixel(unitPoints), static_cast<double>(drawing.stroke)});
+std::string PaperTikz(const TPaperDrawing& drawing, const TPaperStyle& style, TTexEngine engine) {
+  TTikzCanvas canvas(drawing.width, drawing.height, TTikzPaper{&style, drawing.axis, engine});
   drawing.paint(canvas);
   return canvas.Picture();
+}
+
+std::string PaperTikzFile(const TPaperDrawing& drawing, const TPaperStyle& style) {
+  return std::string("% Needs ") + kPaperPreamble + ".\n" + PaperTikzStyles(style) + PaperTikz(drawing, style);
 }

@@ -8,7 +8,10 @@
 #include <functional>
 #include <string>
 
+#include "print/tex_escape.h"
+
 class TCanvas;
+struct TPaperStyle;
 
 // A drawing in the paper canvas's pixels (1/kLayoutScale of a layout
 // unit), placed on Qt devices and in TikZ at a size given as big points
@@ -18,6 +21,7 @@ struct TPaperDrawing {
   std::int32_t height = 0;
   std::int32_t stroke = 0;                 // the line width
   std::function<void(TCanvas&)> paint;     // draws with its top-left at (0, 0)
+  std::int32_t axis = 0;                   // the middle of its wires, from the top
 };
 
 // Big points per paper pixel at unitPoints big points per layout unit.
@@ -33,5 +37,10 @@ QImage PaperImage(const TPaperDrawing& drawing, double unitPoints);
 bool PaperPngBytes(const TPaperDrawing& drawing, double unitPoints, QByteArray& bytes);
 bool PaperSvgBytes(const TPaperDrawing& drawing, double unitPoints, QByteArray& bytes);
 bool PaperPdfBytes(const TPaperDrawing& drawing, double unitPoints, const std::string& title, QByteArray& bytes);
-// The tikzpicture environment of the drawing.
-std::string PaperTikz(const TPaperDrawing& drawing, double unitPoints);
+// The tikzpicture environment of the drawing, in the style's TikZ styles
+// (PaperTikzStyles), at the document's own size.
+std::string PaperTikz(const TPaperDrawing& drawing, const TPaperStyle& style, TTexEngine engine = TTexEngine::kPdfLatex);
+// A file to \input: what it needs, the styles, and the picture.
+std::string PaperTikzFile(const TPaperDrawing& drawing, const TPaperStyle& style);
+// The preamble a pdflatex document needs for paper pictures.
+inline constexpr char kPaperPreamble[] = "\\usepackage[T1]{fontenc}\\usepackage{lmodern}\\usepackage{tikz}";

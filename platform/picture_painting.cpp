@@ -89,7 +89,11 @@ bool PaintSvg(const TSvgPicture& picture, TQtCanvas& canvas, const TPictureDrawi
       picture,
       [&](QPainter& painter) {
         const TPainterTarget target(canvas, painter);
+        // Left out before drawing: a font chosen for one would split its
+        // text in two.
+        canvas.SetDropControlCharacters(true);
         draw(canvas);
+        canvas.SetDropControlCharacters(false);
       },
       svg);
 }

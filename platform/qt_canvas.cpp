@@ -7,6 +7,9 @@
 #include <climits>
 #include <cmath>
 
+#include "model/utf8.h"
+#include "print/dropped_characters.h"
+
 namespace {
 
 constexpr int kScreenDotsPerMeter = 3780;  // 96 dpi
@@ -156,6 +159,8 @@ std::int32_t TQtCanvas::TextWidth(std::string_view text) {
 
 std::int32_t TQtCanvas::TextHeight(std::string_view) { return CurrentMetrics().height(); }
 
+std::int32_t TQtCanvas::TextAscent(std::string_view) { return CurrentMetrics().ascent(); }
+
 // Only a change reaches the painter: setting its pen and brush for every
 // line was a good part of drawing a wide term.
 void TQtCanvas::ApplyStroke() {
@@ -178,6 +183,18 @@ void TQtCanvas::LineTo(std::int32_t x, std::int32_t y) {
     painter_->drawLine(Centred(position_.x(), position_.y()), Centred(x, y));
   }
   position_ = {x, y};
+}
+
+void TQtCanvas::Polyline(std::span<const TPoint> points) {
+  if (points.empty()) return;
+  if (painter_ && points.size() > 1) {
+    QPolygonF line;
+    line.reserve(static_cast<qsizetype>(points.size()));
+    for (const TPoint& p : points) line << Centred(p.x, p.y);
+    ApplyStroke();
+    painter_->drawPolyline(line);
+  }
+  position_ = {points.back().x, points.back().y};
 }
 
 void TQtCanvas::Polygon(std::span<const TPoint> points) {
@@ -235,12 +252,35 @@ void TQtCanvas::DrawTextAt(const TRect& clip, std::int32_t x, std::int32_t y, st
   painter_->restore();
 }
 
+// The text without its control characters, each reported as left out.
+std::string TQtCanvas::Printable(std::string_view text) const {
+  std::string kept;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::optional<TUtf8Char> decoded = DecodeUtf8At(text, i);
+    const std::size_t length = decoded ? decoded->length : 1;
+    if (decoded && IsControlCharacter(decoded->codePoint))
+      TDroppedCharacters::Report(decoded->codePoint);
+    else
+      kept.append(text.substr(i, length));
+    i += length;
+  }
+  return kept;
+}
+
 void TQtCanvas::BrushText(const TRect& clip, std::int32_t x, std::int32_t y, std::string_view text) {
-  if (painter_ && !text.empty()) DrawTextAt(clip, x, y, text, brush_);
+  if (!painter_ || text.empty()) return;
+  if (dropControls_)
+    DrawTextAt(clip, x, y, Printable(text), brush_);
+  else
+    DrawTextAt(clip, x, y, text, brush_);
 }
 
 void TQtCanvas::BoxedText(const TRect& rect, std::int32_t x, std::int32_t y, std::string_view text) {
   if (!painter_) return;
   FillRect(rect);
-  if (!text.empty()) DrawTextAt(rect, x, y, text, fontColor_);
+  if (text.empty()) return;
+  if (dropControls_)
+    DrawTextAt(rect, x, y, Printable(text), fontColor_);
+  else
+    DrawTextAt(rect, x, y, text, fontColor_);
 }

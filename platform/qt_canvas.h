@@ -47,6 +47,9 @@ class TQtCanvas final : public TCanvas {
   QPainter* Painter() const { return painter_; }
   // The device measured on while no painter is set.
   void SetMetricsDevice(const QPaintDevice* device);
+  // Text drawn without its control characters, which are reported to
+  // TDroppedCharacters: for pictures in formats that have no place for them.
+  void SetDropControlCharacters(bool drop) { dropControls_ = drop; }
   // Pen width in device pixels; lines are one pixel wide unless set.
   void SetLineWidth(qreal pixels) { lineWidth_ = pixels; }
 
@@ -60,6 +63,7 @@ class TQtCanvas final : public TCanvas {
   void SetFontColor(TColor color) override { fontColor_ = color; }
   std::int32_t TextWidth(std::string_view text) override;
   std::int32_t TextHeight(std::string_view text) override;
+  std::int32_t TextAscent(std::string_view text) override;
 
   void SetPenColor(TColor color) override { pen_ = color; }
   void SetBrushColor(TColor color) override { brush_ = color; }
@@ -67,6 +71,7 @@ class TQtCanvas final : public TCanvas {
 
   void MoveTo(std::int32_t x, std::int32_t y) override { position_ = {x, y}; }
   void LineTo(std::int32_t x, std::int32_t y) override;
+  void Polyline(std::span<const TPoint> points) override;
   void Polygon(std::span<const TPoint> points) override;
   void Ellipse(const TRect& bounds) override;
   void FillRect(const TRect& rect) override;
@@ -77,6 +82,7 @@ class TQtCanvas final : public TCanvas {
   enum class FontMeasure { kPoints, kCharacterHeight, kCellHeight };
 
   const QPaintDevice* Device() const;
+  std::string Printable(std::string_view text) const;
   int PixelSize();
   int CellHeightPixelSize(std::int32_t cellHeight);
   void FontChanged();
@@ -89,6 +95,7 @@ class TQtCanvas final : public TCanvas {
   const QPaintDevice* metricsDevice_ = nullptr;
   QImage fallback_;
   qreal lineWidth_ = 1;
+  bool dropControls_ = false;
 
   QString fontName_ = QStringLiteral("Times New Roman");
   FontMeasure measure_ = FontMeasure::kPoints;

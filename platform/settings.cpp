@@ -3,6 +3,8 @@
 #include <QSettings>
 #include <QVariantList>
 
+#include <algorithm>
+
 #include "platform/file_names.h"
 
 namespace {
@@ -61,4 +63,37 @@ QStringList Settings::LemmaFolders() { return Store().value(QStringLiteral("Lemm
 
 void Settings::SetLemmaFolders(const QStringList& folders) {
   Store().setValue(QStringLiteral("LemmaFolders"), folders);
+}
+
+namespace {
+const QString kExport = QStringLiteral("Export/");
+}  // namespace
+
+TExportRequest Settings::ExportChoices() {
+  const QSettings store = Store();
+  TExportRequest choices;
+  TExportOptions& options = choices.options;
+  options.selection = store.value(kExport + "KeySteps", options.selection).toBool();
+  options.names = static_cast<TRuleNames>(
+      std::clamp(store.value(kExport + "Names", static_cast<int>(options.names)).toInt(), 0, 2));
+  options.numbers = store.value(kExport + "Numbers", options.numbers).toBool();
+  options.widthCm = std::clamp(store.value(kExport + "WidthCm", options.widthCm).toDouble(), 1.0, 500.0);
+  choices.fragment = store.value(kExport + "Fragment", choices.fragment).toBool();
+  choices.crop = store.value(kExport + "Crop", choices.crop).toBool();
+  choices.shade = static_cast<TShade>(std::clamp(store.value(kExport + "Shade", static_cast<int>(choices.shade)).toInt(), 0, 2));
+  choices.engine = static_cast<TTexEngine>(
+      std::clamp(store.value(kExport + "Engine", static_cast<int>(choices.engine)).toInt(), 0, 1));
+  return choices;
+}
+
+void Settings::SetExportChoices(const TExportRequest& choices) {
+  QSettings store = Store();
+  store.setValue(kExport + "KeySteps", choices.options.selection);
+  store.setValue(kExport + "Names", static_cast<int>(choices.options.names));
+  store.setValue(kExport + "Numbers", choices.options.numbers);
+  store.setValue(kExport + "WidthCm", choices.options.widthCm);
+  store.setValue(kExport + "Fragment", choices.fragment);
+  store.setValue(kExport + "Crop", choices.crop);
+  store.setValue(kExport + "Shade", static_cast<int>(choices.shade));
+  store.setValue(kExport + "Engine", static_cast<int>(choices.engine));
 }

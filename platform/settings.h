@@ -4,10 +4,13 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/proof_export.h"
+
 // The program's settings: the folder of the last proof loaded or saved,
 // the proofs opened or saved last, the latest first, whether the editor
 // shades what each step changed, whether it shows its step list and its
-// tool bar, and where the window was with its docks when it last closed.
+// tool bar, where the window was with its docks when it last closed, and
+// the choices of the last export.
 // Kept under the organisation "Ostrak", application "Vantik".
 class Settings {
  public:
@@ -30,4 +33,8 @@ class Settings {
   // Folders...), in order; none at first.
   static QStringList LemmaFolders();
   static void SetLemmaFolders(const QStringList& folders);
+  // The export dialog's last choices (a request's options, fragment, crop,
+  // shade and engine); the defaults before the first export.
+  static TExportRequest ExportChoices();
+  static void SetExportChoices(const TExportRequest& choices);
 };

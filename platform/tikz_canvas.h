@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "drawing/canvas.h"
+#include "drawing/paper_style.h"
 #include "platform/qt_canvas.h"
+#include "print/tex_escape.h"
 
 // A canvas that writes a TikZ picture with the geometry any other canvas
 // gets: one pixel is 0.75 pt (96 pixels to the inch), y grows downwards.
@@ -15,15 +17,29 @@
 // picture needs \usepackage{tikz} and \usepackage[T1]{fontenc}, and no
 // more for any text (see TexEscape).
 //
-// A paper picture instead gives its pixel's length in big points: its
-// coordinates and font sizes are written in big points to the hundredth,
-// and its text is set in the document's own roman, each piece centred
-// where its measured width would centre it and shrunk to that width where
-// the roman runs wider.
+// A paper picture is written for the document it goes into: coordinates
+// in layout units (TPaperStyle: 1.4 em each), strokes, fills and text in
+// the styles of PaperTikzStyles, text at the size commands of the style's
+// fonts and in the document's own font, and its baseline on the middle of
+// the term's wires (axis, in pixels from the top) lowered by TeX's math
+// axis (PaperBaseline), so that the picture stands in a line of text or an equation as a
+// letter or a "=" would.
 struct TTikzPaper {
-  double pointsPerPixel = 1;
-  double lineWidth = 1;  // in pixels
+  const TPaperStyle* style = nullptr;
+  std::int32_t axis = 0;
+  TTexEngine engine = TTexEngine::kPdfLatex;
 };
+
+// The colours and styles every paper picture uses, once for a document.
+std::string PaperTikzStyles(const TPaperStyle& style);
+// The size command that sets text of that em (paper pixels) in a 10 pt
+// document: "\small" for 9 pt.
+std::string TexSizeCommand(std::int32_t emPixels);
+// The baseline of a picture whose wires' middle lies axis paper pixels
+// below its top: that much lower, and TeX's math axis lower still.
+std::string PaperBaseline(std::int32_t axis);
+// A length in paper pixels as a number of layout units, to a thousandth.
+std::string LayoutUnits(double pixels);
 
 class TTikzCanvas final : public TCanvas {
  public:
@@ -40,6 +56,7 @@ class TTikzCanvas final : public TCanvas {
   void SetFontColor(TColor color) override { fontColor_ = color; }
   std::int32_t TextWidth(std::string_view text) override { return metrics_.TextWidth(text); }
   std::int32_t TextHeight(std::string_view text) override { return metrics_.TextHeight(text); }
+  std::int32_t TextAscent(std::string_view text) override { return metrics_.TextAscent(text); }
 
   void SetPenColor(TColor color) override;
   void SetBrushColor(TColor color) override { brush_ = color; }
@@ -59,6 +76,9 @@ class TTikzCanvas final : public TCanvas {
   std::string Rectangle(const TRect& r) const;
   std::string Length(double pixels) const;
   void Text(const TRect& clip, std::int32_t x, std::int32_t y, std::string_view text, TColor color);
+  void PaperText(std::int32_t x, std::int32_t y, std::string_view text, TColor color);
+  std::string PaperColour(TColor c) const;
+  std::string PaperPicture();
 
   TQtCanvas metrics_;
   std::int32_t width_;

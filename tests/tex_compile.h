@@ -21,6 +21,18 @@ inline std::optional<std::string> MissingLatex() {
   return std::nullopt;
 }
 
+// Why a document for LuaLaTeX cannot be compiled here, or nothing when it
+// can: LuaLaTeX with fontspec (Debian: texlive-luatex) and the Noto fonts
+// it falls back on (fonts-noto-core, fonts-noto-cjk).
+inline std::optional<std::string> MissingLuaLatex() {
+  if (std::system("command -v lualatex >/dev/null 2>&1") != 0 ||
+      std::system("kpsewhich luaotfload.sty fontspec.sty >/dev/null 2>&1") != 0)
+    return "lualatex with fontspec is not installed (Debian: texlive-luatex)";
+  if (std::system("fc-list 'Noto Serif CJK SC' | grep -q . && fc-list 'Noto Serif' | grep -q .") != 0)
+    return "the Noto fonts are not installed (Debian: fonts-noto-core, fonts-noto-cjk)";
+  return std::nullopt;
+}
+
 // Compiles the picture file `picture` of the folder; nothing when pdflatex
 // made a PDF of it, otherwise the errors of its log.
 inline std::optional<std::string> CompilePicture(const std::filesystem::path& folder, const std::string& picture) {

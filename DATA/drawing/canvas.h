@@ -58,6 +58,8 @@ class TCanvas {
   virtual std::int32_t TextWidth(std::string_view text) = 0;
   // The cell height of the current font (the same for every text).
   virtual std::int32_t TextHeight(std::string_view text) = 0;
+  // How far the current font's baseline lies below the top of its cell.
+  virtual std::int32_t TextAscent(std::string_view text) { return TextHeight(text) * 4 / 5; }
 
   virtual void SetPenColor(TColor color) = 0;
   virtual void SetBrushColor(TColor color) = 0;
@@ -66,6 +68,13 @@ class TCanvas {
   // Lines with the pen (one pixel wide), from the current position.
   virtual void MoveTo(std::int32_t x, std::int32_t y) = 0;
   virtual void LineTo(std::int32_t x, std::int32_t y) = 0;
+  // One stroke through the points, joined where it turns: what a chain of
+  // LineTo draws, on canvases that can draw it as one path.
+  virtual void Polyline(std::span<const TPoint> points) {
+    if (points.empty()) return;
+    MoveTo(points[0].x, points[0].y);
+    for (const TPoint& p : points.subspan(1)) LineTo(p.x, p.y);
+  }
   // Outlined with the pen and filled with the brush.
   virtual void Polygon(std::span<const TPoint> points) = 0;
   virtual void Ellipse(const TRect& bounds) = 0;

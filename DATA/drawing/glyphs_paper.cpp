@@ -18,12 +18,12 @@ void Text(TCanvas& canvas, std::int32_t x, std::int32_t y, std::string_view text
 }
 
 void UseLabelFont(TCanvas& canvas, const TPaperStyle& style) {
-  canvas.SetFontName(style.font);
+  canvas.SetFontName(style.labelFont);
   canvas.SetFontHeight(-style.labelSize);
 }
 
 void UseAnnotationFont(TCanvas& canvas, const TPaperStyle& style) {
-  canvas.SetFontName(style.font);
+  canvas.SetFontName(style.annotationFont);
   canvas.SetFontHeight(-style.annotationSize);
 }
 

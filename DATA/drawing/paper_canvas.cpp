@@ -6,6 +6,7 @@
 TPaperCanvas::TPaperCanvas(TCanvas& metrics, TPaperStyle style) : metrics_(metrics), style_(style) {}
 
 void TPaperCanvas::SetTarget(TCanvas* target, TPoint origin) {
+  FlushLines();
   target_ = target;
   origin_ = origin;
 }
@@ -58,7 +59,36 @@ void TPaperCanvas::SetFontColor(TColor color) {
 }
 
 void TPaperCanvas::SetPenColor(TColor color) {
+  if (color != pen_) FlushLines();
+  pen_ = color;
   if (target_) target_->SetPenColor(color);
+}
+
+void TPaperCanvas::HoldLine(TPoint from, TPoint to) {
+  const auto key = [](TPoint p) { return std::pair(p.x, p.y); };
+  if (const auto end = strokeEnds_.find(key(from)); end != strokeEnds_.end()) {
+    const std::size_t i = end->second;
+    strokeEnds_.erase(end);
+    strokes_[i].push_back(to);
+    strokeEnds_.emplace(key(to), i);
+  } else if (const auto start = strokeStarts_.find(key(to)); start != strokeStarts_.end()) {
+    const std::size_t i = start->second;
+    strokeStarts_.erase(start);
+    strokes_[i].insert(strokes_[i].begin(), from);
+    strokeStarts_.emplace(key(from), i);
+  } else {
+    strokes_.push_back({from, to});
+    strokeEnds_.emplace(key(to), strokes_.size() - 1);
+    strokeStarts_.emplace(key(from), strokes_.size() - 1);
+  }
+}
+
+void TPaperCanvas::FlushLines() {
+  if (target_)
+    for (const std::vector<TPoint>& stroke : strokes_) target_->Polyline(stroke);
+  strokes_.clear();
+  strokeEnds_.clear();
+  strokeStarts_.clear();
 }
 
 void TPaperCanvas::SetBrushColor(TColor color) {
@@ -66,16 +96,13 @@ void TPaperCanvas::SetBrushColor(TColor color) {
   if (target_) target_->SetBrushColor(color);
 }
 
-void TPaperCanvas::MoveTo(std::int32_t x, std::int32_t y) {
-  position_ = {x, y};
-  if (target_) target_->MoveTo(x + origin_.x, y + origin_.y);
-}
+void TPaperCanvas::MoveTo(std::int32_t x, std::int32_t y) { position_ = {x, y}; }
 
 void TPaperCanvas::LineTo(std::int32_t x, std::int32_t y) {
   Ink(position_.x, position_.y, style_.stroke / 2);
   Ink(x, y, style_.stroke / 2);
+  if (target_) HoldLine(Shifted(position_.x, position_.y), Shifted(x, y));
   position_ = {x, y};
-  if (target_) target_->LineTo(x + origin_.x, y + origin_.y);
 }
 
 void TPaperCanvas::Polygon(std::span<const TPoint> points) {

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "drawing/canvas.h"
 #include "drawing/paper_style.h"
@@ -11,6 +13,12 @@
 // one canvas (so a layout made once holds for every output), draws on a
 // target that may change between pictures, shifted by an origin, and keeps
 // the bounds of the ink it drew. Its pixels are the paper style's.
+//
+// Lines of one colour that meet end to end reach the target as one stroke
+// (TCanvas::Polyline), so that a wire is one path across the columns and
+// shows no joints: they are held back until the colour changes, the target
+// changes or FlushLines is called, and so land over the shapes drawn
+// meanwhile.
 class TPaperCanvas final : public TCanvas {
  public:
   TPaperCanvas(TCanvas& metrics, TPaperStyle style = {});
@@ -24,6 +32,8 @@ class TPaperCanvas final : public TCanvas {
   // The ink drawn since the last call, before the origin's shift; empty
   // (right < left) when nothing was drawn.
   TRect TakeInk();
+  // Draws the lines held back.
+  void FlushLines();
 
   const TPaperStyle* PaperStyle() const override { return &style_; }
 
@@ -33,6 +43,7 @@ class TPaperCanvas final : public TCanvas {
   void SetFontColor(TColor color) override;
   std::int32_t TextWidth(std::string_view text) override { return metrics_.TextWidth(text); }
   std::int32_t TextHeight(std::string_view text) override { return metrics_.TextHeight(text); }
+  std::int32_t TextAscent(std::string_view text) override { return metrics_.TextAscent(text); }
 
   void SetPenColor(TColor color) override;
   void SetBrushColor(TColor color) override;
@@ -50,6 +61,7 @@ class TPaperCanvas final : public TCanvas {
   void Ink(std::int32_t x, std::int32_t y, std::int32_t reach);
   void TextInk(const TRect& clip, std::int32_t x, std::int32_t y, std::string_view text);
   TPoint Shifted(std::int32_t x, std::int32_t y) const { return {x + origin_.x, y + origin_.y}; }
+  void HoldLine(TPoint from, TPoint to);
   TRect Shifted(const TRect& r) const;
 
   TCanvas& metrics_;
@@ -58,6 +70,10 @@ class TPaperCanvas final : public TCanvas {
   TPoint origin_;
   TPoint position_;
   TColor brush_ = kWhite;
+  TColor pen_ = kBlack;
+  // The strokes held back, and which of them ends (or starts) at a point.
+  std::vector<std::vector<TPoint>> strokes_;
+  std::map<std::pair<std::int32_t, std::int32_t>, std::size_t> strokeEnds_, strokeStarts_;
   TRect ink_{std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max(),
              std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::min()};
 };

@@ -21,11 +21,15 @@ class TPaperPicture {
 
   std::int32_t Width() const { return bounds_.Width(); }
   std::int32_t Height() const { return bounds_.Height(); }
+  // The middle of the term's wires, from the picture's top: where the "="
+  // beside it and the baseline's axis lie.
+  std::int32_t Axis() const;
   // With its top-left corner at `at` of target.
   void Draw(TCanvas& target, TPoint at) const;
 
  private:
   void Paint() const;
+  void PaintTerm() const;
 
   TPaperCanvas& canvas_;
   TTermLayout layout_;

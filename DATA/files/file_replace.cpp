@@ -175,27 +175,98 @@ TWriteResult RenameOrWriteInPlace(int fd, const std::string& temporary, const TW
   return PutInPlace(fd, temporary, target, TFlush::kToDisk);
 }
 
+// The output gathered whole, for a write in place.
+class TGatheringSink final : public TByteSink {
+ public:
+  bool Write(std::string_view bytes) override {
+    bytes_.append(bytes);
+    return true;
+  }
+  const std::string& Bytes() const { return bytes_; }
+
+ private:
+  std::string bytes_;
+};
+
+// The output written to the temporary in pieces of a buffer's size.
+class TFileSink final : public TByteSink {
+ public:
+  explicit TFileSink(int fd) : fd_(fd) { buffer_.reserve(kBufferSize); }
+  bool Write(std::string_view bytes) override {
+    if (error_ != 0) return false;
+    if (buffer_.size() + bytes.size() > kBufferSize && !Flush()) return false;
+    if (bytes.size() >= kBufferSize) return WriteOut(bytes);
+    buffer_.append(bytes);
+    return true;
+  }
+  bool Flush() {
+    if (error_ != 0) return false;
+    const bool written = WriteOut(buffer_);
+    buffer_.clear();
+    return written;
+  }
+  int Error() const { return error_; }
+
+ private:
+  static constexpr std::size_t kBufferSize = 1 << 16;
+  bool WriteOut(std::string_view bytes) {
+    if (!WriteAllAt(fd_, bytes, offset_)) {
+      error_ = errno;
+      return false;
+    }
+    offset_ += static_cast<off_t>(bytes.size());
+    return true;
+  }
+
+  int fd_;
+  off_t offset_ = 0;
+  int error_ = 0;
+  std::string buffer_;
+};
+
+TWriteResult GatherAndWriteInPlace(const TWriteTarget& target, const std::function<bool(TByteSink&)>& make,
+                                   const std::string& cannotMake) {
+  TGatheringSink gathered;
+  if (!make(gathered)) return Failure(EIO, cannotMake);
+  return InPlaceAndTidy(target, gathered.Bytes());
+}
+
 }  // namespace
 
 TWriteResult ReplaceFile(const std::string& path, std::string_view bytes) {
+  return ReplaceFileStreamed(path, [bytes](TByteSink& sink) { return sink.Write(bytes); });
+}
+
+TWriteResult ReplaceFileStreamed(const std::string& path, const std::function<bool(TByteSink& sink)>& make,
+                                 const std::string& cannotMake) {
   TWriteTarget target;
   if (TWriteResult checked = Prepare(path, target); !checked.Ok()) return checked;
   std::string temporary;
   const int fd = MakeTemporaryFor(target, temporary);
   if (fd < 0) {
     const int error = errno;
-    return target.exists ? InPlaceAndTidy(target, bytes) : Failure(error);
+    return target.exists ? GatherAndWriteInPlace(target, make, cannotMake) : Failure(error);
   }
   if (!RenameKeepsTheFile(fd, target)) {
     Discard(fd, temporary);
-    return InPlaceAndTidy(target, bytes);
+    return GatherAndWriteInPlace(target, make, cannotMake);
   }
-  if (!WriteAllAt(fd, bytes, 0)) {
+  TFileSink sink(fd);
+  const bool made = make(sink);
+  if (!made || !sink.Flush()) {
+    const int error = sink.Error();
+    Discard(fd, temporary);
+    return error != 0 ? Failure(error) : Failure(EIO, cannotMake);
+  }
+  if (!TakeOnTheTarget(fd, target)) {
+    // The finished bytes, read back, go into the target itself.
+    std::string bytes;
+    const bool read = ::lseek(fd, 0, SEEK_SET) == 0 && ReadAll(fd, bytes);
     const int error = errno;
     Discard(fd, temporary);
-    return Failure(error);
+    return read ? InPlaceAndTidy(target, bytes) : Failure(error);
   }
-  return RenameOrWriteInPlace(fd, temporary, target, bytes);
+  return PutInPlace(fd, temporary, target, TFlush::kToDisk);
 }
 
 TWriteResult ReplaceFileItself(const std::string& path, std::string_view bytes, TFlush flush) {

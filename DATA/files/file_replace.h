@@ -30,6 +30,22 @@ struct TWriteResult {
 // the same target are removed.
 TWriteResult ReplaceFile(const std::string& path, std::string_view bytes);
 
+// Where the bytes of a streamed write go, as they are made. False once a
+// write failed; the write then fails with that error.
+class TByteSink {
+ public:
+  virtual ~TByteSink() = default;
+  virtual bool Write(std::string_view bytes) = 0;
+};
+
+// ReplaceFile for an output made piece by piece: `make` writes it to the
+// sink, which takes it to the temporary as it comes, so that it is never
+// held whole. Where the file must be written in place, the bytes are
+// gathered first. `make` returns false when it cannot make the output:
+// nothing is written, and the result gives `cannotMake` as the reason.
+TWriteResult ReplaceFileStreamed(const std::string& path, const std::function<bool(TByteSink& sink)>& make,
+                                 const std::string& cannotMake = "the output could not be made");
+
 // Whether a write waits for the disk before it reports success. Files the
 // program can write again at the next start need not: the rename alone
 // keeps them whole, old or new.

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "print/dropped_characters.h"
+#include "print/unset_characters.h"
 #include "model/utf8.h"
 
 namespace {
@@ -108,7 +109,7 @@ const char* SymbolFor(char32_t c) {
 
 }  // namespace
 
-std::string TexEscape(std::string_view text) {
+std::string TexEscape(std::string_view text, TTexEngine engine) {
   std::string out;
   for (std::size_t i = 0; i < text.size();) {
     const std::optional<TUtf8Char> decoded = DecodeUtf8At(text, i);
@@ -121,12 +122,16 @@ std::string TexEscape(std::string_view text) {
       TDroppedCharacters::Report(decoded->codePoint);
     else if (decoded->codePoint < 0x80)
       out += AsciiEscaped(text[i]);
+    else if (engine == TTexEngine::kLuaLatex)
+      out += text.substr(i, decoded->length);
     else if (IsTextCharacter(decoded->codePoint))
       out += text.substr(i, decoded->length);
     else if (const char* symbol = SymbolFor(decoded->codePoint))
       out += symbol;
-    else
+    else {
+      TUnsetCharacters::Report(decoded->codePoint);
       out += '?';
+    }
     i += decoded->length;
   }
   return out;

@@ -10,4 +10,9 @@
 // mathematical signs as math symbols, control characters left out (and
 // reported to TDroppedCharacters), anything else (and bytes that are not
 // UTF-8) as "?".
-std::string TexEscape(std::string_view text);
+//
+// For LuaLaTeX, whose fonts (fontspec's) have the glyphs, every character
+// but TeX's specials and the control characters is written as it is.
+// For pdflatex, a character written as "?" is reported to TUnsetCharacters.
+enum class TTexEngine { kPdfLatex, kLuaLatex };
+std::string TexEscape(std::string_view text, TTexEngine engine = TTexEngine::kPdfLatex);

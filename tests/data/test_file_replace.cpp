@@ -75,12 +75,18 @@ std::string SharedAcl(uid_t withUser) {
   return AclBytes({{kAclUserObj, 6}, {kAclUser, 6, withUser}, {kAclGroupObj, 4}, {kAclMask, 6}, {kAclOther, 0}});
 }
 
-// Writes the bytes as the editor saves (ReplaceFile) or as a library
-// writes a staged output by path.
-enum class TWriter { kReplace, kStaged };
+// Writes the bytes as the editor saves (ReplaceFile), as a library writes a
+// staged output by path, or as an export streams its output, a byte at a time.
+enum class TWriter { kReplace, kStaged, kStreamed };
 
 TWriteResult WriteThrough(TWriter writer, const std::string& path, const std::string& bytes) {
   if (writer == TWriter::kReplace) return ReplaceFile(path, bytes);
+  if (writer == TWriter::kStreamed)
+    return ReplaceFileStreamed(path, [&](TByteSink& sink) {
+      for (const char c : bytes)
+        if (!sink.Write(std::string_view(&c, 1))) return false;
+      return true;
+    });
   TStagedFile staged(path);
   if (!staged.Staging().Ok()) return staged.Staging();
   std::ofstream(staged.TemporaryPath(), std::ios::binary) << bytes;
@@ -341,9 +347,11 @@ TEST_F(FileReplace, AFileKeepsItsAclAndAttributes) {
       {"root saves another user's file", kNobody, false, 1},
       {"a user saves their own file", kNobody, true, 1},
   };
-  for (const TWriter writer : {TWriter::kReplace, TWriter::kStaged}) {
+  for (const TWriter writer : {TWriter::kReplace, TWriter::kStaged, TWriter::kStreamed}) {
     for (const Case& c : cases) {
-      const std::string what = std::string(c.what) + (writer == TWriter::kStaged ? ", staged" : "");
+      const std::string what = std::string(c.what) + (writer == TWriter::kStaged     ? ", staged"
+                                                      : writer == TWriter::kStreamed ? ", streamed"
+                                                                                     : "");
       const std::string path = Owned("f.eq", c.owner, kNogroup, 0640);
       const int aclError = SetAttribute(path, kAccessAcl, SharedAcl(c.sharedWith));
       if (HoldsNoSuchAttributes(aclError)) GTEST_SKIP() << "the file system of " << Folder() << " holds no ACLs";
@@ -406,4 +414,31 @@ TEST_F(FileReplace, AFoldersDefaultAclReachesOnlyNewFiles) {
   EXPECT_EQ(AclText(AttributeOf(older, kAccessAcl)), "");
   EXPECT_EQ(StatOf(older).st_mode & 07777, 0644u);
   EXPECT_EQ(Read(older), kNew);
+}
+
+TEST_F(FileReplace, AStreamedOutputThatCannotBeMadeLeavesTheFileAsItWas) {
+  const std::string old = Write("old.tex", "old");
+  const std::string fresh = Path("fresh.tex");
+  for (const std::string& path : {old, fresh}) {
+    // Half the output is written before its maker gives up.
+    const TWriteResult result = ReplaceFileStreamed(
+        path, [](TByteSink& sink) { return sink.Write(std::string(1 << 17, 'x')) && false; }, "the proof could not be drawn");
+    EXPECT_EQ(result.reason, "the proof could not be drawn") << path;
+  }
+  EXPECT_EQ(Read(old), "old");
+  EXPECT_FALSE(fs::exists(fresh));
+  EXPECT_TRUE(Temporaries().empty());
+
+  // Written whole, past the sink's buffer, and in place where the file has another name.
+  ASSERT_EQ(::link(old.c_str(), Path("other-name.tex").c_str()), 0);
+  const std::string big(300000, 'y');
+  for (const std::string& path : {old, fresh}) {
+    const TWriteResult written = ReplaceFileStreamed(path, [&](TByteSink& sink) {
+      return sink.Write(big.substr(0, 100)) && sink.Write(big.substr(100, 200000)) && sink.Write(big.substr(200100));
+    });
+    ASSERT_TRUE(written.Ok()) << written.reason;
+    EXPECT_EQ(Read(path), big) << path;
+  }
+  EXPECT_EQ(Read(Path("other-name.tex")), big) << "written in place, so both names hold it";
+  EXPECT_TRUE(Temporaries().empty());
 }

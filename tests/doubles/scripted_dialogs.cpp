@@ -38,3 +38,12 @@ bool TScriptedDialogs::EditFolders(QWidget*, const QString&, QStringList& folder
   folderReplies.pop_front();
   return true;
 }
+
+bool TScriptedDialogs::ExportOptions(QWidget*, TExportRequest& choices, TExportFormat, const TExportPreview& preview) {
+  exportOffers.push_back(choices);
+  const std::function<void(TExportRequest&)> reply = Next(exportReplies, std::function<void(TExportRequest&)>{}, unanswered);
+  if (!reply) return false;
+  reply(choices);
+  exportPreviews.push_back(preview(choices));
+  return true;
+}

@@ -34,7 +34,7 @@ out=$("$work/root/usr/bin/vantik2-cli" normalize '<-.->') || fail "the packaged 
 
 [ "$(dpkg-deb -f "$deb" Package)" = vantik2 ] || fail "the package is not named vantik2"
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6svg6 libqt6printsupport6 fonts-liberation; do
+for needed in libqt6widgets6 libqt6svg6 libqt6printsupport6 fonts-liberation fonts-lmodern; do
   case ", $depends," in
     *", $needed"[\ ,]*) ;;
     *) fail "Depends lacks $needed: $depends" ;;

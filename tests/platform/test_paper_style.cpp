@@ -12,6 +12,7 @@
 #include "platform/paper_drawing.h"
 #include "drawing/paper_picture.h"
 #include "platform/qt_canvas.h"
+#include "platform/tikz_canvas.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ TEST(PaperStyle, WiresRunWithoutGapsAcrossColumnEdges) {
 
 TEST(PaperStyle, ProportionsHoldAtEverySize) {
   const std::string term = "-.:f:.[box].<.x'a'.>";
-  const TPaperRaster small(term, 20), large(term, 80);
+  const TPaperRaster small(term, 30), large(term, 120);
   const QImage smallAll = small.Image(TPartCanvas::Part::kAll), largeAll = large.Image(TPartCanvas::Part::kAll);
   EXPECT_NEAR(largeAll.width(), 4.0 * smallAll.width(), 4);
   EXPECT_NEAR(largeAll.height(), 4.0 * smallAll.height(), 4);
@@ -210,18 +211,20 @@ TEST(PaperStyle, PicturesAreCroppedToTheirInk) {
   EXPECT_NEAR(ink.left(), margin, 2);
 }
 
-TEST(PaperStyle, TikzIsInBigPointsWithFontsAtTheirExactSize) {
-  // Labels are half a unit: at 13 big points per unit, 6.5 of them.
-  for (const auto& [unitPoints, size] : {std::pair(14.0, "7.00bp"), std::pair(13.0, "6.50bp"), std::pair(3.0, "1.50bp")}) {
-    const TPaperRaster raster(":f:", unitPoints / 0.75);
-    const TPaperDrawing drawing{raster.picture->Width(), raster.picture->Height(), raster.canvas.PaperStyle()->stroke,
-                                [&](TCanvas& target) { raster.picture->Draw(target, {0, 0}); }};
-    const std::string tikz = PaperTikz(drawing, unitPoints);
-    EXPECT_NE(tikz.find("[x=1bp,y=-1bp,line width="), std::string::npos) << tikz;
-    EXPECT_NE(tikz.find("\\fontsize{" + std::string(size) + "}"), std::string::npos) << unitPoints << ": " << tikz;
-    char box[64];
-    std::snprintf(box, sizeof box, "rectangle (%.2f,%.2f)", raster.picture->Width() * unitPoints / kLayoutScale,
-                  raster.picture->Height() * unitPoints / kLayoutScale);
-    EXPECT_NE(tikz.find(box), std::string::npos) << box << "\n" << tikz;
-  }
+TEST(PaperStyle, TikzIsInLayoutUnitsWithTextAtTheDocumentsSizes) {
+  const TPaperRaster raster("-.:f:'note'.-", 100);
+  const TPaperDrawing drawing{raster.picture->Width(), raster.picture->Height(), raster.canvas.PaperStyle()->stroke,
+                              [&](TCanvas& target) { raster.picture->Draw(target, {0, 0}); }, raster.picture->Axis()};
+  const std::string tikz = PaperTikz(drawing, *raster.canvas.PaperStyle());
+  EXPECT_EQ(tikz.rfind("\\begin{tikzpicture}[vantik,", 0), 0u) << tikz;
+  EXPECT_NE(tikz.find("{\\small{f}}"), std::string::npos) << tikz;
+  EXPECT_NE(tikz.find("{\\scriptsize{note}}"), std::string::npos) << tikz;
+  EXPECT_NE(tikz.find("rectangle (" + LayoutUnits(raster.picture->Width()) + "," +
+                      LayoutUnits(raster.picture->Height()) + ")"),
+            std::string::npos)
+      << tikz;
+  // The baseline lies on the wire, lowered by TeX's math axis.
+  EXPECT_NE(tikz.find("[vantik,baseline=" + PaperBaseline(raster.picture->Axis()) + "]"), std::string::npos)
+      << tikz;
+  EXPECT_EQ(tikz.find("rgb,255"), std::string::npos) << "every colour by its name";
 }

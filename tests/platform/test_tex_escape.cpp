@@ -53,7 +53,8 @@ TEST(TexEscape, SaysWhichControlCharactersItLeftOut) {
 TEST(TexEscape, APictureLeavesControlCharactersOutOfEveryText) {
   const TDroppedCharacters dropped;
   TTikzCanvas screen(100, 100);
-  TTikzCanvas paper(100, 100, TTikzPaper{0.5, 1});
+  const TPaperStyle style;
+  TTikzCanvas paper(100, 100, TTikzPaper{&style, 0});
   for (TTikzCanvas* canvas : {&screen, &paper}) {
     canvas->SetFont("Times New Roman", 7);
     canvas->BrushText({0, 0, 100, 100}, 0, 0, "a\x02" "b");

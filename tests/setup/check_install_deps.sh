@@ -72,7 +72,7 @@ lacks() { ! echo "$1" | grep -qx "$2" || fail "$3: $2 is installed, but should n
 printf 'libclang-rt-14-dev\nlibclang-rt-dev\n' >"$work/archive"
 : >"$work/installed"
 build=$(run)
-for p in cmake g++ qt6-base-dev qt6-svg-dev fonts-liberation; do has "$build" "$p" "without options"; done
+for p in cmake g++ qt6-base-dev qt6-svg-dev fonts-liberation fonts-lmodern; do has "$build" "$p" "without options"; done
 for p in libgtest-dev libbenchmark-dev xvfb clang libclang-rt-14-dev texlive-latex-base desktop-file-utils dpkg-dev; do
   lacks "$build" "$p" "without options"
 done
@@ -80,7 +80,7 @@ done
 tests=$(run --test)
 for p in cmake qt6-base-dev libgtest-dev libbenchmark-dev xvfb poppler-utils desktop-file-utils libglib2.0-bin \
   dpkg-dev clang libclang-rt-14-dev texlive-latex-base texlive-latex-recommended texlive-pictures \
-  texlive-fonts-recommended lmodern; do
+  texlive-fonts-recommended lmodern texlive-luatex fonts-noto-core fonts-noto-cjk; do
   has "$tests" "$p" "with --test"
 done
 lacks "$tests" libclang-rt-dev "with --test on Debian 12"

@@ -20,10 +20,9 @@ QByteArray ReadAll(const QString& path) {
 }
 
 // What vantik2-cli export writes for the proof file.
-QByteArray CliBytes(const QString& proofPath, TExportFormat format) {
+QByteArray CliBytes(const QString& proofPath, TExportFormat format, TExportRequest request = {}) {
   TProof proof;
   EXPECT_TRUE(LoadProofFile(proof, proofPath.toStdString()));
-  TExportRequest request;
   request.title = proofPath.toStdString();
   std::string bytes;
   EXPECT_TRUE(ExportBytes(proof, request, format, bytes));
@@ -43,6 +42,7 @@ TEST_F(EditorTest, EverySvgOfALabelWithControlCharactersIsXml) {
   const QByteArray term = "-.[a\x01" "b].:c\xc2\x85" "d:'e\x7f" "f'.-";
   Start({WriteFile("p.eq", "2\r\n1,(0,1),0,1,0\r\n\r\n" + term + "\r\n1,(0,1),0,1,1\r\nby\x02hand\r\n" + term + "\r\n")});
   dialogs.saveReplies.push_back(PathOf("p.svg"));
+  dialogs.exportReplies.push_back([](TExportRequest&) {});
   Action("FileExport")->trigger();
   EXPECT_TRUE(dialogs.asked.empty());
   const QByteArray exported = ReadAll(PathOf("p.svg"));
@@ -67,6 +67,7 @@ TEST_F(EditorTest, ExportWritesWhatTheCommandLineWrites) {
   for (const auto& [name, format] : {std::pair("p.tex", TExportFormat::kTex), std::pair("p.svg", TExportFormat::kSvg),
                                      std::pair("p.pdf", TExportFormat::kPdf)}) {
     dialogs.saveReplies.push_back(PathOf(QString::fromLatin1(name)));
+    dialogs.exportReplies.push_back([](TExportRequest&) {});
     Action("FileExport")->trigger();
     const QByteArray written = ReadAll(PathOf(QString::fromLatin1(name)));
     ASSERT_FALSE(written.isEmpty()) << name;
@@ -81,6 +82,47 @@ TEST_F(EditorTest, ExportWritesWhatTheCommandLineWrites) {
   EXPECT_EQ(dialogs.saveRequests[0].filter, "LaTeX (*.tex);;PDF (*.pdf);;SVG (*.svg)");
   EXPECT_EQ(dialogs.saveRequests[0].proposedName, PathOf("p.tex"));
   EXPECT_FALSE(Editor().Modified());
+}
+
+TEST_F(EditorTest, ExportOptionsReachTheFileAndAreRememberedForTheNextExport) {
+  const QString proof = WriteFile("p.eq", ProofText(4, 3));
+  Start({proof});
+  dialogs.saveReplies = {PathOf("p.tex"), PathOf("cancelled.tex"), PathOf("again.pdf")};
+  dialogs.exportReplies.push_back([](TExportRequest& choices) {
+    choices.options.names = TRuleNames::kNone;
+    choices.options.numbers = true;
+    choices.fragment = true;
+    choices.shade = TShade::kHatch;
+  });
+  dialogs.exportReplies.push_back({});  // cancelled
+  dialogs.exportReplies.push_back([](TExportRequest&) {});
+  for (int i = 0; i < 3; ++i) Action("FileExport")->trigger();
+
+  TExportRequest chosen;
+  chosen.options.names = TRuleNames::kNone;
+  chosen.options.numbers = true;
+  chosen.fragment = true;
+  chosen.shade = TShade::kHatch;
+  chosen.labelPrefix = "p";
+  EXPECT_EQ(ReadAll(PathOf("p.tex")), CliBytes(proof, TExportFormat::kTex, chosen)) << "as export --names none --numbers ...";
+  EXPECT_FALSE(QFile::exists(PathOf("cancelled.tex")));
+  EXPECT_TRUE(ReadAll(PathOf("again.pdf")).startsWith("%PDF"));
+
+  ASSERT_EQ(dialogs.exportOffers.size(), 3u);
+  EXPECT_EQ(dialogs.exportOffers[0].options.names, TRuleNames::kShort) << "the defaults at first";
+  for (std::size_t i = 1; i < 3; ++i) {
+    const TExportRequest& offered = dialogs.exportOffers[i];
+    EXPECT_EQ(offered.options.names, TRuleNames::kNone) << i << ": the last choices";
+    EXPECT_TRUE(offered.options.numbers) << i;
+    EXPECT_TRUE(offered.fragment) << i;
+    EXPECT_EQ(offered.shade, TShade::kHatch) << i;
+  }
+  ASSERT_EQ(dialogs.exportPreviews.size(), 2u);
+  for (const QImage& preview : dialogs.exportPreviews) {
+    EXPECT_FALSE(preview.isNull());
+    EXPECT_GT(preview.width(), preview.height()) << "a line of terms";
+  }
+  EXPECT_TRUE(dialogs.asked.empty());
 }
 
 TEST_F(EditorTest, ExportRefusesOtherTypesAndTheProofsOwnFile) {
@@ -111,7 +153,7 @@ TEST_F(EditorTest, CopyPictureForPaperPutsThePaperStyleOnTheClipboard) {
   ASSERT_NE(data, nullptr);
   const QByteArray svg = data->data("image/svg+xml");
   EXPECT_TRUE(svg.contains("<svg"));
-  EXPECT_TRUE(svg.contains("#d0dae8")) << "the selection in the paper style's shade";
+  EXPECT_TRUE(svg.contains("#b0bed4")) << "the selection in the paper style's shade";
   EXPECT_FALSE(svg.contains("#c8e6e6")) << "not the screen's highlight";
   const QImage image = qvariant_cast<QImage>(data->imageData());
   ASSERT_FALSE(image.isNull());
