@@ -1,12 +1,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <sstream>
+#include <system_error>
 
 #include "cli/commands.h"
 #include "files/file_replace.h"
@@ -17,15 +19,32 @@
 
 namespace {
 
+// The exit code of a chain found and printed whose proof could not be
+// written: neither "found" nor "not found".
+constexpr int kWriteFailed = 3;
+
 struct TSearchArguments {
   std::string from, to, output;
   TSearchLimits limits;
 };
 
+// Beyond this the search's deadline would not fit the clock: some 31 years.
+constexpr double kMostSeconds = 1e9;
+
 std::optional<double> Seconds(const std::string& text) {
   const auto value = ParseDecimal(text);
-  if (!value || *value <= 0) return std::nullopt;
+  if (!value || *value <= 0 || *value > kMostSeconds) return std::nullopt;
   return value;
+}
+
+// An argument that looks like an option and is no term: a term may start
+// with wires ("--x"), but it reads back as itself.
+bool UnknownOption(const std::string& arg) {
+  if (arg.size() < 3 || arg.compare(0, 2, "--") != 0 || !std::isalpha(static_cast<unsigned char>(arg[2])))
+    return false;
+  TGrid term;
+  term.Parse(arg);
+  return term.ToText() != arg;
 }
 
 // An empty message when the arguments read.
@@ -35,6 +54,7 @@ std::string ReadArguments(const std::vector<std::string>& args, TSearchArguments
     const std::string& a = args[i];
     const bool option = a == "--max-steps" || a == "--seconds" || a == "--threads" || a == "--memory" || a == "-o";
     if (!option) {
+      if (UnknownOption(a)) return "unknown option " + a;
       terms.push_back(a);
       continue;
     }
@@ -44,7 +64,7 @@ std::string ReadArguments(const std::vector<std::string>& args, TSearchArguments
       out.output = value;
     } else if (a == "--seconds") {
       const auto seconds = Seconds(value);
-      if (!seconds) return "bad --seconds \"" + value + "\" (expected a positive number)";
+      if (!seconds) return "bad --seconds \"" + value + "\" (expected a positive number up to 1e9)";
       out.limits.seconds = *seconds;
     } else {
       const long most = a == "--memory" ? 1L << 30 : 1000;
@@ -116,6 +136,9 @@ TSearchLimits SearchOwnLimits(TSearchLimits limits) {
 // Prints the chain, or says why there is none, and writes the proof asked
 // for; the exit code.
 int Answer(const TSearchResult& result, const TSearchArguments& args) {
+  if (result.threadsRun < result.threadsAsked)
+    std::cerr << "vantik2-cli: the system gave " << result.threadsRun << " of the " << result.threadsAsked
+              << " threads asked for; the search ran on " << result.threadsRun << "\n";
   if (result.outcome != TSearchResult::Outcome::kFound) return Fail(NotFound(result, args.limits), 1);
   std::vector<TRuleStep> steps;
   for (const TFoundStep& found : result.steps) {
@@ -129,7 +152,8 @@ int Answer(const TSearchResult& result, const TSearchArguments& args) {
   session.New(args.from);
   session.AppendChain(steps);
   const TWriteResult written = session.SaveAs(args.output);
-  if (!written.Ok()) return Fail("cannot write " + args.output + ": " + written.reason, 1);
+  if (!written.Ok())
+    return Fail("cannot write " + args.output + ": " + written.reason + " (the chain above was found)", kWriteFailed);
   return 0;
 }
 
@@ -160,6 +184,11 @@ int RunSearch(const CommandContext& context) {
                 2);
   TTerminalProgress progress;
   TSearchRemains remains;
-  const TSearchResult result = FindSteps(from, to, SearchOwnLimits(args.limits), progress, remains);
+  TSearchResult result;
+  try {
+    result = FindSteps(from, to, SearchOwnLimits(args.limits), progress, remains);
+  } catch (const std::system_error& error) {
+    return Fail(std::string("cannot start a search thread: ") + error.what(), 2);
+  }
   EndLeavingTheTerms(Answer(result, args));
 }

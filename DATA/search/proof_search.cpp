@@ -538,10 +538,13 @@ TSearchResult FindSteps(const TGrid& from, const TGrid& to, const TSearchLimits&
     return refused;
   }
   const TextReadScope noInterning(TheTextTable());
-  TWorkerPool pool(limits.threads > 0 ? limits.threads
-                                      : static_cast<std::int32_t>(std::max(1u, std::thread::hardware_concurrency())));
+  const std::int32_t asked =
+      limits.threads > 0 ? limits.threads : static_cast<std::int32_t>(std::max(1u, std::thread::hardware_concurrency()));
+  TWorkerPool pool(asked);
   TSearch search(from, to, limits, observer, pool);
   TSearchResult result = search.Run();
+  result.threadsAsked = asked;
+  result.threadsRun = pool.Threads();
   remains.Keep(search.MetTerms());
   return result;
 }

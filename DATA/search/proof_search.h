@@ -40,6 +40,9 @@ struct TSearchResult {
   Outcome outcome = Outcome::kStepLimit;
   std::vector<TFoundStep> steps;
   TSearchProgress progress;
+  // The worker threads asked for and those the system gave.
+  std::int32_t threadsAsked = 0;
+  std::int32_t threadsRun = 0;
 };
 
 // The outer arities of a term: wires on the left of its first column and
