@@ -16,7 +16,6 @@
 #include "search/chain_proof.h"
 #include "search/memory_budget.h"
 #include "search/predecessors.h"
-#include "rules/proof_check.h"
 #include "rules/rewrite_helpers.h"
 #include "model/text_table.h"
 #include "search/visited_set.h"
@@ -497,11 +496,7 @@ class TSearch {
     std::vector<TRuleStep> steps;
     for (const TFoundStep& found : chain) steps.push_back(found.step);
     const std::unique_ptr<TProof> proof = ChainProof(start_, steps);
-    for (std::int32_t i = 1; i < proof->StepCount(); ++i) {
-      const TStep& step = *proof->Step(i);
-      if (step.rule == kManualRule || !RederivationProblem(*proof->Step(i - 1), i - 1, step).empty()) return false;
-    }
-    return proof->LastStep()->grid->ToText() == *backward_->levels[0][0].text;
+    return EveryStepRederives(*proof) && proof->LastStep()->grid->ToText() == *backward_->levels[0][0].text;
   }
 
   const TSearchLimits& limits_;
@@ -530,8 +525,8 @@ class TSearch {
 
 }  // namespace
 
-TSearchResult FindSteps(const TGrid& from, const TGrid& to, const TSearchLimits& limits, TSearchObserver& observer,
-                        TSearchRemains& remains) {
+TSearchResult FindStepsOnWholeTerms(const TGrid& from, const TGrid& to, const TSearchLimits& limits,
+                                    TSearchObserver& observer, TSearchRemains& remains) {
   if (!SameOuterWires(from, to)) {
     TSearchResult refused;
     refused.outcome = TOutcome::kAritiesDiffer;
@@ -547,9 +542,4 @@ TSearchResult FindSteps(const TGrid& from, const TGrid& to, const TSearchLimits&
   result.threadsRun = pool.Threads();
   remains.Keep(search.MetTerms());
   return result;
-}
-
-TSearchResult FindSteps(const TGrid& from, const TGrid& to, const TSearchLimits& limits, TSearchObserver& observer) {
-  TSearchRemains remains;
-  return FindSteps(from, to, limits, observer, remains);
 }

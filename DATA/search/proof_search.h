@@ -43,6 +43,9 @@ struct TSearchResult {
   // The worker threads asked for and those the system gave.
   std::int32_t threadsAsked = 0;
   std::int32_t threadsRun = 0;
+  // The shared columns the chain was looked for without: where there are
+  // any, a shorter chain may reach into them.
+  std::int32_t columnsLeftOut = 0;
 };
 
 // The outer arities of a term: wires on the left of its first column and
@@ -54,7 +57,11 @@ std::int32_t OuterRightWires(const TGrid& grid);
 bool SameOuterWires(const TGrid& a, const TGrid& b);
 
 // A shortest chain of offered rule steps from `from` to `to`, each step
-// re-derived as a proof check would before it is handed back. Interns no
+// re-derived as a proof check would before it is handed back. Where the
+// terms share columns at their ends, it looks first in a window around the
+// columns where they differ, widening it until it is the whole terms: the
+// chain is the shortest of the narrowest window that has one, spliced back
+// into the whole terms and checked there. Interns no
 // text; while it runs, other threads must not intern either (it holds a
 // TextReadScope, so an Intern elsewhere waits).
 TSearchResult FindSteps(const TGrid& from, const TGrid& to, const TSearchLimits& limits,
@@ -63,3 +70,6 @@ TSearchResult FindSteps(const TGrid& from, const TGrid& to, const TSearchLimits&
 // it knows, and the caller frees them when it likes.
 TSearchResult FindSteps(const TGrid& from, const TGrid& to, const TSearchLimits& limits,
                         TSearchObserver& observer, TSearchRemains& remains);
+// One search over the whole terms, with no window.
+TSearchResult FindStepsOnWholeTerms(const TGrid& from, const TGrid& to, const TSearchLimits& limits,
+                                    TSearchObserver& observer, TSearchRemains& remains);
