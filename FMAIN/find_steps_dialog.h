@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QString>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -18,6 +19,9 @@ class TFindStepsDialog : public QDialog {
 
   QString Goal() const;
   void SetGoal(const QString& text);
+  // Whether the search grows the terms nearest the goal first.
+  bool BestFirst() const;
+  void SetBestFirst(bool nearestFirst);
 
   // The term of the text, drawn on a white picture; a null image for an
   // empty text.
@@ -28,5 +32,6 @@ class TFindStepsDialog : public QDialog {
 
   QLineEdit* goal_ = nullptr;
   QLabel* picture_ = nullptr;
+  QCheckBox* bestFirst_ = nullptr;
   QPushButton* ok_ = nullptr;
 };

@@ -12,6 +12,8 @@
 
 #include "cli/commands.h"
 #include "files/file_replace.h"
+#include "files/proof_file.h"
+#include "search/chain_proof.h"
 #include "model/grid.h"
 #include "session/proof_session.h"
 #include "search/proof_search.h"
@@ -22,6 +24,10 @@ namespace {
 // The exit code of a chain found and printed whose proof could not be
 // written: neither "found" nor "not found".
 constexpr int kWriteFailed = 3;
+
+// Added to the last comment of a proof written from a chain that stops
+// short of the goal.
+constexpr const char* kPartialChainNote = " (partial: the goal was not reached; this is the term met nearest it)";
 
 struct TSearchArguments {
   std::string from, to, output;
@@ -52,6 +58,10 @@ std::string ReadArguments(const std::vector<std::string>& args, TSearchArguments
   std::vector<std::string> terms;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    if (a == "--best-first") {
+      out.limits.bestFirst = true;
+      continue;
+    }
     const bool option = a == "--max-steps" || a == "--seconds" || a == "--threads" || a == "--memory" || a == "-o";
     if (!option) {
       if (UnknownOption(a)) return "unknown option " + a;
@@ -135,17 +145,45 @@ TSearchLimits SearchOwnLimits(TSearchLimits limits) {
 
 // Prints the chain, or says why there is none, and writes the proof asked
 // for; the exit code.
-int Answer(const TSearchResult& result, const TSearchArguments& args) {
-  if (result.threadsRun < result.threadsAsked)
-    std::cerr << "vantik2-cli: the system gave " << result.threadsRun << " of the " << result.threadsAsked
-              << " threads asked for; the search ran on " << result.threadsRun << "\n";
-  if (result.outcome != TSearchResult::Outcome::kFound) return Fail(NotFound(result, args.limits), 1);
+// One line per step, as scripts read them; the steps.
+std::vector<TRuleStep> PrintChain(const std::vector<TFoundStep>& chain) {
   std::vector<TRuleStep> steps;
-  for (const TFoundStep& found : result.steps) {
+  for (const TFoundStep& found : chain) {
     std::cout << static_cast<int>(found.step.rule) << "\t" << RegionText(found.step.region) << "\t" << found.term
               << "\n";
     steps.push_back(found.step);
   }
+  return steps;
+}
+
+// Of a best-first search that found nothing: the chain to the term it met
+// nearest the goal, printed, and with -o written as a proof whose last
+// comment says it is partial. Exit 1 as for any "not found".
+int AnswerPartial(const TSearchResult& result, const TSearchArguments& args) {
+  const int code = Fail(NotFound(result, args.limits), 1);
+  if (result.closest.empty()) return code;
+  std::cerr << "vantik2-cli: the " << result.closest.size()
+            << "-step chain printed reaches the term met nearest the goal\n";
+  TGrid from;
+  from.Parse(args.from);
+  const std::unique_ptr<TProof> proof = ChainProof(from, PrintChain(result.closest));
+  if (args.output.empty()) return code;
+  proof->LastStep()->comment += kPartialChainNote;
+  TWriteResult written;
+  if (!SaveProofFile(*proof, args.output, written))
+    return Fail("cannot write " + args.output + ": " + written.reason, kWriteFailed);
+  return code;
+}
+
+int Answer(const TSearchResult& result, const TSearchArguments& args) {
+  if (result.threadsRun < result.threadsAsked)
+    std::cerr << "vantik2-cli: the system gave " << result.threadsRun << " of the " << result.threadsAsked
+              << " threads asked for; the search ran on " << result.threadsRun << "\n";
+  if (result.outcome != TSearchResult::Outcome::kFound) {
+    if (args.limits.bestFirst) return AnswerPartial(result, args);
+    return Fail(NotFound(result, args.limits), 1);
+  }
+  const std::vector<TRuleStep> steps = PrintChain(result.steps);
   if (args.output.empty()) return 0;
   // The proof the editor's Find Steps would make from a new one.
   TProofSession session;

@@ -13,6 +13,7 @@
 #include <thread>
 #include <tuple>
 
+#include "search/best_first_search.h"
 #include "search/chain_proof.h"
 #include "search/memory_budget.h"
 #include "search/predecessors.h"
@@ -532,6 +533,7 @@ TSearchResult FindStepsOnWholeTerms(const TGrid& from, const TGrid& to, const TS
     refused.outcome = TOutcome::kAritiesDiffer;
     return refused;
   }
+  if (limits.bestFirst) return FindStepsBestFirst(from, to, limits, observer);
   const TextReadScope noInterning(TheTextTable());
   const std::int32_t asked =
       limits.threads > 0 ? limits.threads : static_cast<std::int32_t>(std::max(1u, std::thread::hardware_concurrency()));

@@ -18,6 +18,9 @@ struct TSearchLimits {
   std::uint64_t memoryBytes = std::uint64_t{2} << 30;
   // Grow a frontier from the goal too, and meet in the middle.
   bool bothEnds = true;
+  // Grow the terms nearest the goal first instead of a level at a time:
+  // often quicker to a long chain, not always to a shortest one.
+  bool bestFirst = false;
 };
 
 // One step of a found chain: the rule, the region of the term before it,
@@ -46,6 +49,9 @@ struct TSearchResult {
   // The shared columns the chain was looked for without: where there are
   // any, a shorter chain may reach into them.
   std::int32_t columnsLeftOut = 0;
+  // Of a best-first search that found no chain: the chain to the term it
+  // met nearest the goal, every step checked (none when that is the start).
+  std::vector<TFoundStep> closest;
 };
 
 // The outer arities of a term: wires on the left of its first column and

@@ -8,6 +8,7 @@
 #include "search/chain_proof.h"
 #include "search/proof_search.h"
 #include "search/search_window.h"
+#include "search/term_distance.h"
 
 namespace {
 
@@ -22,17 +23,28 @@ bool WiderMayFind(TOutcome outcome) {
          outcome == TOutcome::kMemoryLimit || outcome == TOutcome::kAritiesDiffer;
 }
 
-// The window's chain as steps of the whole terms, each term written out;
+// A window's chain as steps of the whole terms, each term written out;
 // false where the whole terms do not take it as the window did.
-bool SpliceBack(const TGrid& from, const TGrid& to, const TTermWindow& window, TSearchResult& result) {
+bool SpliceBack(const TGrid& from, const TTermWindow& window, std::vector<TFoundStep>& chain) {
   std::vector<TRuleStep> steps;
-  for (const TFoundStep& found : result.steps) steps.push_back(found.step);
+  for (const TFoundStep& found : chain) steps.push_back(found.step);
   steps = SplicedBack(steps, window);
   const std::unique_ptr<TProof> proof = ChainProof(from, steps);
-  if (!EveryStepRederives(*proof) || !(*proof->LastStep()->grid == to)) return false;
+  if (!EveryStepRederives(*proof)) return false;
   for (std::size_t i = 0; i < steps.size(); ++i)
-    result.steps[i] = {steps[i], proof->Step(static_cast<std::int32_t>(i + 1))->grid->ToText()};
+    chain[i] = {steps[i], proof->Step(static_cast<std::int32_t>(i + 1))->grid->ToText()};
   return true;
+}
+
+// The partial chain that ends nearer the goal.
+void KeepNearer(const TGrid& to, std::vector<TFoundStep>& kept, std::vector<TFoundStep>&& other) {
+  if (other.empty()) return;
+  auto distance = [&](const std::vector<TFoundStep>& chain) {
+    TGrid last;
+    last.Parse(chain.back().term);
+    return TermDistance(last, to);
+  };
+  if (kept.empty() || distance(other) < distance(kept)) kept = std::move(other);
 }
 
 }  // namespace
@@ -42,6 +54,7 @@ TSearchResult FindSteps(const TGrid& from, const TGrid& to, const TSearchLimits&
   const std::vector<TTermWindow> windows = Widening(CommonColumns(from, to));
   const auto deadline =
       TClock::now() + std::chrono::duration_cast<TClock::duration>(std::chrono::duration<double>(limits.seconds));
+  std::vector<TFoundStep> closest;
   for (std::size_t i = 0; i + 1 < windows.size(); ++i) {
     const TTermWindow& window = windows[i];
     TSearchLimits share = limits;
@@ -51,15 +64,25 @@ TSearchResult FindSteps(const TGrid& from, const TGrid& to, const TSearchLimits&
     TSearchRemains met;
     TSearchResult result = FindStepsOnWholeTerms(WindowOf(from, window), WindowOf(to, window), share, observer, met);
     met.Free();
-    if (result.outcome == TOutcome::kFound && SpliceBack(from, to, window, result)) {
+    if (result.outcome == TOutcome::kFound && SpliceBack(from, window, result.steps) &&
+        (result.steps.empty() || result.steps.back().term == to.ToText())) {
       result.columnsLeftOut = window.left + window.right;
       return result;
     }
-    if (result.outcome != TOutcome::kFound && !WiderMayFind(result.outcome)) return result;
+    if (SpliceBack(from, window, result.closest)) KeepNearer(to, closest, std::move(result.closest));
+    if (result.outcome != TOutcome::kFound && !WiderMayFind(result.outcome)) {
+      result.closest = std::move(closest);
+      return result;
+    }
   }
   TSearchLimits rest = limits;
   rest.seconds = std::max(0.0, std::chrono::duration<double>(deadline - TClock::now()).count());
-  return FindStepsOnWholeTerms(from, to, rest, observer, remains);
+  TSearchResult result = FindStepsOnWholeTerms(from, to, rest, observer, remains);
+  if (result.outcome != TOutcome::kFound) {
+    KeepNearer(to, closest, std::move(result.closest));
+    result.closest = std::move(closest);
+  }
+  return result;
 }
 
 TSearchResult FindSteps(const TGrid& from, const TGrid& to, const TSearchLimits& limits, TSearchObserver& observer) {
