@@ -184,6 +184,12 @@ int Answer(const TSearchResult& result, const TSearchArguments& args) {
     return Fail(NotFound(result, args.limits), 1);
   }
   const std::vector<TRuleStep> steps = PrintChain(result.steps);
+  if (result.shortest == TSearchResult::Shortest::kWithinWindow)
+    std::cerr << "vantik2-cli: note: the chain is shortest among those that leave alone the " << result.columnsLeftOut
+              << " columns FROM and TO share at their ends; a shorter one may change them\n";
+  if (result.shortest == TSearchResult::Shortest::kNotChecked)
+    std::cerr << "vantik2-cli: note: the chain may not be shortest: the goal's end cannot take back every rule, and "
+                 "the limits left no time to look for a shorter chain from FROM alone\n";
   if (args.output.empty()) return 0;
   // The proof the editor's Find Steps would make from a new one.
   TProofSession session;

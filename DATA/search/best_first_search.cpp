@@ -15,7 +15,6 @@
 #include "search/memory_budget.h"
 #include "search/successors.h"
 #include "search/term_distance.h"
-#include "model/text_table.h"
 
 namespace {
 
@@ -162,7 +161,6 @@ class TBestFirst {
 
 TSearchResult FindStepsBestFirst(const TGrid& from, const TGrid& to, const TSearchLimits& limits,
                                  TSearchObserver& observer) {
-  const TextReadScope noInterning(TheTextTable());
   TBestFirst search(from, to, limits, observer);
   TSearchResult result = search.Run();
   result.threadsAsked = result.threadsRun = 1;

@@ -7,6 +7,7 @@
 // TermDistance, then fewer steps, then the order they were met in), within
 // the limits' steps, time, memory and cancel. The chain found is not always
 // a shortest one. When none is found, the result's `closest` holds the
-// checked chain to the term met nearest the goal.
+// checked chain to the term met nearest the goal. The caller holds the
+// text table's read scope (FindSteps does).
 TSearchResult FindStepsBestFirst(const TGrid& from, const TGrid& to, const TSearchLimits& limits,
                                  TSearchObserver& observer);

@@ -49,6 +49,15 @@ struct TSearchResult {
   // The shared columns the chain was looked for without: where there are
   // any, a shorter chain may reach into them.
   std::int32_t columnsLeftOut = 0;
+  // Whether a found chain is known to be shortest: the goal's end cannot
+  // take back every rule, so a chain found where the ends met is checked
+  // by the start's end alone, within part of the time left.
+  enum class Shortest {
+    kYes,
+    kWithinWindow,  // shortest in the window it was found in
+    kNotChecked,    // the limits cut that check short
+  };
+  Shortest shortest = Shortest::kYes;
   // Of a best-first search that found no chain: the chain to the term it
   // met nearest the goal, every step checked (none when that is the start).
   std::vector<TFoundStep> closest;
@@ -79,3 +88,11 @@ TSearchResult FindSteps(const TGrid& from, const TGrid& to, const TSearchLimits&
 // One search over the whole terms, with no window.
 TSearchResult FindStepsOnWholeTerms(const TGrid& from, const TGrid& to, const TSearchLimits& limits,
                                     TSearchObserver& observer, TSearchRemains& remains);
+
+// For the searches of one call: the same on the pool's threads, with the
+// caller holding the text table's read scope.
+class TWorkerPool;
+TSearchResult FindStepsInPool(const TGrid& from, const TGrid& to, const TSearchLimits& limits, TSearchObserver& observer,
+                              TSearchRemains& remains, TWorkerPool& pool);
+// The worker threads the limits ask for.
+std::int32_t SearchThreadsAsked(const TSearchLimits& limits);

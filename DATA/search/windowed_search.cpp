@@ -9,6 +9,8 @@
 #include "search/proof_search.h"
 #include "search/search_window.h"
 #include "search/term_distance.h"
+#include "search/worker_pool.h"
+#include "model/text_table.h"
 
 namespace {
 
@@ -24,8 +26,11 @@ bool WiderMayFind(TOutcome outcome) {
 }
 
 // A window's chain as steps of the whole terms, each term written out;
-// false where the whole terms do not take it as the window did.
-bool SpliceBack(const TGrid& from, const TTermWindow& window, std::vector<TFoundStep>& chain) {
+// false where the whole terms do not take it as the window did. Its last
+// term's distance to the goal, where asked for.
+bool SpliceBack(const TGrid& from, const TTermWindow& window, std::vector<TFoundStep>& chain,
+                const TGrid* goal = nullptr, std::int64_t* distance = nullptr) {
+  if (chain.empty()) return true;
   std::vector<TRuleStep> steps;
   for (const TFoundStep& found : chain) steps.push_back(found.step);
   steps = SplicedBack(steps, window);
@@ -33,28 +38,27 @@ bool SpliceBack(const TGrid& from, const TTermWindow& window, std::vector<TFound
   if (!EveryStepRederives(*proof)) return false;
   for (std::size_t i = 0; i < steps.size(); ++i)
     chain[i] = {steps[i], proof->Step(static_cast<std::int32_t>(i + 1))->grid->ToText()};
+  if (goal && distance) *distance = TermDistance(*proof->LastStep()->grid, *goal);
   return true;
 }
 
-// The partial chain that ends nearer the goal.
-void KeepNearer(const TGrid& to, std::vector<TFoundStep>& kept, std::vector<TFoundStep>&& other) {
-  if (other.empty()) return;
-  auto distance = [&](const std::vector<TFoundStep>& chain) {
-    TGrid last;
-    last.Parse(chain.back().term);
-    return TermDistance(last, to);
-  };
-  if (kept.empty() || distance(other) < distance(kept)) kept = std::move(other);
-}
+// The partial chain that ends nearest the goal so far.
+struct TNearest {
+  std::vector<TFoundStep> chain;
+  std::int64_t distance = 0;
+  void Offer(std::vector<TFoundStep>&& other, std::int64_t otherDistance) {
+    if (other.empty() || (!chain.empty() && otherDistance >= distance)) return;
+    chain = std::move(other);
+    distance = otherDistance;
+  }
+};
 
-}  // namespace
-
-TSearchResult FindSteps(const TGrid& from, const TGrid& to, const TSearchLimits& limits, TSearchObserver& observer,
-                        TSearchRemains& remains) {
-  const std::vector<TTermWindow> windows = Widening(CommonColumns(from, to));
+TSearchResult InWindows(const TGrid& from, const TGrid& to, const std::vector<TTermWindow>& windows,
+                        const TSearchLimits& limits, TSearchObserver& observer, TSearchRemains& remains,
+                        TWorkerPool& pool) {
   const auto deadline =
       TClock::now() + std::chrono::duration_cast<TClock::duration>(std::chrono::duration<double>(limits.seconds));
-  std::vector<TFoundStep> closest;
+  TNearest closest;
   for (std::size_t i = 0; i + 1 < windows.size(); ++i) {
     const TTermWindow& window = windows[i];
     TSearchLimits share = limits;
@@ -62,28 +66,48 @@ TSearchResult FindSteps(const TGrid& from, const TGrid& to, const TSearchLimits&
     share.memoryBytes = limits.memoryBytes / kWindowMemoryShare;
     if (share.seconds <= 0) break;
     TSearchRemains met;
-    TSearchResult result = FindStepsOnWholeTerms(WindowOf(from, window), WindowOf(to, window), share, observer, met);
+    TSearchResult result = FindStepsInPool(WindowOf(from, window), WindowOf(to, window), share, observer, met, pool);
     met.Free();
     if (result.outcome == TOutcome::kFound && SpliceBack(from, window, result.steps) &&
         (result.steps.empty() || result.steps.back().term == to.ToText())) {
       result.columnsLeftOut = window.left + window.right;
+      if (result.steps.size() > 1 && result.shortest == TSearchResult::Shortest::kYes)
+        result.shortest = TSearchResult::Shortest::kWithinWindow;
       return result;
     }
-    if (SpliceBack(from, window, result.closest)) KeepNearer(to, closest, std::move(result.closest));
+    std::int64_t distance = 0;
+    if (SpliceBack(from, window, result.closest, &to, &distance)) closest.Offer(std::move(result.closest), distance);
     if (result.outcome != TOutcome::kFound && !WiderMayFind(result.outcome)) {
-      result.closest = std::move(closest);
+      result.closest = std::move(closest.chain);
       return result;
     }
   }
   TSearchLimits rest = limits;
   rest.seconds = std::max(0.0, std::chrono::duration<double>(deadline - TClock::now()).count());
-  TSearchResult result = FindStepsOnWholeTerms(from, to, rest, observer, remains);
+  TSearchResult result = FindStepsInPool(from, to, rest, observer, remains, pool);
   if (result.outcome != TOutcome::kFound) {
-    KeepNearer(to, closest, std::move(result.closest));
-    result.closest = std::move(closest);
+    std::int64_t distance = 0;
+    if (SpliceBack(from, {}, result.closest, &to, &distance)) closest.Offer(std::move(result.closest), distance);
+    result.closest = std::move(closest.chain);
   }
   return result;
 }
+
+}  // namespace
+
+TSearchResult FindSteps(const TGrid& from, const TGrid& to, const TSearchLimits& limits, TSearchObserver& observer,
+                        TSearchRemains& remains) {
+  const std::vector<TTermWindow> windows = Widening(CommonColumns(from, to));
+  const TextReadScope noInterning(TheTextTable());
+  // One pool for every window: threads that have just ended may still
+  // count against a process limit when the next are asked for.
+  TWorkerPool pool(SearchThreadsAsked(limits));
+  TSearchResult result = InWindows(from, to, windows, limits, observer, remains, pool);
+  result.threadsAsked = SearchThreadsAsked(limits);
+  result.threadsRun = pool.Threads();
+  return result;
+}
+
 
 TSearchResult FindSteps(const TGrid& from, const TGrid& to, const TSearchLimits& limits, TSearchObserver& observer) {
   TSearchRemains remains;

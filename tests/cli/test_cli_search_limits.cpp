@@ -72,3 +72,20 @@ TEST(CliSearchLimits, FewerThreadsThanAskedAreSaidAndUsed) {
   EXPECT_NE(run.out.find(kTo), std::string::npos);
   EXPECT_NE(run.err.find("of the 200 threads asked for; the search ran on "), std::string::npos) << run.err;
 }
+
+// Two steps far inside a row of crosses, found in a window: the chain is
+// shortest there, and search says a shorter one might change the rest.
+TEST(CliSearchLimits, AChainFoundInAWindowSaysWhatItIsShortestAmong) {
+  std::string from, to;
+  for (int c = 0; c < 40; ++c) {
+    from += c ? ".x" : "x";
+    to += c ? ".x" : "x";
+    if (c == 18 || c == 21) to += ".--";
+  }
+  const CliRun run = RunCli({"search", from, to, "--threads", "2"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.out.substr(run.out.rfind('\t', run.out.size() - 2) + 1), to + "\n");
+  EXPECT_EQ(run.err,
+            "vantik2-cli: note: the chain is shortest among those that leave alone the 35 columns FROM and TO share "
+            "at their ends; a shorter one may change them\n");
+}

@@ -353,3 +353,19 @@ TEST(TextTableThreads, GridsMadeOnManyThreadsAtOnce) {
   for (std::thread& t : threads) t.join();
   EXPECT_EQ(kept.ToText(), ":kept label:.-");
 }
+
+// The goal's end cannot take back rule 13, so the ends meet first on a
+// three-step chain (13, 7, 8); the start's end alone then finds the two
+// steps 14 and 13.
+TEST(ProofSearch, AChainWhereTheEndsMetGivesWayToAShorterOne) {
+  TSearchLimits limits;
+  limits.maxSteps = 6;
+  limits.seconds = 60;
+  limits.threads = 2;
+  const std::string from = "-x.x-.-x", to = "x-.x21.---";
+  const TSearchResult result = Search(from, to, limits);
+  ASSERT_EQ(result.outcome, TOutcome::kFound);
+  EXPECT_EQ(result.steps.size(), 2u) << Described(result);
+  EXPECT_EQ(result.shortest, TSearchResult::Shortest::kYes);
+  EXPECT_EQ(ChainFault(from, to, result), "") << Described(result);
+}
