@@ -1,8 +1,9 @@
 #!/bin/sh
 # How often the search finds a chain between random terms (2 to 40 columns)
 # a known number of random offered rule steps apart, per depth built, with
-# --threads 4 --seconds 10. It runs the default search (breadth first); set
-# SEARCH_OPTIONS=--best-first to measure that instead.
+# --threads 4 --seconds 10 and --max-steps 8 (so that a chain as long as
+# the deepest built can be found). It runs the default search (breadth
+# first); set SEARCH_OPTIONS=--best-first to measure that instead.
 #
 #   bench/search_success.sh [BUILD_DIR]     (a build with -DVANTIK_BENCH=ON)
 #
@@ -15,7 +16,7 @@ cli=${VANTIK_CLI:-$build/cli/vantik2-cli}
 pairs=$(mktemp)
 trap 'rm -f "$pairs"' EXIT
 "$build/bench/bench_search_pairs" 8 "${PAIRS_SHALLOW:-30}" "${PAIRS_DEEP:-15}" >"$pairs"
-echo "search: ${SEARCH_OPTIONS:-default (breadth first)}, --threads 4 --seconds ${SEARCH_SECONDS:-10}"
+echo "search: ${SEARCH_OPTIONS:-default (breadth first)}, --threads 4 --seconds ${SEARCH_SECONDS:-10} --max-steps 8"
 printf 'depth\tfound\tpairs\n'
 for depth in 1 2 3 4 5 6 7 8; do
   found=0

@@ -49,7 +49,8 @@ struct TSearchResult {
   // The shared columns the chain was looked for without: where there are
   // any, a shorter chain may reach into them.
   std::int32_t columnsLeftOut = 0;
-  // Whether a found chain is known to be shortest: the goal's end cannot
+  // Whether a found chain is known to be shortest (a best-first search
+  // does not look for one): the goal's end cannot
   // take back every rule, so a chain found where the ends met is checked
   // by the start's end alone, within part of the time left.
   enum class Shortest {

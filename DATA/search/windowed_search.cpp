@@ -71,7 +71,7 @@ TSearchResult InWindows(const TGrid& from, const TGrid& to, const std::vector<TT
     if (result.outcome == TOutcome::kFound && SpliceBack(from, window, result.steps) &&
         (result.steps.empty() || result.steps.back().term == to.ToText())) {
       result.columnsLeftOut = window.left + window.right;
-      if (result.steps.size() > 1 && result.shortest == TSearchResult::Shortest::kYes)
+      if (!limits.bestFirst && result.steps.size() > 1 && result.shortest == TSearchResult::Shortest::kYes)
         result.shortest = TSearchResult::Shortest::kWithinWindow;
       return result;
     }
