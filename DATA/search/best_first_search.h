@@ -9,5 +9,6 @@
 // a shortest one. When none is found, the result's `closest` holds the
 // checked chain to the term met nearest the goal. The caller holds the
 // text table's read scope (FindSteps does).
+class TWorkerPool;
 TSearchResult FindStepsBestFirst(const TGrid& from, const TGrid& to, const TSearchLimits& limits,
-                                 TSearchObserver& observer);
+                                 TSearchObserver& observer, TWorkerPool& pool);

@@ -576,7 +576,7 @@ TSearchResult FindStepsInPool(const TGrid& from, const TGrid& to, const TSearchL
     refused.outcome = TOutcome::kAritiesDiffer;
     return refused;
   }
-  if (limits.bestFirst) return FindStepsBestFirst(from, to, limits, observer);
+  if (limits.bestFirst) return FindStepsBestFirst(from, to, limits, observer, pool);
   const auto started = TClock::now();
   TSearch search(from, to, limits, observer, pool);
   TSearchResult result = search.Run();

@@ -36,12 +36,24 @@ std::int64_t ColumnChange(TColumnView a, TColumnView b) {
       [](std::int32_t) { return kCellInOrOut; }, [](std::int32_t) { return kCellInOrOut; });
 }
 
+bool SameColumn(TColumnView a, TColumnView b) {
+  return std::equal(a.Cells().begin(), a.Cells().end(), b.Cells().begin(), b.Cells().end());
+}
+
 }  // namespace
 
+// Equal columns at the two ends cost nothing in some cheapest edit, so only
+// the columns between them are compared pair by pair.
 std::int64_t TermDistance(const TGrid& term, const TGrid& goal) {
+  const std::int32_t shorter = std::min(term.ColumnCount(), goal.ColumnCount());
+  std::int32_t lead = 0, trail = 0;
+  while (lead < shorter && SameColumn(term.Column(lead), goal.Column(lead))) ++lead;
+  while (lead + trail < shorter &&
+         SameColumn(term.Column(term.ColumnCount() - 1 - trail), goal.Column(goal.ColumnCount() - 1 - trail)))
+    ++trail;
   return EditDistance(
-      term.ColumnCount(), goal.ColumnCount(),
-      [&](std::int32_t i, std::int32_t j) { return ColumnChange(term.Column(i), goal.Column(j)); },
-      [&](std::int32_t i) { return ColumnInOrOut(term.Column(i)); },
-      [&](std::int32_t j) { return ColumnInOrOut(goal.Column(j)); });
+      term.ColumnCount() - lead - trail, goal.ColumnCount() - lead - trail,
+      [&](std::int32_t i, std::int32_t j) { return ColumnChange(term.Column(lead + i), goal.Column(lead + j)); },
+      [&](std::int32_t i) { return ColumnInOrOut(term.Column(lead + i)); },
+      [&](std::int32_t j) { return ColumnInOrOut(goal.Column(lead + j)); });
 }
