@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "model/grid.h"
@@ -76,4 +77,42 @@ TEST(BestFirstSearch, StoppedShortItHandsBackTheChainToTheNearestTerm) {
   const std::string reached = result.closest.back().term;
   EXPECT_EQ(ChainFault(from, reached, partial), "") << Described(partial);
   EXPECT_LT(TermDistance(Term(reached), Term(to)), TermDistance(Term(from), Term(to)));
+}
+
+class TCancelAtOnce : public TSearchObserver {
+ public:
+  bool Cancelled() const override { return true; }
+};
+
+// No chain joins two wires and a cross: best first, too, stops at each
+// limit it is given, and well within it.
+TEST(BestFirstSearch, StopsAtEachOfItsLimits) {
+  struct TCase {
+    double seconds;
+    std::uint64_t memoryBytes;
+    bool cancel;
+    TOutcome stoppedBy;
+  };
+  const TCase cases[] = {
+      {0.5, std::uint64_t{1} << 30, false, TOutcome::kTimeLimit},
+      {60, std::uint64_t{1} << 20, false, TOutcome::kMemoryLimit},
+      {60, std::uint64_t{1} << 30, true, TOutcome::kCancelled},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.stoppedBy));
+    TSearchLimits limits;
+    limits.maxSteps = 40;
+    limits.seconds = c.seconds;
+    limits.memoryBytes = c.memoryBytes;
+    limits.threads = 2;
+    limits.bestFirst = true;
+    TSearchObserver quiet;
+    TCancelAtOnce cancelling;
+    const auto started = std::chrono::steady_clock::now();
+    const TSearchResult result =
+        FindSteps(Term("--"), Term("x"), limits, c.cancel ? static_cast<TSearchObserver&>(cancelling) : quiet);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+    EXPECT_EQ(result.outcome, c.stoppedBy);
+    EXPECT_LT(took.count(), 10.0);
+  }
 }
