@@ -50,9 +50,9 @@ struct TSearchResult {
   // any, a shorter chain may reach into them.
   std::int32_t columnsLeftOut = 0;
   // Whether a found chain is known to be shortest (a best-first search
-  // does not look for one): the goal's end cannot
-  // take back every rule, so a chain found where the ends met is checked
-  // by the start's end alone, within part of the time left.
+  // does not look for one): the goal's end cannot take back every rule, so
+  // a chain found where the ends met is checked by the start's end alone,
+  // within part of the time left.
   enum class Shortest {
     kYes,
     kWithinWindow,  // shortest in the window it was found in
