@@ -35,6 +35,12 @@ QString NotFoundText(TSearchResult::Outcome outcome, const TSearchLimits& limits
   return why + QStringLiteral("\nLimits used: ") + LimitsText(limits) + u'.';
 }
 
+std::vector<TRuleStep> RuleSteps(const std::vector<TFoundStep>& chain) {
+  std::vector<TRuleStep> steps;
+  for (const TFoundStep& found : chain) steps.push_back(found.step);
+  return steps;
+}
+
 QString AritiesText(const TGrid& from, const TGrid& to) {
   return QStringLiteral("The terms' outer arities differ (%1 to %2 wires, and %3 to %4 wires): no rule changes them.")
       .arg(OuterLeftWires(from))
@@ -63,14 +69,22 @@ void TSingleForm::EditFindStepsClick() {
   // The step list may draw or mark steps not read yet while the search
   // runs; reading them then would wait for the whole search.
   session_.Proof().ReadEveryTerm();
-  const TSearchResult result = searches_.Run(this, start, goal, findStepsLimits_);
+  TSearchLimits limits = findStepsLimits_;
+  limits.bestFirst = ask.BestFirst();
+  const TSearchResult result = searches_.Run(this, start, goal, limits);
   if (result.outcome == TSearchResult::Outcome::kCancelled) return;
-  if (result.outcome != TSearchResult::Outcome::kFound) {
-    dialogs_.Ask(this, {caption, NotFoundText(result.outcome, findStepsLimits_), TButtons::kOk,
-                        TMessageIcon::kInformation});
+  if (result.outcome == TSearchResult::Outcome::kFound) {
+    session_.AppendChain(RuleSteps(result.steps));
     return;
   }
-  std::vector<TRuleStep> chain;
-  for (const TFoundStep& found : result.steps) chain.push_back(found.step);
-  session_.AppendChain(chain);
+  const QString notFound = NotFoundText(result.outcome, limits);
+  if (result.closest.empty()) {
+    dialogs_.Ask(this, {caption, notFound, TButtons::kOk, TMessageIcon::kInformation});
+    return;
+  }
+  // A best-first search that stopped short: its chain to the nearest term
+  // is appended only when asked for.
+  const QString offer = QStringLiteral("\n\nAppend the %1 steps to the term met nearest the goal?").arg(result.closest.size());
+  if (dialogs_.Ask(this, {caption, notFound + offer, TButtons::kYesNo, TMessageIcon::kQuestion}) == TAnswer::kYes)
+    session_.AppendChain(RuleSteps(result.closest));
 }

@@ -1,5 +1,6 @@
 #include "FMAIN/find_steps_dialog.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +37,9 @@ TFindStepsDialog::TFindStepsDialog(QWidget* parent) : QDialog(parent) {
   picture_->setAlignment(Qt::AlignCenter);
   picture_->setMinimumSize(200, 80);
   layout->addWidget(picture_, 1);
+  bestFirst_ = new QCheckBox(QStringLiteral("&Nearest terms first (may not be shortest)"), this);
+  bestFirst_->setObjectName(QStringLiteral("FindStepsBestFirst"));
+  layout->addWidget(bestFirst_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   ok_ = buttons->button(QDialogButtonBox::Ok);
   ok_->setText(QStringLiteral("Find"));
@@ -48,6 +52,8 @@ TFindStepsDialog::TFindStepsDialog(QWidget* parent) : QDialog(parent) {
 
 QString TFindStepsDialog::Goal() const { return goal_->text(); }
 void TFindStepsDialog::SetGoal(const QString& text) { goal_->setText(text); }
+bool TFindStepsDialog::BestFirst() const { return bestFirst_->isChecked(); }
+void TFindStepsDialog::SetBestFirst(bool nearestFirst) { bestFirst_->setChecked(nearestFirst); }
 
 void TFindStepsDialog::GoalChanged() {
   const QImage picture = GoalPicture(goal_->text(), ScreenTermColours(palette()));

@@ -6,6 +6,7 @@
 
 #include "drawing/term_colours.h"
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -20,6 +21,9 @@ class TFindStepsDialog : public QDialog {
 
   QString Goal() const;
   void SetGoal(const QString& text);
+  // Whether the search grows the terms nearest the goal first.
+  bool BestFirst() const;
+  void SetBestFirst(bool nearestFirst);
 
   // The term of the text, drawn in the colours given; a null image for an
   // empty text. The dialog draws it in the screen's.
@@ -30,5 +34,6 @@ class TFindStepsDialog : public QDialog {
 
   QLineEdit* goal_ = nullptr;
   QLabel* picture_ = nullptr;
+  QCheckBox* bestFirst_ = nullptr;
   QPushButton* ok_ = nullptr;
 };

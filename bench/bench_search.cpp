@@ -18,6 +18,7 @@
 #include "search/predecessors.h"
 #include "search/proof_search.h"
 #include "search/successors.h"
+#include "rules/rewrite_helpers.h"
 #include "model/text_table.h"
 
 namespace {
@@ -67,6 +68,50 @@ void BM_PredecessorTerms(benchmark::State& state) {
   MeasureNeighbours(state, [](auto&&... arguments) { ForEachPredecessor(arguments...); });
 }
 BENCHMARK(BM_PredecessorTerms)->Unit(benchmark::kMillisecond);
+
+// A term of `columns` columns: one random ten-column term that ends on as
+// many wires as it starts with, repeated.
+TGrid TermOfColumns(std::int32_t columns) {
+  std::uint32_t seed = 1;
+  TGrid part = TenColumnTerm(seed);
+  while (TotalLeftArity(part, 0) != TotalRightArity(part, part.ColumnCount() - 1)) part = TenColumnTerm(++seed);
+  TGrid term;
+  for (std::int32_t c = 0; c < columns; ++c) term.AppendColumn(part.Column(c % part.ColumnCount()).Cells());
+  return term;
+}
+
+// The successors of a W-column term (W = state.range(0)) on the regions
+// among its middle columns: each step's offer test and rewrite, the term
+// written out, hashed and offered to a set of the terms met, as the search
+// does. An iteration is one round of them; us_per_successor is what one
+// successor costs, which a search that looks near the change pays at any
+// width.
+void BM_SearchSuccessor(benchmark::State& state) {
+  const auto columns = static_cast<std::int32_t>(state.range(0));
+  const TGrid term = TermOfColumns(columns);
+  // The same columns of the repeated part at every width.
+  const std::int32_t first = columns / 20 * 10 + 3, end = first + 4;
+  std::vector<TRegion> middle;
+  for (const TRegion& region : DistinctCellRegions(term))
+    if (std::min(region.anchorEdge, region.farEdge) >= first && std::max(region.anchorEdge, region.farEdge) <= end)
+      middle.push_back(region);
+  TGrid scratch;
+  std::unordered_set<std::string> met;
+  std::int64_t made = 0;
+  const TextReadScope reading(TheTextTable());
+  for (auto _ : state) {
+    met.clear();
+    for (const TRegion& region : middle)
+      ForEachSuccessorAt(term, region, scratch, [&](const TRuleStep&, const TGrid& result) {
+        benchmark::DoNotOptimize(met.insert(result.ToText()).second);
+        ++made;
+      });
+  }
+  state.counters["us_per_successor"] =
+      benchmark::Counter(static_cast<double>(made) / 1e6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["distinct"] = static_cast<double>(met.size());
+}
+BENCHMARK(BM_SearchSuccessor)->Arg(10)->Arg(80)->Unit(benchmark::kMicrosecond);
 
 // Pairs of terms of up to ten columns, four forward steps apart.
 std::vector<TSearchPair> FourStepPairs(std::int32_t count) {

@@ -1,15 +1,19 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <sstream>
+#include <system_error>
 
 #include "cli/commands.h"
 #include "files/file_replace.h"
+#include "files/proof_file.h"
+#include "search/chain_proof.h"
 #include "model/grid.h"
 #include "session/proof_session.h"
 #include "search/proof_search.h"
@@ -17,15 +21,36 @@
 
 namespace {
 
+// The exit code of a chain found and printed whose proof could not be
+// written: neither "found" nor "not found".
+constexpr int kWriteFailed = 3;
+
+// Added to the last comment of a proof written from a chain that stops
+// short of the goal.
+constexpr const char* kPartialChainNote = " (partial: the goal was not reached; this is the term met nearest it)";
+
 struct TSearchArguments {
   std::string from, to, output;
   TSearchLimits limits;
 };
 
+// Beyond this the search's deadline would not fit the clock: some 31 years.
+constexpr double kMostSeconds = 1e9;
+
 std::optional<double> Seconds(const std::string& text) {
   const auto value = ParseDecimal(text);
-  if (!value || *value <= 0) return std::nullopt;
+  if (!value || *value <= 0 || *value > kMostSeconds) return std::nullopt;
   return value;
+}
+
+// An argument that looks like an option and is no term: a term may start
+// with wires ("--x"), but it reads back as itself.
+bool UnknownOption(const std::string& arg) {
+  if (arg.size() < 3 || arg.compare(0, 2, "--") != 0 || !std::isalpha(static_cast<unsigned char>(arg[2])))
+    return false;
+  TGrid term;
+  term.Parse(arg);
+  return term.ToText() != arg;
 }
 
 // An empty message when the arguments read.
@@ -33,8 +58,13 @@ std::string ReadArguments(const std::vector<std::string>& args, TSearchArguments
   std::vector<std::string> terms;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    if (a == "--best-first") {
+      out.limits.bestFirst = true;
+      continue;
+    }
     const bool option = a == "--max-steps" || a == "--seconds" || a == "--threads" || a == "--memory" || a == "-o";
     if (!option) {
+      if (UnknownOption(a)) return "unknown option " + a;
       terms.push_back(a);
       continue;
     }
@@ -44,7 +74,7 @@ std::string ReadArguments(const std::vector<std::string>& args, TSearchArguments
       out.output = value;
     } else if (a == "--seconds") {
       const auto seconds = Seconds(value);
-      if (!seconds) return "bad --seconds \"" + value + "\" (expected a positive number)";
+      if (!seconds) return "bad --seconds \"" + value + "\" (expected a positive number up to 1e9)";
       out.limits.seconds = *seconds;
     } else {
       const long most = a == "--memory" ? 1L << 30 : 1000;
@@ -115,21 +145,59 @@ TSearchLimits SearchOwnLimits(TSearchLimits limits) {
 
 // Prints the chain, or says why there is none, and writes the proof asked
 // for; the exit code.
-int Answer(const TSearchResult& result, const TSearchArguments& args) {
-  if (result.outcome != TSearchResult::Outcome::kFound) return Fail(NotFound(result, args.limits), 1);
+// One line per step, as scripts read them; the steps.
+std::vector<TRuleStep> PrintChain(const std::vector<TFoundStep>& chain) {
   std::vector<TRuleStep> steps;
-  for (const TFoundStep& found : result.steps) {
+  for (const TFoundStep& found : chain) {
     std::cout << static_cast<int>(found.step.rule) << "\t" << RegionText(found.step.region) << "\t" << found.term
               << "\n";
     steps.push_back(found.step);
   }
+  return steps;
+}
+
+// Of a best-first search that found nothing: the chain to the term it met
+// nearest the goal, printed, and with -o written as a proof whose last
+// comment says it is partial. Exit 1 as for any "not found".
+int AnswerPartial(const TSearchResult& result, const TSearchArguments& args) {
+  const int code = Fail(NotFound(result, args.limits), 1);
+  if (result.closest.empty()) return code;
+  std::cerr << "vantik2-cli: the " << result.closest.size()
+            << "-step chain printed reaches the term met nearest the goal\n";
+  TGrid from;
+  from.Parse(args.from);
+  const std::unique_ptr<TProof> proof = ChainProof(from, PrintChain(result.closest));
+  if (args.output.empty()) return code;
+  proof->LastStep()->comment += kPartialChainNote;
+  TWriteResult written;
+  if (!SaveProofFile(*proof, args.output, written))
+    return Fail("cannot write " + args.output + ": " + written.reason, kWriteFailed);
+  return code;
+}
+
+int Answer(const TSearchResult& result, const TSearchArguments& args) {
+  if (result.threadsRun < result.threadsAsked)
+    std::cerr << "vantik2-cli: the system gave " << result.threadsRun << " of the " << result.threadsAsked
+              << " threads asked for; the search ran on " << result.threadsRun << "\n";
+  if (result.outcome != TSearchResult::Outcome::kFound) {
+    if (args.limits.bestFirst) return AnswerPartial(result, args);
+    return Fail(NotFound(result, args.limits), 1);
+  }
+  const std::vector<TRuleStep> steps = PrintChain(result.steps);
+  if (result.shortest == TSearchResult::Shortest::kWithinWindow)
+    std::cerr << "vantik2-cli: note: the chain is shortest among those that leave alone the " << result.columnsLeftOut
+              << " columns FROM and TO share at their ends; a shorter one may change them\n";
+  if (result.shortest == TSearchResult::Shortest::kNotChecked)
+    std::cerr << "vantik2-cli: note: the chain may not be shortest: the goal's end cannot take back every rule, and "
+                 "the limits left no time to look for a shorter chain from FROM alone\n";
   if (args.output.empty()) return 0;
   // The proof the editor's Find Steps would make from a new one.
   TProofSession session;
   session.New(args.from);
   session.AppendChain(steps);
   const TWriteResult written = session.SaveAs(args.output);
-  if (!written.Ok()) return Fail("cannot write " + args.output + ": " + written.reason, 1);
+  if (!written.Ok())
+    return Fail("cannot write " + args.output + ": " + written.reason + " (the chain above was found)", kWriteFailed);
   return 0;
 }
 
@@ -160,6 +228,11 @@ int RunSearch(const CommandContext& context) {
                 2);
   TTerminalProgress progress;
   TSearchRemains remains;
-  const TSearchResult result = FindSteps(from, to, SearchOwnLimits(args.limits), progress, remains);
+  TSearchResult result;
+  try {
+    result = FindSteps(from, to, SearchOwnLimits(args.limits), progress, remains);
+  } catch (const std::system_error& error) {
+    return Fail(std::string("cannot start a search thread: ") + error.what(), 2);
+  }
   EndLeavingTheTerms(Answer(result, args));
 }

@@ -23,7 +23,7 @@ constexpr Command kCommands[] = {
     {"rules", "rules TERM REGION", RunRules},
     {"apply", "apply TERM REGION (RULE | --lemma FILE [--reversed] [--lemmas DIR]...)", RunApply},
     {"layout", "layout TERM", RunLayout},
-    {"search", "search FROM TO [--max-steps N] [--seconds S] [--threads T] [--memory MB] [-o OUT.eq]", RunSearch},
+    {"search", "search FROM TO [--max-steps N] [--seconds S] [--threads T] [--memory MB] [--best-first] [-o OUT.eq]", RunSearch},
     {"render", "render (FILE --step N | --term TERM) [--region REGION] [--spacing] [--scale PIXELS] [--style screen|paper] [--compact] -o OUT", RunRender},
     {"print", "print FILE... -o OUT.pdf [--selection | --pages A-B] [--copies N] [--collate]", RunPrint},
     {"export", "export FILE -o OUT.(tex|pdf|svg) [--selection] [--steps-per-line N] [--width CM] [--fragment]", RunExport},

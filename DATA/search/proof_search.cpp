@@ -13,10 +13,10 @@
 #include <thread>
 #include <tuple>
 
+#include "search/best_first_search.h"
 #include "search/chain_proof.h"
 #include "search/memory_budget.h"
 #include "search/predecessors.h"
-#include "rules/proof_check.h"
 #include "rules/rewrite_helpers.h"
 #include "model/text_table.h"
 #include "search/visited_set.h"
@@ -155,6 +155,8 @@ class TSearch {
     // Where the goal's end never grew, the start's has grown alone already.
     if (bothEnds_ && saysNoChain && backward_->Depth() > 0) result.outcome = FromTheStartAlone(result.steps);
     result.progress = Progress();
+    if (result.outcome == TOutcome::kFound && goalEndTookSteps_ && result.steps.size() > 1)
+      result.shortest = TSearchResult::Shortest::kNotChecked;
     return result;
   }
 
@@ -484,7 +486,10 @@ class TSearch {
         chain.push_back({meeting.step, *backward_->levels[static_cast<std::size_t>(parentLevel)][static_cast<std::size_t>(parent)].text});
         for (TFoundStep& step : BackwardPart(parentLevel, parent)) chain.push_back(std::move(step));
       }
-      if (Rederives(chain)) return chain;
+      if (Rederives(chain)) {
+        goalEndTookSteps_ = !grewForward || there.level > 0;
+        return chain;
+      }
     }
     return std::nullopt;
   }
@@ -497,11 +502,7 @@ class TSearch {
     std::vector<TRuleStep> steps;
     for (const TFoundStep& found : chain) steps.push_back(found.step);
     const std::unique_ptr<TProof> proof = ChainProof(start_, steps);
-    for (std::int32_t i = 1; i < proof->StepCount(); ++i) {
-      const TStep& step = *proof->Step(i);
-      if (step.rule == kManualRule || !RederivationProblem(*proof->Step(i - 1), i - 1, step).empty()) return false;
-    }
-    return proof->LastStep()->grid->ToText() == *backward_->levels[0][0].text;
+    return EveryStepRederives(*proof) && proof->LastStep()->grid->ToText() == *backward_->levels[0][0].text;
   }
 
   const TSearchLimits& limits_;
@@ -524,29 +525,73 @@ class TSearch {
   std::atomic<std::int64_t> statesSeen_{0};
   std::int64_t frontierSize_ = 0;
   std::atomic<bool> stopping_{false};
+  bool goalEndTookSteps_ = false;
   std::mutex stopLock_;
   std::optional<TOutcome> stopWhy_;
 };
 
 }  // namespace
 
-TSearchResult FindSteps(const TGrid& from, const TGrid& to, const TSearchLimits& limits, TSearchObserver& observer,
-                        TSearchRemains& remains) {
+namespace {
+
+// A chain found where the ends met may be longer than one whose later
+// steps the goal's end cannot take back: the start's end alone looks for
+// a shorter one, in a quarter of the time and memory left.
+void CheckShortest(const TGrid& from, const TGrid& to, const TSearchLimits& limits, TClock::time_point started,
+                   TSearchObserver& observer, TSearchResult& result, TWorkerPool& pool) {
+  TSearchLimits check = limits;
+  check.bothEnds = false;
+  check.maxSteps = static_cast<std::int32_t>(result.steps.size()) - 1;
+  check.seconds = (limits.seconds - std::chrono::duration<double>(TClock::now() - started).count()) / 4;
+  check.memoryBytes = limits.memoryBytes / 4;
+  if (check.seconds <= 0) return;
+  // Its progress is not the search's: the user's Cancel still holds.
+  class TCancelOnly : public TSearchObserver {
+   public:
+    explicit TCancelOnly(const TSearchObserver& of) : of_(of) {}
+    bool Cancelled() const override { return of_.Cancelled(); }
+
+   private:
+    const TSearchObserver& of_;
+  } cancelOnly(observer);
+  TSearchRemains met;
+  TSearchResult shorter = FindStepsInPool(from, to, check, cancelOnly, met, pool);
+  if (shorter.outcome == TOutcome::kFound) result.steps = std::move(shorter.steps);
+  if (shorter.outcome == TOutcome::kFound || shorter.outcome == TOutcome::kStepLimit ||
+      shorter.outcome == TOutcome::kExhausted)
+    result.shortest = TSearchResult::Shortest::kYes;
+}
+
+}  // namespace
+
+std::int32_t SearchThreadsAsked(const TSearchLimits& limits) {
+  return limits.threads > 0 ? limits.threads
+                            : static_cast<std::int32_t>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+TSearchResult FindStepsInPool(const TGrid& from, const TGrid& to, const TSearchLimits& limits, TSearchObserver& observer,
+                              TSearchRemains& remains, TWorkerPool& pool) {
   if (!SameOuterWires(from, to)) {
     TSearchResult refused;
     refused.outcome = TOutcome::kAritiesDiffer;
     return refused;
   }
-  const TextReadScope noInterning(TheTextTable());
-  TWorkerPool pool(limits.threads > 0 ? limits.threads
-                                      : static_cast<std::int32_t>(std::max(1u, std::thread::hardware_concurrency())));
+  if (limits.bestFirst) return FindStepsBestFirst(from, to, limits, observer, pool);
+  const auto started = TClock::now();
   TSearch search(from, to, limits, observer, pool);
   TSearchResult result = search.Run();
   remains.Keep(search.MetTerms());
+  if (result.shortest == TSearchResult::Shortest::kNotChecked)
+    CheckShortest(from, to, limits, started, observer, result, pool);
   return result;
 }
 
-TSearchResult FindSteps(const TGrid& from, const TGrid& to, const TSearchLimits& limits, TSearchObserver& observer) {
-  TSearchRemains remains;
-  return FindSteps(from, to, limits, observer, remains);
+TSearchResult FindStepsOnWholeTerms(const TGrid& from, const TGrid& to, const TSearchLimits& limits,
+                                    TSearchObserver& observer, TSearchRemains& remains) {
+  const TextReadScope noInterning(TheTextTable());
+  TWorkerPool pool(SearchThreadsAsked(limits));
+  TSearchResult result = FindStepsInPool(from, to, limits, observer, remains, pool);
+  result.threadsAsked = SearchThreadsAsked(limits);
+  result.threadsRun = pool.Threads();
+  return result;
 }

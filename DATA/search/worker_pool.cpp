@@ -1,11 +1,21 @@
 #include "search/worker_pool.h"
 
 #include <algorithm>
+#include <system_error>
 
 TWorkerPool::TWorkerPool(std::int32_t threads) {
   const std::int32_t count = std::max(1, threads);
   workers_.reserve(static_cast<std::size_t>(count));
-  for (std::int32_t t = 0; t < count; ++t) workers_.emplace_back([this, t] { Work(t); });
+  for (std::int32_t t = 0; t < count; ++t) {
+    try {
+      workers_.emplace_back([this, t] { Work(t); });
+    } catch (const std::system_error&) {
+      // The system gives no more threads (a process or address-space
+      // limit): the pool works with those it has.
+      if (workers_.empty()) throw;
+      break;
+    }
+  }
 }
 
 TWorkerPool::~TWorkerPool() {

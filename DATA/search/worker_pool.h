@@ -14,6 +14,8 @@ class TWorkerPool {
  public:
   using TJob = std::function<void(std::int32_t worker)>;
 
+  // Starts as many of the threads as the system gives, at least one
+  // (std::system_error when it gives none).
   explicit TWorkerPool(std::int32_t threads);
   ~TWorkerPool();
   TWorkerPool(const TWorkerPool&) = delete;

@@ -110,6 +110,6 @@ TEST(CliSearch, AFailedWriteLeavesNoFile) {
   TTempFolder folder("vantik-search");
   const std::string out = folder.Path("missing/found.eq");
   const CliRun run = RunCli({"search", kFrom, kTo, "--max-steps", "3", "-o", out});
-  EXPECT_EQ(run.code, 1);
+  EXPECT_EQ(run.code, 3);
   EXPECT_FALSE(std::filesystem::exists(out));
 }

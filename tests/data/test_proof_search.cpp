@@ -13,6 +13,7 @@
 #include "rules/proof_check.h"
 #include "search/proof_search.h"
 #include "tests/data/random_terms.h"
+#include "tests/data/found_chain.h"
 #include "tests/data/search_pairs.h"
 #include "model/text_table.h"
 #include "tests/wide_terms.h"
@@ -43,30 +44,6 @@ class TStartOverWatch : public TSearchObserver {
   std::int32_t depth_ = 0;
 };
 
-// What is wrong with a found chain as a proof, or "" when it checks clean.
-std::string ChainFault(const std::string& from, const std::string& to, const TSearchResult& result) {
-  TGrid start;
-  start.Parse(from);
-  std::vector<TRuleStep> steps;
-  for (const TFoundStep& found : result.steps) steps.push_back(found.step);
-  const std::unique_ptr<TProof> proof = ChainProof(start, steps);
-  const TProofCheck check = CheckProof(*proof);
-  if (!check.Holds()) return check.failures.front().reason;
-  for (std::size_t i = 0; i < result.steps.size(); ++i)
-    if (proof->Step(static_cast<std::int32_t>(i + 1))->grid->ToText() != result.steps[i].term)
-      return "step " + std::to_string(i + 1) + " names another term than its rule makes";
-  if (proof->LastStep()->grid->ToText() != to) return "the chain ends on " + proof->LastStep()->grid->ToText();
-  return {};
-}
-
-std::string Described(const TSearchResult& result) {
-  std::string out;
-  for (const TFoundStep& s : result.steps)
-    out += std::to_string(s.step.rule) + " " + std::to_string(s.step.region.anchorEdge) + "," +
-           std::to_string(s.step.region.farEdge) + "," + std::to_string(s.step.region.firstCell) + "," +
-           std::to_string(s.step.region.endCell) + " " + s.term + "\n";
-  return out;
-}
 
 const TTermLimits kSmallTerms{3, 4, false, 2, 2};
 
@@ -293,7 +270,8 @@ TEST(ProofSearch, CancelStopsItWhileItListsRegions) {
   start.Parse(CrossesInARow(10000));
   goal.Parse(CrossesInARow(10000, kUnmadeAtom));
   TCancelWhileListing observer;
-  const TSearchResult result = FindSteps(start, goal, limits, observer);
+  TSearchRemains remains;
+  const TSearchResult result = FindStepsOnWholeTerms(start, goal, limits, observer, remains);
   const std::chrono::duration<double> afterCancel = std::chrono::steady_clock::now() - observer.cancelledAt;
   EXPECT_EQ(result.outcome, TOutcome::kCancelled);
   EXPECT_EQ(result.progress.statesSeen, 2) << "nothing past the two ends was reached";
@@ -374,4 +352,20 @@ TEST(TextTableThreads, GridsMadeOnManyThreadsAtOnce) {
     });
   for (std::thread& t : threads) t.join();
   EXPECT_EQ(kept.ToText(), ":kept label:.-");
+}
+
+// The goal's end cannot take back rule 13, so the ends meet first on a
+// three-step chain (13, 7, 8); the start's end alone then finds the two
+// steps 14 and 13.
+TEST(ProofSearch, AChainWhereTheEndsMetGivesWayToAShorterOne) {
+  TSearchLimits limits;
+  limits.maxSteps = 6;
+  limits.seconds = 60;
+  limits.threads = 2;
+  const std::string from = "-x.x-.-x", to = "x-.x21.---";
+  const TSearchResult result = Search(from, to, limits);
+  ASSERT_EQ(result.outcome, TOutcome::kFound);
+  EXPECT_EQ(result.steps.size(), 2u) << Described(result);
+  EXPECT_EQ(result.shortest, TSearchResult::Shortest::kYes);
+  EXPECT_EQ(ChainFault(from, to, result), "") << Described(result);
 }

@@ -245,3 +245,40 @@ TEST_F(FindStepsTest, TheGoalIsDrawnAsItIsTyped) {
   EXPECT_GT(picture->pixmap().width(), shortWidth);
   EXPECT_GT(shortWidth, 0);
 }
+
+// Best first, stopped short: the chain to the nearest term is offered, and
+// appended only on Yes.
+TEST_F(FindStepsTest, NearestFirstOffersThePartialChainOnlyAppendedOnYes) {
+  for (const TAnswer answer : {TAnswer::kNo, TAnswer::kYes}) {
+    TSingleForm& editor = StartOnTwoWires();
+    TSearchLimits limits;
+    limits.maxSteps = 2;
+    limits.seconds = 30;
+    limits.memoryBytes = std::uint64_t{64} << 20;
+    editor.SetFindStepsLimits(limits);
+    dialogs.asked.clear();
+    dialogs.answers = {answer};
+    const auto ask = WhenModal<TFindStepsDialog>([](TFindStepsDialog& dialog) {
+      dialog.SetGoal(kThreeStepsOn);
+      dialog.SetBestFirst(true);
+      dialog.accept();
+    });
+    Action("EditFindSteps")->trigger();
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    const QString& text = dialogs.asked[0].text;
+    EXPECT_TRUE(text.startsWith("No derivation within 2 steps.\nLimits used: at most 2 steps, 30 seconds, 64 MB.\n\n"
+                                "Append the "))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith(" steps to the term met nearest the goal?")) << text.toStdString();
+    EXPECT_EQ(dialogs.asked[0].buttons, TButtons::kYesNo);
+    if (answer == TAnswer::kNo) {
+      EXPECT_EQ(editor.Proof().StepCount(), 1);
+      EXPECT_FALSE(Action("EditUndo")->isEnabled());
+    } else {
+      EXPECT_GE(editor.Proof().StepCount(), 2);
+      EXPECT_LE(editor.Proof().StepCount(), 3);
+      EXPECT_TRUE(CheckProof(editor.Proof()).Holds());
+      EXPECT_NE(Term(editor.Proof().StepCount() - 1), kThreeStepsOn);
+    }
+  }
+}
