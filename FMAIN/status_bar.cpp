@@ -12,6 +12,11 @@
 namespace {
 // How long a reason for nothing happening stays.
 constexpr int kReasonMilliseconds = 5000;
+
+// A proof of one step is "1 step", never "1 steps".
+QString StepCountText(int count) {
+  return count == 1 ? QStringLiteral("1 step") : QStringLiteral("%1 steps").arg(count);
+}
 }  // namespace
 
 void TSingleForm::BuildStatusBar() {
@@ -50,7 +55,7 @@ void TSingleForm::UpdateCheckStatus() {
   firstFailingStep_ = -1;
   const int count = session_.Proof().StepCount();
   if (!marks || !marks->Done() || marks->Count() != count) {
-    checkStatus_->setText(QStringLiteral("%1 steps, checking...").arg(count));
+    checkStatus_->setText(QStringLiteral("%1, checking...").arg(StepCountText(count)));
     checkStatus_->setEnabled(false);
     checkStatus_->setToolTip({});
     return;
@@ -58,7 +63,7 @@ void TSingleForm::UpdateCheckStatus() {
   for (std::int32_t step = 0; step < marks->Count() && firstFailingStep_ < 0; ++step)
     if (marks->Mark(step).kind == TStepMark::Kind::kFails) firstFailingStep_ = step;
   if (firstFailingStep_ < 0) {
-    checkStatus_->setText(QStringLiteral("%1 steps, all hold").arg(count));
+    checkStatus_->setText(QStringLiteral("%1, all hold").arg(StepCountText(count)));
     checkStatus_->setEnabled(false);
     checkStatus_->setToolTip({});
   } else {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/grid.h"
+#include "model/term_arity.h"
 #include "rules/rule_applicability.h"
 #include "rules/rule_catalogue.h"
 #include "rules/rule_samples.h"
@@ -34,6 +35,20 @@ TEST(RuleSamples, EachSampleIsOfferedItsRuleOnItsWholeTermAndRewrites) {
     for (std::int32_t c = 0; c < equation->left.ColumnCount(); ++c)
       EXPECT_EQ(traced->SpanOf(c), MakeSpan(0, static_cast<std::uint32_t>(equation->left.Column(c).Count())))
           << what << ", column " << c;
+  }
+}
+
+// A sample whose columns do not connect would show the rule on a term the
+// editor marks as broken.
+TEST(RuleSamples, BothSidesOfEverySampleConnect) {
+  for (const TRuleSample& sample : RuleSamples()) {
+    const std::optional<TRuleEquation> equation = RuleEquation(sample.rule);
+    ASSERT_TRUE(equation) << int{sample.rule};
+    for (const TGrid* side : {&equation->left, &equation->right}) {
+      const std::optional<TWireGap> gap = FirstWireGap(*side);
+      EXPECT_FALSE(gap) << "rule " << int{sample.rule} << ", " << side->ToText() << ": column " << gap->column
+                        << " gives " << gap->gives << " wires, the next takes " << gap->takes;
+    }
   }
 }
 

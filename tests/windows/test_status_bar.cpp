@@ -127,6 +127,23 @@ TEST_F(StatusBarTest, SaysAllHoldWhenEveryStepHolds) {
   EXPECT_FALSE(CheckStatus()->isEnabled());
 }
 
+TEST_F(StatusBarTest, CountsOneStepInTheSingular) {
+  struct Case {
+    QByteArray text;
+    QString status;
+  };
+  const Case cases[] = {
+      {ProofText(1), QStringLiteral("1 step, all hold")},
+      {ProofText(2), QStringLiteral("2 steps, all hold")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status.toStdString());
+    Start({WriteFile("proof.eq", c.text)});
+    ASSERT_TRUE(Checked());
+    EXPECT_EQ(CheckStatus()->text(), c.status);
+  }
+}
+
 TEST_F(StatusBarTest, NamesTheFirstFailingStepAndAClickGoesThere) {
   QByteArray broken = kCrossesAndBangs;
   broken.replace("col.col\n--\n", "col.col\n-\n");  // steps 2 and 3 fail
