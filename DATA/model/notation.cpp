@@ -23,21 +23,41 @@ class TLineTexts {
     if (!annotation && !cell.labelled) return cell.word;
     const std::string_view note = annotation ? *annotation : std::string_view();
     const std::uint64_t hash = HashOf(note, cell.label);
-    TSeen& seen = seen_[hash % seen_.size()];
-    if (!(seen.index != 0 && seen.hash == hash && seen.labelled == cell.labelled && SameBytes(seen.annotation, note) &&
-          SameBytes(seen.label, cell.label)))
-      seen = {hash, note, cell.label, cell.labelled, interning_.Intern(TextOf(note, cell))};
+    const std::size_t place = hash % kPlaces;
+    TSeen& seen = seen_[place];
+    if (!(Filled(place) && seen.Holds(hash, note, cell))) {
+      seen = {hash,
+              note.data(),
+              cell.label.data(),
+              static_cast<std::uint32_t>(note.size()),
+              static_cast<std::uint32_t>(cell.label.size()),
+              interning_.Intern(TextOf(note, cell)),
+              cell.labelled};
+      // A text that was not stored is tried again, as each cell would.
+      filled_ = seen.index != 0 ? filled_ | Bit(place) : filled_ & ~Bit(place);
+    }
     return (cell.word & 0xFFFF) | (seen.index << 16);
   }
 
  private:
+  // Plain fields, left unset until filled: most terms are short, and many
+  // have no text.
   struct TSeen {
-    std::uint64_t hash = 0;
-    std::string_view annotation;
-    std::string_view label;
-    bool labelled = false;
-    std::uint32_t index = 0;  // 0: nothing seen here, or the text was not stored
+    std::uint64_t hash;
+    const char* annotation;
+    const char* label;
+    std::uint32_t annotationSize;
+    std::uint32_t labelSize;
+    std::uint32_t index;
+    bool labelled;
+    bool Holds(std::uint64_t h, std::string_view note, const notation_reading::TReadCell& cell) const {
+      return hash == h && labelled == cell.labelled && SameBytes({annotation, annotationSize}, note) &&
+             SameBytes({label, labelSize}, cell.label);
+    }
   };
+  static constexpr std::size_t kPlaces = 64;
+  static std::uint64_t Bit(std::size_t place) { return std::uint64_t{1} << place; }
+  bool Filled(std::size_t place) const { return (filled_ & Bit(place)) != 0; }
 
   // Texts are a few bytes: a walk is quicker than a call here.
   static bool SameBytes(std::string_view a, std::string_view b) {
@@ -67,7 +87,8 @@ class TLineTexts {
 
   TextInterning interning_;
   std::string scratch_;
-  std::array<TSeen, 64> seen_{};
+  std::uint64_t filled_ = 0;  // a bit for each place of seen_ that holds a text
+  std::array<TSeen, kPlaces> seen_;
 };
 
 }  // namespace
@@ -202,22 +223,35 @@ class TNotationWriter {
 
  private:
   // A term uses few texts, many times over.
-  const TCellLines& CachedLinesOf(CellWord word) {
+  TCellLines CachedLinesOf(CellWord word) {
     const std::uint32_t index = CellTextIndex(word);
-    TCachedLines& cached = cache_[index % cache_.size()];
-    if (cached.index != index) cached = {index, LinesOf(word)};
-    return cached.lines;
+    const std::size_t place = index % kPlaces;
+    const std::uint64_t bit = std::uint64_t{1} << place;
+    TCachedLines& cached = cache_[place];
+    if (!(filled_ & bit) || cached.index != index) {
+      const TCellLines lines = LinesOf(word);
+      cached = {index, lines.annotation.data(), lines.label.data(), static_cast<std::uint32_t>(lines.annotation.size()),
+                static_cast<std::uint32_t>(lines.label.size())};
+      filled_ |= bit;
+    }
+    return {{cached.annotation, cached.annotationSize}, {cached.label, cached.labelSize}};
   }
   void Room(std::size_t bytes) {
     if (out_.size() - size_ < bytes) out_.resize(std::max(2 * out_.size(), size_ + bytes));
   }
+  // Plain fields, left unset until filled, as most terms are short.
   struct TCachedLines {
-    std::uint32_t index = 0;
-    TCellLines lines;
+    std::uint32_t index;
+    const char* annotation;
+    const char* label;
+    std::uint32_t annotationSize;
+    std::uint32_t labelSize;
   };
+  static constexpr std::size_t kPlaces = 64;
   std::string out_;
   std::size_t size_ = 0;
-  std::array<TCachedLines, 64> cache_{};
+  std::uint64_t filled_ = 0;  // a bit for each place of cache_ that holds lines
+  std::array<TCachedLines, kPlaces> cache_;
 };
 
 }  // namespace
