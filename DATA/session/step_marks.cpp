@@ -13,17 +13,10 @@
 namespace {
 
 // What the check needs of a step: its rule, region, comment and term (every
-// term is read, for whether its wires meet).
-std::unique_ptr<TStep> CheckedCopy(const TProof& proof, std::int32_t i) {
-  const TStep& step = *proof.Step(i);
-  auto copy = std::make_unique<TStep>();
-  copy->grid->CopyFrom(*step.grid);
-  copy->region = step.region;
-  copy->rule = step.rule;
-  copy->comment = step.comment;
-  copy->regionRuleLeft = step.regionRuleLeft;
-  return copy;
-}
+// term is read, for whether its wires meet). A term still in its file's
+// bytes goes as it is, to be read on the worker: the owner's thread neither
+// reads it nor copies its cells.
+std::unique_ptr<TStep> CheckedCopy(const TProof& proof, std::int32_t i) { return proof.StoredStep(i).Clone(); }
 
 TStepMark MarkOfAdded(const TProofCheck& check, std::size_t failuresBefore, std::size_t handMadeBefore,
                       bool first) {
@@ -41,6 +34,8 @@ std::vector<TStepMark> CheckSteps(const TStep* previous, std::int32_t first,
   marks.reserve(steps.size());
   TProofChecker checker(first);
   for (const std::unique_ptr<TStep>& step : steps) {
+    // Read before the table is held for reading: reading interns.
+    step->ParsePendingTerm();
     const TProofCheck& check = checker.Result();
     const std::size_t failures = check.failures.size(), handMade = check.handMadeSteps.size();
     {
@@ -111,7 +106,7 @@ void TStepMarks::SendChunks() {
   constexpr std::int32_t kChunksAhead = 2;
   while (sent_ < Count() && sent_ - known_ < kChunksAhead * kChunkSteps) {
     const std::int32_t first = sent_, end = std::min(Count(), first + kChunkSteps);
-    std::shared_ptr<const TStep> previous = first > 0 ? CheckedCopy(*proof_, first - 1) : nullptr;
+    std::shared_ptr<TStep> previous = first > 0 ? CheckedCopy(*proof_, first - 1) : nullptr;
     auto steps = std::make_shared<std::vector<std::unique_ptr<TStep>>>();
     steps->reserve(static_cast<std::size_t>(end - first));
     for (std::int32_t i = first; i < end; ++i) steps->push_back(CheckedCopy(*proof_, i));
@@ -119,6 +114,7 @@ void TStepMarks::SendChunks() {
       // Work for a proof that has changed since is not worth doing.
       if (outbox->latestRevision.load(std::memory_order_relaxed) != revision) return;
       std::int32_t rulesRun = 0;
+      if (previous) previous->ParsePendingTerm();
       std::vector<TStepMark> marks = CheckSteps(previous.get(), first, *steps, &rulesRun);
       const std::lock_guard lock(outbox->lock);
       outbox->results.push_back({revision, first, std::move(marks), rulesRun});

@@ -93,6 +93,7 @@ class TStepMarks {
 // The marks of steps [first, first + steps.size()) of a proof, each step
 // checked against the one before it (`previous` for the first; none for
 // step 0), with the reasons a whole check gives; `rulesRun`, when given,
-// counts the rules the check ran.
+// counts the rules the check ran. Terms of `steps` still in their file's
+// bytes are read first, on the calling thread.
 std::vector<TStepMark> CheckSteps(const TStep* previous, std::int32_t first,
                                   const std::vector<std::unique_ptr<TStep>>& steps, std::int32_t* rulesRun = nullptr);

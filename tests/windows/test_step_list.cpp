@@ -196,3 +196,20 @@ TEST_F(StepListTest, TheViewEntryHidesTheListAndIsRemembered) {
   Start();
   EXPECT_TRUE(Dock()->isVisible());
 }
+
+// Opening a long proof reads only the terms it shows: the marks of every
+// step are made from the file's lines on the worker.
+TEST_F(StepListTest, MarkingAnOpenedProofLeavesTheTermsNotShownInTheFile) {
+  constexpr int kSteps = 2000;
+  QByteArray text = QByteArray::number(kSteps) + "\r\n1,(0,1),0,2,0\r\n\r\n<.>.:f:\r\n";
+  for (int i = 1; i < kSteps; ++i)
+    text += i % 2 ? "0,(0,1),0,2,49\r\nline.  <.> = -.-\r\n-.-.:f:\r\n" : "0,(0,1),0,2,50\r\nline.  -.- = <.>\r\n<.>.:f:\r\n";
+  Start({WriteFile("long.eq", text)});
+  ASSERT_EQ(Rows(), kSteps);
+  ASSERT_TRUE(MarksKnown());
+  EXPECT_EQ(MarkOf(kSteps - 1), Kind::kDerives);
+  const TProof& proof = Editor().Proof();
+  int read = 0;
+  for (int i = 0; i < kSteps; ++i) read += !proof.StoredStep(i).TermPending();
+  EXPECT_LT(read, 100) << "only the steps on screen are read on the window's thread";
+}
