@@ -58,13 +58,10 @@ QString TStepListModel::Caption(const TStep& step) const {
   return QString::fromStdString(RuleName(step.rule));
 }
 
-const TStepMark& TStepListModel::MarkAt(int row) const {
-  static const TStepMark unknown;
-  return row < marks_.Count() ? marks_.Mark(row) : unknown;
-}
+TStepMark TStepListModel::MarkAt(int row) const { return row < marks_.Count() ? marks_.Mark(row) : TStepMark{}; }
 
 QString TStepListModel::ToolTip(int row) const {
-  const TStepMark& mark = MarkAt(row);
+  const TStepMark mark = MarkAt(row);
   switch (mark.kind) {
     case TStepMark::Kind::kUnknown: return QStringLiteral("Not checked yet");
     case TStepMark::Kind::kStart: return QStringLiteral("The first term");

@@ -36,7 +36,7 @@ class TStepListModel : public QAbstractListModel {
   QString Caption(const TStep& step) const;
   QString ToolTip(int row) const;
   // Unknown for a row the marks have not reached.
-  const TStepMark& MarkAt(int row) const;
+  TStepMark MarkAt(int row) const;
 
   const TStepMarks& marks_;
   const TProof* proof_ = nullptr;

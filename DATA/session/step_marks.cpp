@@ -86,7 +86,13 @@ TStepMarks::~TStepMarks() {
   worker_.reset();
 }
 
-const TStepMark& TStepMarks::Mark(std::int32_t step) const { return marks_.at(static_cast<std::size_t>(step)); }
+TStepMark TStepMarks::Mark(std::int32_t step) const {
+  TStepMark mark{kinds_.at(static_cast<std::size_t>(step)), {}};
+  const auto text = std::lower_bound(texts_.begin(), texts_.end(), step,
+                                     [](const auto& entry, std::int32_t s) { return entry.first < s; });
+  if (text != texts_.end() && text->first == step) mark.text = text->second;
+  return mark;
+}
 
 void TStepMarks::StepsChanged(const TProof& proof, std::int32_t first) {
   if (&proof != proof_) first = 0;
@@ -94,9 +100,10 @@ void TStepMarks::StepsChanged(const TProof& proof, std::int32_t first) {
   ++revision_;
   outbox_->latestRevision.store(revision_, std::memory_order_relaxed);
   known_ = std::clamp(first, 0, known_);
-  marks_.resize(static_cast<std::size_t>(proof.StepCount()));
+  kinds_.resize(static_cast<std::size_t>(proof.StepCount()));
   known_ = std::min(known_, Count());
-  std::fill(marks_.begin() + known_, marks_.end(), TStepMark{});
+  std::fill(kinds_.begin() + known_, kinds_.end(), TStepMark::Kind::kUnknown);
+  while (!texts_.empty() && texts_.back().first >= known_) texts_.pop_back();
   sent_ = known_;
   SendChunks();
 }
@@ -135,8 +142,11 @@ TMarkSpan TStepMarks::TakeResults() {
     rulesRun_ += result.rulesRun;
     // Results come in the order the chunks were sent.
     if (result.revision != revision_ || result.first != known_) continue;
-    std::move(result.marks.begin(), result.marks.end(), marks_.begin() + known_);
-    known_ += static_cast<std::int32_t>(result.marks.size());
+    for (TStepMark& mark : result.marks) {
+      kinds_[static_cast<std::size_t>(known_)] = mark.kind;
+      if (!mark.text.empty()) texts_.emplace_back(known_, std::move(mark.text));
+      ++known_;
+    }
   }
   span.end = known_;
   SendChunks();

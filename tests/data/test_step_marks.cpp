@@ -162,6 +162,30 @@ TEST(StepMarks, StepsChangedMakesTheMarksAgainOnlyFromThatStep) {
                                              Kind::kDerives, Kind::kFails, Kind::kFails, Kind::kDerives}));
 }
 
+// A mark's text is its step's own: made again with the step, and kept for
+// the steps before a change.
+TEST(StepMarks, TextsStayWithTheirStepsAsTheProofChanges) {
+  const auto proof = MixedProof();
+  TQueuedJobs jobs;
+  TStepMarks marks([] {}, jobs.Runner());
+  marks.StepsChanged(*proof, 0);
+  jobs.Finish(marks);
+  const std::string reason4 = marks.Mark(4).text;
+
+  proof->Step(3)->grid->Parse("-.-");  // what the rule gives: step 3 derives now
+  marks.StepsChanged(*proof, 3);
+  for (int step : {3, 4, 5}) EXPECT_EQ(marks.Mark(step).text, "") << "unknown again: " << step;
+  EXPECT_EQ(marks.Mark(2).text, "by the line axiom");
+  jobs.Finish(marks);
+  const TProofCheck check = CheckProof(*proof);
+  EXPECT_EQ(Kinds(marks), (std::vector<Kind>{Kind::kStart, Kind::kDerives, Kind::kHandMade, Kind::kDerives,
+                                             Kind::kFails, Kind::kFails}));
+  EXPECT_EQ(marks.Mark(3).text, "");
+  for (int step : {4, 5}) EXPECT_EQ(marks.Mark(step).text, ReasonOf(check, step)) << step;
+  EXPECT_NE(marks.Mark(4).text, reason4) << "the step before step 4 is another term now";
+  EXPECT_EQ(marks.Mark(2).text, "by the line axiom");
+}
+
 TEST(StepMarks, AResultMadeBeforeAChangeIsDropped) {
   auto proof = LineProof(3);
   TQueuedJobs jobs;
