@@ -108,9 +108,10 @@ void TStepMarks::StepsChanged(const TProof& proof, std::int32_t first) {
   SendChunks();
 }
 
-// Two chunks with the worker, so that it finds the next one waiting.
+// Four chunks with the worker, so that it finds the next one waiting even
+// when the owner is slow to take what it made.
 void TStepMarks::SendChunks() {
-  constexpr std::int32_t kChunksAhead = 2;
+  constexpr std::int32_t kChunksAhead = 4;
   while (sent_ < Count() && sent_ - known_ < kChunksAhead * kChunkSteps) {
     const std::int32_t first = sent_, end = std::min(Count(), first + kChunkSteps);
     std::shared_ptr<TStep> previous = first > 0 ? CheckedCopy(*proof_, first - 1) : nullptr;

@@ -47,9 +47,10 @@ class TStepMarks {
   // TakeResults on its own thread.
   using TReadyCall = std::function<void()>;
 
-  // Steps checked by one job; small enough that a job never holds the
-  // text table for long.
-  static constexpr std::int32_t kChunkSteps = 64;
+  // Steps checked by one job: enough that the owner is told seldom, few
+  // enough that work for a proof that has changed since ends soon. A job
+  // holds the text table one step at a time.
+  static constexpr std::int32_t kChunkSteps = 256;
 
   // Checks on a worker thread of its own.
   explicit TStepMarks(TReadyCall ready);
