@@ -201,7 +201,9 @@ inline char* WriteCell(char* to, CellWord word, const TCellLines lines) {
 // within one.
 class TNotationWriter {
  public:
-  explicit TNotationWriter(std::size_t expected) : out_(expected, '\0') {}
+  // A short term fits the string's own room, and is written without
+  // allocating.
+  explicit TNotationWriter(std::size_t expected) : out_(std::max(expected, std::string().capacity()), '\0') {}
   void Dot() {
     Room(1);
     out_[size_++] = '.';
@@ -264,7 +266,7 @@ std::string CellToText(CellWord word) {
 
 std::string TGrid::ToText() const {
   // Most cells write one to three bytes.
-  TNotationWriter out(cells_.size() * 3 + columnEnds_.size() + kMostPlainBytes);
+  TNotationWriter out(cells_.size() * 3 + columnEnds_.size());
   for (std::int32_t c = 0; c < ColumnCount(); ++c) {
     if (c > 0) out.Dot();
     for (const CellWord cell : Column(c).Cells()) out.Cell(cell);
