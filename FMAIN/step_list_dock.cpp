@@ -4,6 +4,7 @@
 
 #include "FMAIN/step_list_delegate.h"
 #include "FMAIN/step_list_model.h"
+#include "FMAIN/step_list_view.h"
 
 namespace {
 constexpr int kListWidth = 200;
@@ -18,7 +19,7 @@ TStepListDock::TStepListDock(const TStepMarks& marks, QWidget* parent)
 
   model_ = new TStepListModel(marks, this);
   delegate_ = new TStepListDelegate(*model_, this);
-  list_ = new QListView(this);
+  list_ = new TStepListView(this);
   list_->setObjectName(QStringLiteral("StepList"));
   list_->setModel(model_);
   list_->setItemDelegate(delegate_);

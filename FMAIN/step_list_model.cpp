@@ -38,8 +38,10 @@ const TStep* TStepListModel::StepAt(int row) const { return proof_ && row < rows
 int TStepListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
 
 QVariant TStepListModel::data(const QModelIndex& index, int role) const {
-  const TStep* step = StepAt(index.row());
-  if (!step) return {};
+  // A row's number, caption and mark need no term: a step still in its
+  // file stays there until its picture is drawn.
+  if (!proof_ || index.row() < 0 || index.row() >= rows_) return {};
+  const TStep* step = &proof_->StoredStep(index.row());
   switch (role) {
     case Qt::DisplayRole: return Caption(*step);
     case Qt::ToolTipRole: return ToolTip(index.row());
@@ -56,13 +58,10 @@ QString TStepListModel::Caption(const TStep& step) const {
   return QString::fromStdString(RuleName(step.rule));
 }
 
-const TStepMark& TStepListModel::MarkAt(int row) const {
-  static const TStepMark unknown;
-  return row < marks_.Count() ? marks_.Mark(row) : unknown;
-}
+TStepMark TStepListModel::MarkAt(int row) const { return row < marks_.Count() ? marks_.Mark(row) : TStepMark{}; }
 
 QString TStepListModel::ToolTip(int row) const {
-  const TStepMark& mark = MarkAt(row);
+  const TStepMark mark = MarkAt(row);
   switch (mark.kind) {
     case TStepMark::Kind::kUnknown: return QStringLiteral("Not checked yet");
     case TStepMark::Kind::kStart: return QStringLiteral("The first term");

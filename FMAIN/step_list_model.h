@@ -26,6 +26,7 @@ class TStepListModel : public QAbstractListModel {
   void StepsChanged(const TProof& proof, int first);
   // The marks of these steps became known.
   void MarksChanged(TMarkSpan span);
+  // The step of a row with its term read, for its picture.
   const TStep* StepAt(int row) const;
 
   int rowCount(const QModelIndex& parent = {}) const override;
@@ -35,7 +36,7 @@ class TStepListModel : public QAbstractListModel {
   QString Caption(const TStep& step) const;
   QString ToolTip(int row) const;
   // Unknown for a row the marks have not reached.
-  const TStepMark& MarkAt(int row) const;
+  TStepMark MarkAt(int row) const;
 
   const TStepMarks& marks_;
   const TProof* proof_ = nullptr;

@@ -27,6 +27,7 @@
 #include "tests/doubles/scripted_dialogs.h"
 #include "platform/shell.h"
 #include "session/step_marks.h"
+#include "rules/proof_check.h"
 #include "rules/rule_step.h"
 #include "rules/rule_numbers.h"
 
@@ -118,19 +119,53 @@ void BM_OpenProof(benchmark::State& state) {
 BENCHMARK(BM_OpenProof)->Arg(10)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(9)
     ->ComputeStatistics("min", Min)->ReportAggregatesOnly();
 
-// Every mark of the proof, made on the marks' one worker thread.
+// The proof as a window holds it once it has opened the file: its terms
+// read as they are needed, its rule steps derived again by the check.
+std::unique_ptr<TProof> OpenedProof(const std::string& bytes) {
+  auto proof = std::make_unique<TProof>();
+  TLoadReport report;
+  if (!ReadProofFileText(*proof, bytes, report)) return nullptr;
+  return proof;
+}
+
+std::string ProofBytes(int steps) {
+  QFile file(WriteProof(Folder(), steps, false));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll().toStdString();
+}
+
+// The check alone, on one thread, of a proof just opened.
+void BM_CheckProof(benchmark::State& state) {
+  const std::string bytes = ProofBytes(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    const auto proof = OpenedProof(bytes);
+    state.ResumeTiming();
+    const TProofCheck check = CheckProof(*proof);
+    if (!check.Holds() || check.rulesRun != state.range(0) - 1) state.SkipWithError("a step did not re-derive");
+  }
+}
+BENCHMARK(BM_CheckProof)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(9)
+    ->ComputeStatistics("min", Min)->ReportAggregatesOnly();
+
+// Every mark of the same proof, made on the marks' one worker thread and
+// taken as the window takes them.
 void BM_MarksAll(benchmark::State& state) {
-  const auto proof = LongProof(static_cast<int>(state.range(0)), false);
+  const std::string bytes = ProofBytes(static_cast<int>(state.range(0)));
   TMarksReady ready;
   TStepMarks marks(ready.Call());
+  std::unique_ptr<TProof> proof;
   for (auto _ : state) {
+    state.PauseTiming();
+    proof = OpenedProof(bytes);
+    state.ResumeTiming();
     marks.StepsChanged(*proof, 0);
     if (!ready.TakeAll(marks)) state.SkipWithError("the worker fell silent");
   }
   for (int i = 1; i < marks.Count(); ++i)
     if (marks.Mark(i).kind != TStepMark::Kind::kDerives) state.SkipWithError("a step did not re-derive");
 }
-BENCHMARK(BM_MarksAll)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(9)
+BENCHMARK(BM_MarksAll)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(9)
     ->ComputeStatistics("min", Min)->ReportAggregatesOnly();
 
 // A key typed at the end of the last step's term while the marks of the

@@ -234,13 +234,14 @@ namespace {
 // terms share.
 bool ReadOwnSteps(TProof& proof, std::string bytes, TLoadReport& report) {
   const auto kept = std::make_shared<const std::string>(std::move(bytes));
+  // Whether a label fits the text table is known only by interning it;
+  // where one might not, every term is read below, in file order, so that
+  // the report says so as when terms were read with their steps. Counted
+  // first, so that the steps take the room the count let go.
+  const bool surelyFit = TextsSurelyFit(*kept);
   std::vector<std::unique_ptr<TStep>> steps;
   const bool read = ReadText(*kept, TTermReading{false, kept}, report,
                              [&](std::unique_ptr<TStep> step) { steps.push_back(std::move(step)); });
-  // Whether a label fits the text table is known only by interning it;
-  // where one might not, every term is read now, in file order, so that the
-  // report says so as when terms were read with their steps.
-  const bool surelyFit = TextsSurelyFit(*kept);
   const std::uint64_t refusedBefore = TheTextTable().RefusedCount();
   if (!surelyFit)
     for (const auto& step : steps) step->ParsePendingTerm();

@@ -45,11 +45,12 @@ struct Counts {
 
 // Up to three digits, in order count1, count2, count3.
 inline void ReadCounts(ByteReader& in, Counts& counts) {
-  std::uint32_t* slots[] = {&counts.c1, &counts.c2, &counts.c3};
-  for (std::uint32_t* slot : slots) {
-    if (!in.PeekIsDigit()) return;
-    *slot = static_cast<std::uint32_t>(in.Next() - '0');
-  }
+  if (!in.PeekIsDigit()) return;
+  counts.c1 = static_cast<std::uint32_t>(in.Next() - '0');
+  if (!in.PeekIsDigit()) return;
+  counts.c2 = static_cast<std::uint32_t>(in.Next() - '0');
+  if (!in.PeekIsDigit()) return;
+  counts.c3 = static_cast<std::uint32_t>(in.Next() - '0');
 }
 
 // A cell as the notation gives it: its word and the label of an atom or a
@@ -86,7 +87,7 @@ inline std::string_view BoxLabelAsRead(std::string_view label) {
   return label.empty() ? std::string_view("_") : label;
 }
 
-inline TReadCell ReadCell(char glyph, ByteReader& in) {
+[[gnu::always_inline]] inline TReadCell ReadCell(char glyph, ByteReader& in) {
   Counts counts;
   ReadCounts(in, counts);
   bool closed = false;

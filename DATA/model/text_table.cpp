@@ -26,21 +26,34 @@ TextTable& TheTextTable() {
 TextTable* ExistingTextTable() { return TableSlot().get(); }
 
 std::uint32_t TextTable::Intern(std::string_view text) {
-  if (text.empty()) return 0;
-  {
-    const std::unique_lock lock(interning_);
-    std::size_t slot = SlotOf(text);
-    if (indexOf_[slot] != 0) return indexOf_[slot];
-    if (freeSlots_.empty() && entries_.size() >= kMaxEntries && reclaimMayHelp_) {
-      Reclaim();
-      slot = SlotOf(text);  // the reclaim rebuilt the slots
-    }
-    if (!freeSlots_.empty() || entries_.size() < kMaxEntries) return Store(text, slot);
-    ++refusedCount_;
+  TextInterning interning(*this);
+  return interning.Intern(text);
+}
+
+std::uint32_t TextTable::InternHeld(std::string_view text) {
+  std::size_t slot = SlotOf(text);
+  if (indexOf_[slot] != 0) return indexOf_[slot];
+  if (freeSlots_.empty() && entries_.size() >= kMaxEntries && reclaimMayHelp_) {
+    Reclaim();
+    slot = SlotOf(text);  // the reclaim rebuilt the slots
   }
-  // Told outside the lock: whoever listens may intern.
-  ReportModelEvent(ModelEvent::kTextTableFull);
+  if (!freeSlots_.empty() || entries_.size() < kMaxEntries) return Store(text, slot);
+  ++refusedCount_;
   return 0;
+}
+
+std::uint32_t TextInterning::Intern(std::string_view text) {
+  if (text.empty()) return 0;
+  if (!lock_.owns_lock()) lock_.lock();
+  const std::uint32_t index = table_.InternHeld(text);
+  refused_ += index == 0;
+  return index;
+}
+
+TextInterning::~TextInterning() {
+  if (lock_.owns_lock()) lock_.unlock();
+  // Told outside the lock: whoever listens may intern.
+  for (; refused_ > 0; --refused_) ReportModelEvent(ModelEvent::kTextTableFull);
 }
 
 TextTable::GridShard& TextTable::ShardOf(const TTextUser& user) {

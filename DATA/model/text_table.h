@@ -56,6 +56,10 @@ class TextTable {
 
  private:
   friend class TextReadScope;
+  friend class TextInterning;
+  // Intern with interning_ held alone; 0 and refusedCount_ counted when
+  // the text could not be stored.
+  std::uint32_t InternHeld(std::string_view text);
   // A line of its own each, so that threads on different shards do not
   // share one.
   struct alignas(64) GridShard {
@@ -92,6 +96,30 @@ class TextReadScope {
 
  private:
   std::shared_lock<std::shared_mutex> lock_;
+};
+
+// Interns the texts of one term under one taking of the table's lock,
+// taken at the first text: while it is held no other thread interns or
+// reads texts, so a scope lives for one term at most. Texts that could not
+// be stored are reported once the lock is let go.
+class TextInterning {
+ public:
+  explicit TextInterning(TextTable& table) : table_(table), lock_(table.interning_, std::defer_lock) {}
+  TextInterning(const TextInterning&) = delete;
+  TextInterning& operator=(const TextInterning&) = delete;
+  ~TextInterning();
+
+  // As TextTable::Intern.
+  std::uint32_t Intern(std::string_view text);
+  // As InternCellText.
+  CellWord InternCellText(CellWord word, std::string_view text) {
+    return (word & 0xFFFF) | (Intern(text) << 16);
+  }
+
+ private:
+  TextTable& table_;
+  std::unique_lock<std::shared_mutex> lock_;
+  std::uint32_t refused_ = 0;
 };
 
 void CreateTextTable();

@@ -15,17 +15,10 @@
 namespace {
 
 // What the check needs of a step: its rule, region, comment and term (every
-// term is read, for whether its wires meet).
-std::unique_ptr<TStep> CheckedCopy(const TProof& proof, std::int32_t i) {
-  const TStep& step = *proof.Step(i);
-  auto copy = std::make_unique<TStep>();
-  copy->grid->CopyFrom(*step.grid);
-  copy->region = step.region;
-  copy->rule = step.rule;
-  copy->comment = step.comment;
-  copy->regionRuleLeft = step.regionRuleLeft;
-  return copy;
-}
+// term is read, for whether its wires meet). A term still in its file's
+// bytes goes as it is, to be read on the worker: the owner's thread neither
+// reads it nor copies its cells.
+std::unique_ptr<TStep> CheckedCopy(const TProof& proof, std::int32_t i) { return proof.StoredStep(i).Clone(); }
 
 TStepMark MarkOfAdded(const TProofCheck& check, std::size_t failuresBefore, std::size_t handMadeBefore,
                       std::size_t referencedBefore, bool first) {
@@ -45,6 +38,8 @@ std::vector<TStepMark> CheckSteps(const TStep* previous, std::int32_t first,
   marks.reserve(steps.size());
   TProofChecker checker(first, references);
   for (const std::unique_ptr<TStep>& step : steps) {
+    // Read before the table is held for reading: reading interns.
+    step->ParsePendingTerm();
     const TProofCheck& check = checker.Result();
     const std::size_t failures = check.failures.size(), handMade = check.handMadeSteps.size(),
                       referenced = check.referencedSteps.size();
@@ -99,7 +94,13 @@ TStepMarks::~TStepMarks() {
   worker_.reset();
 }
 
-const TStepMark& TStepMarks::Mark(std::int32_t step) const { return marks_.at(static_cast<std::size_t>(step)); }
+TStepMark TStepMarks::Mark(std::int32_t step) const {
+  TStepMark mark{kinds_.at(static_cast<std::size_t>(step)), {}};
+  const auto text = std::lower_bound(texts_.begin(), texts_.end(), step,
+                                     [](const auto& entry, std::int32_t s) { return entry.first < s; });
+  if (text != texts_.end() && text->first == step) mark.text = text->second;
+  return mark;
+}
 
 void TStepMarks::StepsChanged(const TProof& proof, std::int32_t first) {
   if (&proof != proof_) first = 0;
@@ -107,19 +108,21 @@ void TStepMarks::StepsChanged(const TProof& proof, std::int32_t first) {
   ++revision_;
   outbox_->latestRevision.store(revision_, std::memory_order_relaxed);
   known_ = std::clamp(first, 0, known_);
-  marks_.resize(static_cast<std::size_t>(proof.StepCount()));
+  kinds_.resize(static_cast<std::size_t>(proof.StepCount()));
   known_ = std::min(known_, Count());
-  std::fill(marks_.begin() + known_, marks_.end(), TStepMark{});
+  std::fill(kinds_.begin() + known_, kinds_.end(), TStepMark::Kind::kUnknown);
+  while (!texts_.empty() && texts_.back().first >= known_) texts_.pop_back();
   sent_ = known_;
   SendChunks();
 }
 
-// Two chunks with the worker, so that it finds the next one waiting.
+// Four chunks with the worker, so that it finds the next one waiting even
+// when the owner is slow to take what it made.
 void TStepMarks::SendChunks() {
-  constexpr std::int32_t kChunksAhead = 2;
+  constexpr std::int32_t kChunksAhead = 4;
   while (sent_ < Count() && sent_ - known_ < kChunksAhead * kChunkSteps) {
     const std::int32_t first = sent_, end = std::min(Count(), first + kChunkSteps);
-    std::shared_ptr<const TStep> previous = first > 0 ? CheckedCopy(*proof_, first - 1) : nullptr;
+    std::shared_ptr<TStep> previous = first > 0 ? CheckedCopy(*proof_, first - 1) : nullptr;
     auto steps = std::make_shared<std::vector<std::unique_ptr<TStep>>>();
     steps->reserve(static_cast<std::size_t>(end - first));
     for (std::int32_t i = first; i < end; ++i) steps->push_back(CheckedCopy(*proof_, i));
@@ -132,6 +135,7 @@ void TStepMarks::SendChunks() {
       std::optional<TLemmaChecker> lemmas;
       TReferenceCheck references;
       if (places) references = lemmas.emplace(places->folders).ReferenceCheckFor(places->proofPath);
+      if (previous) previous->ParsePendingTerm();
       std::vector<TStepMark> marks = CheckSteps(previous.get(), first, *steps, &rulesRun, references);
       const std::lock_guard lock(outbox->lock);
       outbox->results.push_back({revision, first, std::move(marks), rulesRun});
@@ -156,8 +160,11 @@ TMarkSpan TStepMarks::TakeResults() {
     rulesRun_ += result.rulesRun;
     // Results come in the order the chunks were sent.
     if (result.revision != revision_ || result.first != known_) continue;
-    std::move(result.marks.begin(), result.marks.end(), marks_.begin() + known_);
-    known_ += static_cast<std::int32_t>(result.marks.size());
+    for (TStepMark& mark : result.marks) {
+      kinds_[static_cast<std::size_t>(known_)] = mark.kind;
+      if (!mark.text.empty()) texts_.emplace_back(known_, std::move(mark.text));
+      ++known_;
+    }
   }
   span.end = known_;
   SendChunks();

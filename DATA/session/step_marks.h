@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/proof.h"
@@ -13,7 +14,7 @@ class TWorkerThread;
 
 // What the check says of one step.
 struct TStepMark {
-  enum class Kind {
+  enum class Kind : std::uint8_t {
     kUnknown,   // not checked yet
     kStart,     // the first term, which nothing needs to make
     kDerives,   // a rule step that its rule re-derives from the step before
@@ -50,9 +51,10 @@ class TStepMarks {
   // TakeResults on its own thread.
   using TReadyCall = std::function<void()>;
 
-  // Steps checked by one job; small enough that a job never holds the
-  // text table for long.
-  static constexpr std::int32_t kChunkSteps = 64;
+  // Steps checked by one job: enough that the owner is told seldom, few
+  // enough that work for a proof that has changed since ends soon. A job
+  // holds the text table one step at a time.
+  static constexpr std::int32_t kChunkSteps = 256;
 
   // Checks on a worker thread of its own.
   explicit TStepMarks(TReadyCall ready);
@@ -71,8 +73,8 @@ class TStepMarks {
   // steps to the worker. Says which marks became known.
   TMarkSpan TakeResults();
 
-  std::int32_t Count() const { return static_cast<std::int32_t>(marks_.size()); }
-  const TStepMark& Mark(std::int32_t step) const;
+  std::int32_t Count() const { return static_cast<std::int32_t>(kinds_.size()); }
+  TStepMark Mark(std::int32_t step) const;
   // Every step's mark is known.
   bool Done() const { return known_ == Count(); }
   // How many rule steps the worker derived again by running their rule, in
@@ -96,7 +98,10 @@ class TStepMarks {
   std::unique_ptr<TWorkerThread> worker_;  // when no runner is given
   TRunner runner_;
   const TProof* proof_ = nullptr;
-  std::vector<TStepMark> marks_;
+  // A long proof has a mark per step and a text for few: the kinds, and
+  // the texts of the known marks that have one, in step order.
+  std::vector<TStepMark::Kind> kinds_;
+  std::vector<std::pair<std::int32_t, std::string>> texts_;
   std::uint64_t revision_ = 0;
   std::int32_t known_ = 0;  // the marks of steps [0, known_) are known
   std::int32_t sent_ = 0;   // steps [known_, sent_) are with the worker
@@ -107,7 +112,8 @@ class TStepMarks {
 // The marks of steps [first, first + steps.size()) of a proof, each step
 // checked against the one before it (`previous` for the first; none for
 // step 0), with the reasons a whole check gives; `rulesRun`, when given,
-// counts the rules the check ran.
+// counts the rules the check ran. Terms of `steps` still in their file's
+// bytes are read first, on the calling thread.
 // Lemma steps are checked by `references` where given.
 std::vector<TStepMark> CheckSteps(const TStep* previous, std::int32_t first,
                                   const std::vector<std::unique_ptr<TStep>>& steps, std::int32_t* rulesRun = nullptr,

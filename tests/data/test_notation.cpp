@@ -160,3 +160,49 @@ TEST(Notation, AGridIsAValue) {
   EXPECT_EQ(moved.ToText(), "-!-.-_-<.-_-x.-)--");
   EXPECT_EQ(assigned.ColumnCount(), 0);
 }
+
+// A line is read with its texts remembered by their bytes: the same bytes
+// as a label and as an annotation, or under labels of different kinds, are
+// still their own texts, and texts past what is remembered read as well.
+TEST(Notation, TextsRepeatedAlongALineKeepTheirPlace) {
+  struct Case {
+    const char* term;
+    const char* cells;
+  } cases[] = {
+      {":a:'a'.[a]'a'.-'a'.:a:.[a]", "14(1,1,0)[a]'a' / 12(1,1,1)[a]'a' / 1(1,1,0)'a' / 14(1,1,0)[a]'' / 12(1,1,1)[a]''"},
+      {"::.-'b'.:b:.::'b'", "14(1,1,0)'' / 1(1,1,0)'b' / 14(1,1,0)[b]'' / 14(1,1,0)'b'"},
+      {":ab:.:a:'b'.-'ab'.:b:'a'", "14(1,1,0)[ab]'' / 14(1,1,0)[a]'b' / 1(1,1,0)'ab' / 14(1,1,0)[b]'a'"},
+  };
+  for (const Case& c : cases) {
+    TGrid grid;
+    grid.Parse(c.term);
+    EXPECT_EQ(Describe(grid), c.cells) << c.term;
+    EXPECT_EQ(grid.ToText(), c.term);
+    // Each cell holds the very text it holds when read alone.
+    for (std::int32_t col = 0; col < grid.ColumnCount(); ++col) {
+      TGrid alone;
+      alone.Parse(CellToText(grid.Cell(col, 0)));
+      EXPECT_EQ(CellText(grid.Cell(col, 0)), CellText(alone.Cell(0, 0))) << c.term << " column " << col;
+    }
+  }
+  std::string many;
+  for (int round = 0; round < 3; ++round)
+    for (int i = 0; i < 300; ++i) many += ":L" + std::to_string(i) + ":'n" + std::to_string(i % 7) + "'";
+  TGrid grid;
+  grid.Parse(many);
+  EXPECT_EQ(grid.ToText(), many);
+  EXPECT_EQ(grid.Cell(0, 5), grid.Cell(0, 605)) << "equal texts share their entry";
+  EXPECT_NE(grid.Cell(0, 5), grid.Cell(0, 6));
+}
+
+// Texts longer than the room a term's cells usually take are written whole.
+TEST(Notation, LongTextsAreWrittenWhole) {
+  const std::string label(5000, 'q'), note(3000, 'r');
+  const std::string term = "-.[" + label + "]'" + note + "'.:" + label + "r:.x'" + note + "q'.-";
+  EXPECT_EQ(Normalized(term), term);
+  TGrid one;
+  one.AppendColumn();
+  one.PushCell(0, SetCellAnnotation(SetCellLabel(MakeCell(ckBox, 12, 10, 11), label), note));
+  EXPECT_EQ(one.ToText(), "[" + label + "]121011'" + note + "'");
+  EXPECT_EQ(CellToText(one.Cell(0, 0)), one.ToText());
+}

@@ -8,6 +8,7 @@
 
 #include "tests/data/marks_ready.h"
 #include "model/model_events.h"
+#include "files/proof_file.h"
 #include "model/proof.h"
 #include "rules/proof_check.h"
 #include "session/step_marks.h"
@@ -161,6 +162,30 @@ TEST(StepMarks, StepsChangedMakesTheMarksAgainOnlyFromThatStep) {
                                              Kind::kDerives, Kind::kFails, Kind::kFails, Kind::kDerives}));
 }
 
+// A mark's text is its step's own: made again with the step, and kept for
+// the steps before a change.
+TEST(StepMarks, TextsStayWithTheirStepsAsTheProofChanges) {
+  const auto proof = MixedProof();
+  TQueuedJobs jobs;
+  TStepMarks marks([] {}, jobs.Runner());
+  marks.StepsChanged(*proof, 0);
+  jobs.Finish(marks);
+  const std::string reason4 = marks.Mark(4).text;
+
+  proof->Step(3)->grid->Parse("-.-");  // what the rule gives: step 3 derives now
+  marks.StepsChanged(*proof, 3);
+  for (int step : {3, 4, 5}) EXPECT_EQ(marks.Mark(step).text, "") << "unknown again: " << step;
+  EXPECT_EQ(marks.Mark(2).text, "by the line axiom");
+  jobs.Finish(marks);
+  const TProofCheck check = CheckProof(*proof);
+  EXPECT_EQ(Kinds(marks), (std::vector<Kind>{Kind::kStart, Kind::kDerives, Kind::kHandMade, Kind::kDerives,
+                                             Kind::kFails, Kind::kFails}));
+  EXPECT_EQ(marks.Mark(3).text, "");
+  for (int step : {4, 5}) EXPECT_EQ(marks.Mark(step).text, ReasonOf(check, step)) << step;
+  EXPECT_NE(marks.Mark(4).text, reason4) << "the step before step 4 is another term now";
+  EXPECT_EQ(marks.Mark(2).text, "by the line axiom");
+}
+
 TEST(StepMarks, AResultMadeBeforeAChangeIsDropped) {
   auto proof = LineProof(3);
   TQueuedJobs jobs;
@@ -215,6 +240,28 @@ TEST(StepMarks, AnotherProofIsMarkedWhole) {
   jobs.Finish(marks);
   marks.StepsChanged(*second, 3);
   EXPECT_EQ(Kinds(marks), std::vector<Kind>(6, Kind::kUnknown));
+}
+
+// A proof just opened keeps its terms in the file's bytes: the marks read
+// them on the worker, never on the owner's thread, and say what the check
+// of the same proof says.
+TEST(StepMarks, AnOpenedProofIsMarkedWithoutReadingItsTermsOnTheOwnersThread) {
+  const auto written = MixedProof();
+  written->Step(1)->grid->Parse("-.-.:f:'n'");
+  TProof opened;
+  TLoadReport report;
+  ASSERT_TRUE(ReadProofFileText(opened, ProofFileText(*written), report));
+  TMarksReady ready;
+  TStepMarks marks(ready.Call());
+  marks.StepsChanged(opened, 0);
+  ASSERT_TRUE(ready.TakeAll(marks));
+  for (int i = 0; i < opened.StepCount(); ++i) EXPECT_TRUE(opened.StoredStep(i).TermPending()) << i;
+
+  const TProofCheck check = CheckProof(opened);
+  EXPECT_EQ(Kinds(marks), (std::vector<Kind>{Kind::kStart, Kind::kFails, Kind::kHandMade, Kind::kFails,
+                                             Kind::kFails, Kind::kFails}));
+  for (int step : {1, 3, 4, 5}) EXPECT_EQ(marks.Mark(step).text, ReasonOf(check, step)) << step;
+  EXPECT_NE(marks.Mark(1).text.find(":f:'n'"), std::string::npos) << marks.Mark(1).text;
 }
 
 // The marks' own worker thread, told back through the ready call.

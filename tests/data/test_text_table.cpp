@@ -114,6 +114,29 @@ TEST_F(FullTextTable, ReusedIndicesNeverLeakAnotherCellsText) {
   }
 }
 
+// Every text a term could not store is reported, once each, after the
+// term is read, so that whoever hears it may use the table at once.
+TEST_F(FullTextTable, EachRefusedTextIsReportedWhereTheTableCanBeUsed) {
+  TGrid held;
+  held.Parse(Atoms(0, 65535));
+  ASSERT_EQ(fullReports_, 0);
+  int heard = 0;
+  bool inside = false;
+  SetModelEventHook([&](ModelEvent e) {
+    if (e != ModelEvent::kTextTableFull || inside) return;
+    ++heard;
+    inside = true;
+    EXPECT_EQ(TheTextTable().Intern(":L1:"), 0u) << "a full table refuses, and does not wait for itself";
+    inside = false;
+  });
+  const std::uint64_t refusedBefore = TheTextTable().RefusedCount();
+  TGrid more;
+  more.Parse(Atoms(70000, 3) + ":L0:" + Atoms(70000, 3));
+  EXPECT_EQ(more.ToText(), "::::::" + std::string(":L0:") + "::::::") << "a refused text leaves the cell without one";
+  EXPECT_EQ(heard, 6);
+  EXPECT_EQ(TheTextTable().RefusedCount() - refusedBefore, 6u + 6u);
+}
+
 // A grid made by copying or moving holds its texts as firmly as one that
 // read them: a reclaim keeps them after the original has gone.
 TEST_F(FullTextTable, CopiedAndMovedGridsKeepTheirTexts) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QListView>
+#include <QStyledItemDelegate>
 #include <QTest>
 
 #include "tests/windows/crosses_and_bangs_proof.h"
@@ -195,4 +196,66 @@ TEST_F(StepListTest, TheViewEntryHidesTheListAndIsRemembered) {
   EXPECT_TRUE(Dock()->isVisible());
   Start();
   EXPECT_TRUE(Dock()->isVisible());
+}
+
+// Opening a long proof reads only the terms it shows: the marks of every
+// step are made from the file's lines on the worker.
+TEST_F(StepListTest, MarkingAnOpenedProofLeavesTheTermsNotShownInTheFile) {
+  constexpr int kSteps = 2000;
+  QByteArray text = QByteArray::number(kSteps) + "\r\n1,(0,1),0,2,0\r\n\r\n<.>.:f:\r\n";
+  for (int i = 1; i < kSteps; ++i)
+    text += i % 2 ? "0,(0,1),0,2,49\r\nline.  <.> = -.-\r\n-.-.:f:\r\n" : "0,(0,1),0,2,50\r\nline.  -.- = <.>\r\n<.>.:f:\r\n";
+  Start({WriteFile("long.eq", text)});
+  ASSERT_EQ(Rows(), kSteps);
+  ASSERT_TRUE(MarksKnown());
+  EXPECT_EQ(MarkOf(kSteps - 1), Kind::kDerives);
+  const TProof& proof = Editor().Proof();
+  int read = 0;
+  for (int i = 0; i < kSteps; ++i) read += !proof.StoredStep(i).TermPending();
+  EXPECT_LT(read, 100) << "only the steps on screen are read on the window's thread";
+}
+
+namespace {
+
+// Paints nothing and says how often the list asked it for a row's size,
+// which a list of rows of one height does only when it lays them out.
+class TSizeCountingDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+    ++asked;
+    return {100, 40};
+  }
+  void paint(QPainter*, const QStyleOptionViewItem&, const QModelIndex&) const override {}
+  mutable int asked = 0;
+};
+
+}  // namespace
+
+// Marks that become known repaint their rows and leave the rows where they
+// are: a long proof is not laid out again row by row for each batch.
+TEST_F(StepListTest, MarksComingInLayNoRowOutAgain) {
+  QByteArray text = "1200\r\n1,(0,1),0,2,0\r\n\r\n<.>\r\n";
+  for (int i = 1; i < 1199; ++i)
+    text += i % 2 ? "0,(0,1),0,2,49\r\nline.  <.> = -.-\r\n-.-\r\n" : "0,(0,1),0,2,50\r\nline.  -.- = <.>\r\n<.>\r\n";
+  text += "0,(0,1),0,2,1\r\nby hand\r\n<.>\r\n";
+  Start({WriteFile("long.eq", text)});
+  auto* counting = new TSizeCountingDelegate(List());
+  List()->setItemDelegate(counting);
+  QApplication::processEvents();
+  ASSERT_TRUE(MarksKnown());
+  QApplication::processEvents();
+  ASSERT_GT(counting->asked, 0) << "a new delegate lays the rows out";
+
+  // The last, hand-made step typed again: its row and mark change.
+  Editor().GoToStep(1199);
+  QApplication::processEvents();
+  counting->asked = 0;
+  Ed()->selectAll();
+  Ed()->insertPlainText(QStringLiteral("x\nby hand, again"));
+  EXPECT_EQ(Caption(1199), QStringLiteral("by hand, again"));
+  ASSERT_TRUE(MarksKnown());
+  EXPECT_EQ(MarkOf(1199), Kind::kFails) << "its wires no longer meet those of the step before";
+  QApplication::processEvents();
+  EXPECT_EQ(counting->asked, 0);
 }
