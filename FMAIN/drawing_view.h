@@ -75,6 +75,8 @@ class TDrawingView {
   TCanvas& PaintCanvas();
   // The pixels per layout unit of the shown drawing; 0 without one.
   int PixelsPerUnit();
+  // The same, with the fraction of a pixel a fitted wide term is drawn at.
+  double DrawnPixelsPerUnit();
 
   // View > Spacing: the term drawn with its spacing shown.
   bool SpacingView() const { return spacingView_; }

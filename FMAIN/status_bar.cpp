@@ -45,8 +45,14 @@ void TSingleForm::UpdateStepStatus() {
 }
 
 void TSingleForm::UpdateZoomStatus() {
-  const int percent = view_->PixelsPerUnit() * 100 / TViewZoom::kReadableUnit;
-  const QString text = percent > 0 ? QStringLiteral("%1%").arg(percent) : QString();
+  // A fitted wide term is drawn at a fraction of a pixel per unit, which
+  // still has a zoom to show.
+  const double percent = view_->DrawnPixelsPerUnit() * 100 / TViewZoom::kReadableUnit;
+  QString text;
+  if (percent >= 1)
+    text = QStringLiteral("%1%").arg(static_cast<int>(percent));
+  else if (percent > 0)
+    text = QStringLiteral("<1%");
   if (zoomStatus_->text() != text) zoomStatus_->setText(text);
 }
 

@@ -62,6 +62,12 @@ int TDrawingView::PixelsPerUnit() {
   return rect->Width() / ShownLayout()->Width(PaintCanvas());
 }
 
+double TDrawingView::DrawnPixelsPerUnit() {
+  const std::optional<TRect> rect = DrawingRect();
+  if (!rect) return 0;
+  return static_cast<double>(rect->Width()) / ShownLayout()->Width(PaintCanvas());
+}
+
 std::optional<TRect> TDrawingView::ZoomedDrawingRect(int termWidth, int termHeight) {
   const int scale = *zoom_.PixelsPerUnit();
   const int w = termWidth * scale;

@@ -120,6 +120,24 @@ TEST_F(StatusBarTest, ShowsTheZoomInPercentAsItChanges) {
   EXPECT_GT(larger.chopped(1).toInt(), fitted.chopped(1).toInt());
 }
 
+TEST_F(StatusBarTest, AWideTermFittedShowsTheFractionOfItsZoom) {
+  const struct {
+    int columns;
+    QString zoom;
+  } cases[] = {{1000, QStringLiteral("%")}, {10000, QStringLiteral("<1%")}};
+  for (const auto& c : cases) {
+    QByteArray term = "-";
+    for (int i = 1; i < c.columns; ++i) term += ".-";
+    Start({WriteFile("wide.eq", "1\r\n1,(0,0),-1,0,0\r\n\r\n" + term + "\r\n")});
+    QApplication::processEvents();
+    ASSERT_GT(Editor().View().DrawnPixelsPerUnit(), 0) << c.columns;
+    ASSERT_LT(Editor().View().DrawnPixelsPerUnit(), 1) << c.columns;
+    const QString shown = StatusText("ZoomStatus");
+    EXPECT_TRUE(shown.endsWith(c.zoom)) << c.columns << ": " << shown.toStdString();
+    EXPECT_NE(shown, QStringLiteral("0%")) << c.columns;
+  }
+}
+
 TEST_F(StatusBarTest, SaysAllHoldWhenEveryStepHolds) {
   Start({WriteFile("proof.eq", kCrossesAndBangs)});
   ASSERT_TRUE(Checked());
