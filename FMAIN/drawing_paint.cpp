@@ -118,6 +118,7 @@ void TDrawingView::PaintBoxPaint(QPainter& painter, const QRect& exposed) {
   const TTermColours colours = ScreenTermColours(PaintBox->palette());
   const QColor background = QtColour(colours.background);
   const TTermLayout* layout = ShownLayout();
+  paintedDrawing_ = PaintBox->rect();
   if (ShownTerm() && (!layout || TooBigToDraw(*layout, PaintCanvas()))) {
     painter.fillRect(PaintBox->rect(), background);
     painter.drawText(PaintBox->rect(), Qt::AlignCenter, QString::fromUtf8(kTooBigToDrawText));
@@ -126,6 +127,7 @@ void TDrawingView::PaintBoxPaint(QPainter& painter, const QRect& exposed) {
   const std::optional<TRect> rect = DrawingRect();
   if (!rect || rect->Width() <= 0 || rect->Height() <= 0) {
     painter.fillRect(exposed, background);
+    paintedDrawing_ = QRect();
     return;
   }
   const TTermLayout& shown = *layout;
@@ -135,6 +137,7 @@ void TDrawingView::PaintBoxPaint(QPainter& painter, const QRect& exposed) {
   if (spacingView_ || !zoom_.IsFitted()) {
     painter.fillRect(exposed, background);
   } else {
+    paintedDrawing_ = drawing;
     for (const QRect& around : QRegion(exposed).subtracted(QRegion(drawing))) painter.fillRect(around, background);
   }
   // Until a strip says otherwise, a highlight may lie anywhere on the drawing.

@@ -2,6 +2,7 @@
 // its window, and the shown term's layout.
 #include "FMAIN/drawing_view.h"
 
+#include <QRegion>
 #include <QScrollBar>
 
 #include "drawing/drawn_size.h"
@@ -63,7 +64,11 @@ void TDrawingView::ShowTypedTerm() {
   ShownLayout();  // the drawing follows the typed term at once
   InvalidateDrawing();
   UpdateChangedCells();
-  InvalidateDrawingErased();
+  // Around the fitted drawing the box stays background, but where the old
+  // drawing lay.
+  const std::optional<TRect> rect = DrawingRect();
+  if (!rect || !PaintsThroughKeptPicture()) return InvalidateDrawingErased();
+  PaintBox->update(QRegion(paintedDrawing_).united(QRect(rect->left, rect->top, rect->Width(), rect->Height())));
 }
 
 // A term too big to draw by its count of columns or cells is not laid out

@@ -166,4 +166,7 @@ class TDrawingView {
   // Where the last paint drew a highlight over the kept picture (null for
   // none); the whole drawing when it was not painted through that picture.
   QRect paintedHighlight_;
+  // What the last paint drew other than the plain background: the fitted
+  // drawing's rectangle, or the whole box.
+  QRect paintedDrawing_;
 };

@@ -20,6 +20,7 @@
 #include "platform/dialogs.h"
 #include "platform/settings.h"
 #include "FMAIN/step_list_dock.h"
+#include "FMAIN/thrifty_scroll_bar.h"
 #include "session/step_marks.h"
 
 namespace {
@@ -153,6 +154,7 @@ void TSingleForm::BuildControls() {
 
   Ed = new QPlainTextEdit(Panel);
   Ed->setObjectName(QStringLiteral("Ed"));
+  Ed->setHorizontalScrollBar(new TThriftyScrollBar(Qt::Horizontal, Ed));
   QFont mono(QStringLiteral("Courier New"));
   mono.setStyleHint(QFont::Monospace);
   mono.setPixelSize(13);

@@ -1,5 +1,6 @@
 #include "FMAIN/step_list_delegate.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QPainter>
 
@@ -17,7 +18,11 @@ int LineHeight(const QStyleOptionViewItem& option) { return option.fontMetrics.h
 }  // namespace
 
 TStepListDelegate::TStepListDelegate(const TStepListModel& model, QObject* parent)
-    : QStyledItemDelegate(parent), model_(model) {}
+    : QStyledItemDelegate(parent), model_(model), thumbnails_([this] {
+        if (rows_) rows_->update();
+      }) {}
+
+void TStepListDelegate::ForgetFrom(int first) { thumbnails_.ForgetFrom(first, model_.rowCount()); }
 
 QSize TStepListDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
   return {TStepThumbnails::kWidth / 2, 3 * kPad + LineHeight(option) + kPictureHeight};
@@ -26,6 +31,7 @@ QSize TStepListDelegate::sizeHint(const QStyleOptionViewItem& option, const QMod
 void TStepListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
   const TStep* step = model_.StepAt(index.row());
   if (!step) return;
+  if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget)) rows_ = view->viewport();
   painter->save();
   const bool selected = option.state & QStyle::State_Selected;
   const QPalette& palette = option.palette;

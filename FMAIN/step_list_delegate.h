@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QStyledItemDelegate>
 
 #include "FMAIN/step_thumbnails.h"
@@ -16,9 +17,10 @@ class TStepListDelegate : public QStyledItemDelegate {
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
   // The steps from `first` on changed: their pictures are made again.
-  void ForgetFrom(int first) { thumbnails_.ForgetFrom(first); }
+  void ForgetFrom(int first);
 
  private:
   const TStepListModel& model_;
+  mutable QPointer<QWidget> rows_;  // the list drawn in last, shown again after typing
   mutable TStepThumbnails thumbnails_;  // filled as rows are drawn
 };

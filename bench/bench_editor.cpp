@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <optional>
 #include <string>
@@ -153,6 +154,27 @@ void BM_EditorKeystroke(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_EditorKeystroke)->Arg(200)->Arg(1600)->Unit(benchmark::kMillisecond);
+
+// A keystroke that changes one column: a letter typed into a box's label
+// halfway along the term, then taken back. The columns either side keep
+// their places, so the kept picture gives them.
+void BM_EditorLabelKeystroke(benchmark::State& state) {
+  Editor e(static_cast<int>(state.range(0)));
+  e.Ed->setFocus();
+  const QString line = e.Ed->document()->firstBlock().text();
+  QTextCursor cursor = e.Ed->textCursor();
+  cursor.setPosition(static_cast<int>(line.indexOf(QStringLiteral("[f]"), line.size() / 2)) + 2);
+  e.Ed->setTextCursor(cursor);
+  bool type = true;
+  for (auto _ : state) {
+    QKeyEvent press(QEvent::KeyPress, type ? Qt::Key_G : Qt::Key_Backspace, Qt::NoModifier,
+                    type ? QStringLiteral("g") : QString());
+    QApplication::sendEvent(e.Ed, &press);
+    Editor::PaintWhatChanged();
+    type = !type;
+  }
+}
+BENCHMARK(BM_EditorLabelKeystroke)->Arg(200)->Arg(1600)->Unit(benchmark::kMillisecond);
 
 // From Fit Width on 200 columns, in and out by one step in turn, each
 // followed by the frame it shows: at most a quarter of a frame (4 ms).

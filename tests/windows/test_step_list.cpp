@@ -168,7 +168,7 @@ TEST_F(StepListTest, TypingATermOrCommentIsFollowedByItsRowAndTheMarksAfterIt) {
   ASSERT_TRUE(MarksKnown());
   EXPECT_EQ(MarkOf(3), Kind::kFails);
   EXPECT_EQ(MarkOf(2), Kind::kDerives);
-  EXPECT_NE(RowPicture(3), before) << "the row still shows the old term";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return RowPicture(3) != before; }, 5000)) << "the row still shows the old term";
 
   ClickRow(4);
   Ed()->selectAll();
