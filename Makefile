@@ -36,6 +36,7 @@ bench: test-deps
 	@echo "== bench/check_memory.sh"; bench/check_memory.sh $(BENCH_BUILD)/cli/vantik2-cli
 	@echo "== bench/search_memory.sh"; bench/search_memory.sh $(BENCH_BUILD)/cli/vantik2-cli
 	@echo "== bench/export_memory.sh"; bench/export_memory.sh $(BENCH_BUILD)/cli/vantik2-cli
+	@echo "== bench/open_memory.sh"; bench/open_memory.sh $(BENCH_BUILD)/vantik2
 	@echo "== start-up to first paint, on a display server (what users see)"; \
 	  QT_QPA_PLATFORM=xcb xvfb-run -a -s '-screen 0 1280x800x24' bench/startup-figures $(BENCH_BUILD)
 	@echo "== start-up to first paint, on Qt's offscreen platform (for reference)"; bench/startup-figures $(BENCH_BUILD)
