@@ -14,6 +14,7 @@
 #include "tests/cli/cli_run.h"
 #include "tests/lemma_fixtures.h"
 #include "tests/windows/editor_fixture.h"
+#include "tests/windows/lemma_editor_fixture.h"
 
 using namespace lemma_fixtures;
 
@@ -21,21 +22,8 @@ namespace {
 
 using Kind = TStepMark::Kind;
 
-QByteArray FileBytes(const TProof& proof) { return QByteArray::fromStdString(ProofFileText(proof)); }
-
-// proof.eq holds ----.x22.[a][b].----; slide.eq lies beside it.
-class LemmaMenuTest : public EditorTest {
+class LemmaMenuTest : public LemmaEditorTest {
  protected:
-  void TearDown() override {
-    EditorTest::TearDown();
-    Settings::SetLemmaFolders({});
-  }
-  TSingleForm& StartBesideSlide() {
-    WriteFile("slide.eq", FileBytes(*SlideProof()));
-    TProof proof;
-    proof.Step(0)->grid->Parse("----.x22.[a][b].----");
-    return Start({WriteFile("proof.eq", FileBytes(proof))});
-  }
   // Selects the cross and the two boxes, and opens the rule menu there.
   void SelectCrossAndBoxes() {
     Drag(CellPoint(1, 0), CellPoint(2, 0));

@@ -17,26 +17,14 @@
 #include "rules/rule_catalogue.h"
 #include "tests/lemma_fixtures.h"
 #include "tests/windows/editor_fixture.h"
+#include "tests/windows/lemma_editor_fixture.h"
 
 using namespace lemma_fixtures;
 
 namespace {
 
-QByteArray FileBytes(const TProof& proof) { return QByteArray::fromStdString(ProofFileText(proof)); }
-
-// proof.eq, with slide.eq beside it.
-class RulesDockLemmasTest : public EditorTest {
+class RulesDockLemmasTest : public LemmaEditorTest {
  protected:
-  void TearDown() override {
-    EditorTest::TearDown();
-    Settings::SetLemmaFolders({});
-  }
-  TSingleForm& StartBesideSlide() {
-    WriteFile("slide.eq", FileBytes(*SlideProof()));
-    TProof proof;
-    proof.Step(0)->grid->Parse("----.x22.[a][b].----");
-    return Start({WriteFile("proof.eq", FileBytes(proof))});
-  }
   TRulesDock& Dock() { return *Editor().findChild<TRulesDock*>(QStringLiteral("RulesDock")); }
   QLineEdit& Box() { return *Dock().List().FilterBox(); }
   // The entries after the catalogue's, once the library is read with that many.
