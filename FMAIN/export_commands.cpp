@@ -46,6 +46,8 @@ void TSingleForm::FileExportClick() {
     TLoadReport report;
     ReadProofFileText(copy, ProofFileText(session_.Proof()), report);
     TExportRequest exportRequest = Settings::ExportChoices();
+    exportRequest.options.proofPath = session_.FileName();
+    exportRequest.options.lemmaFolders = session_.LemmaFolders();
     const auto preview = [&copy, format](const TExportRequest& choices) { return ExportPreview(copy, choices, format); };
     if (!dialogs_.ExportOptions(this, exportRequest, format, preview)) return;
     Settings::SetExportChoices(exportRequest);

@@ -5,6 +5,7 @@
 #include "files/proof_file.h"
 #include "cli/commands.h"
 #include "cli/dropped_note.h"
+#include "cli/lemma_arguments.h"
 #include "cli/load_problem.h"
 #include "cli/offscreen_app.h"
 #include "model/proof.h"
@@ -121,7 +122,13 @@ std::optional<std::string> ParseArguments(const std::vector<std::string>& args, 
 
 int RunExport(const CommandContext& context) {
   TExportArguments args;
-  if (const auto problem = ParseArguments(context.args, args)) return Fail(*problem, 2);
+  std::vector<std::string> rest = context.args;
+  std::string lemmaProblem;
+  const auto lemmaFolders = TakeLemmaFolders(rest, lemmaProblem);
+  if (!lemmaFolders) return Fail(lemmaProblem, 2);
+  if (const auto problem = ParseArguments(rest, args)) return Fail(*problem, 2);
+  args.request.options.proofPath = *args.file;
+  args.request.options.lemmaFolders = *lemmaFolders;
   const TExportFormat format = ExportFormatOf(args.out);
   if (format == TExportFormat::kUnknown)
     return Fail("cannot tell the export format of \"" + args.out + "\" (.tex, .pdf or .svg)", 2);

@@ -7,6 +7,7 @@
 #include "drawing/layout.h"
 #include "drawing/paper_canvas.h"
 #include "model/proof.h"
+#include "print/printed_comments.h"
 #include "rules/rule_catalogue.h"
 
 namespace {
@@ -45,10 +46,11 @@ std::int32_t EndOfSelection(const TProof& proof) {
 
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find_first_of("\r\n")); }
 
-// What stands over the "=" before a step.
-std::string RelationName(const TStep& step, TRuleNames names) {
+// What stands over the "=" before a step; `comment` is the one it prints
+// with (a lemma step's lemma's title).
+std::string RelationName(const TStep& step, const std::string& comment, TRuleNames names) {
   if (names == TRuleNames::kNone) return {};
-  if (step.rule == kManualRule) return FirstLine(step.comment);
+  if (step.rule == kManualRule) return FirstLine(comment);
   if (!IsCatalogueRule(step.rule)) return {};
   return names == TRuleNames::kShort ? RuleShortName(step.rule) : RuleName(step.rule);
 }
@@ -95,6 +97,7 @@ void UseFont(TCanvas& canvas, const char* name, std::int32_t size) {
 TProofChain::TProofChain(TPaperCanvas& canvas, const TProof& proof, const TExportOptions& options) : canvas_(canvas) {
   const std::int32_t end = options.selection ? EndOfSelection(proof) : proof.StepCount();
   const auto shown = [&](std::int32_t l) { return l < end && (!options.selection || proof.Step(l)->key); };
+  const std::vector<std::string> comments = PrintedComments(proof, options.proofPath, options.lemmaFolders);
   bool elision = false;
   for (std::int32_t l = 0; l < end; ++l) {
     const TStep& step = *proof.Step(l);
@@ -105,7 +108,7 @@ TProofChain::TProofChain(TPaperCanvas& canvas, const TProof& proof, const TExpor
     TTerm term;
     term.step = l;
     if (!terms_.empty())
-      term.before = MakeRelation(elision ? std::string() : RelationName(step, options.names), elision, l, options.numbers);
+      term.before = MakeRelation(elision ? std::string() : RelationName(step, comments[static_cast<std::size_t>(l)], options.names), elision, l, options.numbers);
     // The region the next rule rewrote, where that step follows in the
     // chain; a step made by hand matched nothing.
     if (shown(l + 1) && IsCatalogueRule(proof.Step(l + 1)->rule) && RegionInside(step.region, *step.grid))

@@ -22,12 +22,17 @@ struct TExportOptions {
   double widthCm = 16;            // the text width of an A4 article
   TRuleNames names = TRuleNames::kShort;
   bool numbers = false;           // each "=" numbered (1), (2), ... by the step after it
+  // Where a lemma step's lemma is looked for, for the title over its "=":
+  // the proof's own folder (of this file), then these folders.
+  std::string proofPath;
+  std::vector<std::string> lemmaFolders;
 };
 
 // A proof as a chain t0 = t1 = t2 ... in the paper style, set as a
 // displayed equation: every "=" on the middle wire axis of the terms
 // beside it, each carrying the name of the rule that made the term after
-// it (a hand-made step its comment's first line), each term the shade of
+// it (a hand-made step its comment's first line, a lemma step its lemma's
+// title where the lemma is found), each term the shade of
 // the region the next rule rewrote. Lines break at the width; a continued
 // line starts with its "=" under the first line's "=". One scale serves
 // the chain: 1, or with a fixed number of terms per line whatever fits the

@@ -161,3 +161,34 @@ TEST_F(CliLemmas, AxiomsListsTheLemmasAndWhatTheyRestOn) {
   EXPECT_EQ(missing.code, 2);
   EXPECT_EQ(missing.out, "");
 }
+
+TEST_F(CliLemmas, ExportWritesALemmaStepsTitleOverItsEquals) {
+  // use.eq's two lemma steps: with the library found, the title stands over
+  // both; without it, the stored comment, as for any hand-made step.
+  struct Case {
+    std::vector<std::string> args;
+    bool title;
+    bool comment;
+  };
+  const std::string use = Path("p/use.eq");
+  const Case cases[] = {
+      {{"export", "--lemmas", Path("lib"), use}, true, false},
+      {{"export", use}, false, true},
+      {{"export", "--lemmas", Path("lib"), use, "--names", "full"}, true, false},
+      {{"export", "--lemmas", Path("lib"), use, "--names", "none"}, false, false},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--fragment", "-o", Path("use.tex")});
+    const CliRun run = RunCli(args);
+    ASSERT_EQ(run.code, 0) << run.err;
+    const std::string tex = Read(Path("use.tex"));
+    const auto count = [&](const std::string& word) {
+      std::size_t n = 0;
+      for (std::size_t at = tex.find(word); at != std::string::npos; at = tex.find(word, at + 1)) ++n;
+      return n;
+    };
+    EXPECT_EQ(count("Cross"), c.title ? 2u : 0u) << args[1] << " " << args.back();
+    EXPECT_EQ(count("lemma slide.eq"), c.comment ? 2u : 0u) << args[1];
+  }
+}

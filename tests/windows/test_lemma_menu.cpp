@@ -210,3 +210,21 @@ TEST_F(LemmaMenuTest, AProofMadeHereChecksInTheBatchFrontEndAndFailsWhenItsLemma
         << c.what << ": " << Row(1, Qt::ToolTipRole).toString().toStdString();
   }
 }
+
+TEST_F(LemmaMenuTest, ExportWritesTheTitleOfALemmaFoundInTheLemmaFolders) {
+  QDir(Folder()).mkpath("library");
+  const auto slide = SlideProof("In the library | parameters: f g");
+  WriteFile("library/slide.eq", FileBytes(*slide));
+  Settings::SetLemmaFolders({PathOf("library")});
+  const auto use = ProofUsing(LemmaNamed(*slide, "slide.eq"), "----.x22.[a][b].----", {1, 3, 0, 1});
+  ASSERT_TRUE(use);
+  Start({WriteFile("proof.eq", FileBytes(*use))});
+  dialogs.saveReplies.push_back(PathOf("proof.tex"));
+  dialogs.exportReplies.push_back([](TExportRequest& choices) { choices.fragment = true; });
+  Action("FileExport")->trigger();
+  QFile file(PathOf("proof.tex"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray tex = file.readAll();
+  EXPECT_TRUE(tex.contains("library")) << tex.toStdString();
+  EXPECT_FALSE(tex.contains("slide.eq")) << "the stored comment stands where the title should";
+}
