@@ -310,12 +310,19 @@ bool WriteSvg(const TProofChain& chain, std::int32_t stroke, TByteSink& out) {
   return svg.Finish();
 }
 
-bool WriteExport(const TProof& proof, const TExportRequest& request, TExportFormat format, TByteSink& out,
-                 std::vector<std::int32_t>* shrunk) {
-  TQtCanvas metrics;
+// The paper style of an export: LuaLaTeX's fonts for a .tex set by it,
+// and the shading asked for.
+TPaperStyle ExportStyle(const TExportRequest& request, TExportFormat format) {
   TPaperStyle style = format == TExportFormat::kTex && request.engine == TTexEngine::kLuaLatex ? LuaLatexPaperStyle()
                                                                                               : TPaperStyle{};
   style.shading = request.shade;
+  return style;
+}
+
+bool WriteExport(const TProof& proof, const TExportRequest& request, TExportFormat format, TByteSink& out,
+                 std::vector<std::int32_t>* shrunk) {
+  TQtCanvas metrics;
+  const TPaperStyle style = ExportStyle(request, format);
   TPaperCanvas canvas(metrics, style);
   const TProofChain chain(canvas, proof, request.options);
   if (shrunk) *shrunk = chain.ShrunkTerms();
@@ -341,9 +348,7 @@ TExportFormat ExportFormatOf(const std::string& path) {
 QImage ExportPreview(const TProof& proof, const TExportRequest& request, TExportFormat format) {
   constexpr double kSharpness = 2;
   TQtCanvas metrics;
-  TPaperStyle style = format == TExportFormat::kTex && request.engine == TTexEngine::kLuaLatex ? LuaLatexPaperStyle()
-                                                                                              : TPaperStyle{};
-  style.shading = request.shade;
+  const TPaperStyle style = ExportStyle(request, format);
   TPaperCanvas canvas(metrics, style);
   const TProofChain chain(canvas, proof, request.options);
   if (chain.Lines().empty()) return {};
