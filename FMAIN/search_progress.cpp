@@ -37,13 +37,17 @@ class TProgressMailbox : public TSearchObserver {
   std::atomic<bool> cancelled_{false};
 };
 
-QString ProgressText(const TSearchProgress& progress) {
+QString SearchProgressText(const TSearchProgress& progress) {
   return QStringLiteral("Searching for steps...\nStates seen: %1\nDepth: %2")
       .arg(progress.statesSeen)
       .arg(progress.depth);
 }
 
-bool Ready(const std::future<TSearchResult>& answer) {
+QString SimplifyProgressText(const TSearchProgress& progress) {
+  return QStringLiteral("Simplifying...\nSteps taken: %1").arg(progress.depth);
+}
+
+bool Ready(const std::future<void>& answer) {
   return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 }  // namespace
@@ -52,24 +56,25 @@ TSearchRunner::~TSearchRunner() {
   if (last_.joinable()) last_.join();
 }
 
-TSearchResult TSearchRunner::Run(QWidget* owner, const TGrid& from, const TGrid& to, const TSearchLimits& limits) {
+void TSearchRunner::RunWithProgress(QWidget* owner, const TLooks& looks, std::function<void(TSearchObserver&)> work) {
   const auto mailbox = std::make_shared<TProgressMailbox>();
-  std::promise<TSearchResult> promised;
-  std::future<TSearchResult> answer = promised.get_future();
-  last_ = std::thread([&from, &to, limits, mailbox, promised = std::move(promised),
+  std::promise<void> promised;
+  std::future<void> answer = promised.get_future();
+  last_ = std::thread([work = std::move(work), mailbox, promised = std::move(promised),
                        previous = std::move(last_)]() mutable {
     if (previous.joinable()) previous.join();
-    TSearchRemains remains;
     try {
-      promised.set_value(FindSteps(from, to, limits, *mailbox, remains));
+      work(*mailbox);
+      promised.set_value();
     } catch (...) {
       promised.set_exception(std::current_exception());
     }
-    // The terms the search met are freed here, after the answer.
+    // What the work holds on to is freed here, after the answer.
+    work = nullptr;
   });
 
-  QProgressDialog dialog(ProgressText({}), QStringLiteral("Cancel"), 0, 0, owner);
-  SetUpModalProgress(dialog, QStringLiteral("FindStepsProgress"), QStringLiteral("Find Steps"));
+  QProgressDialog dialog(looks.label({}), QStringLiteral("Cancel"), 0, 0, owner);
+  SetUpModalProgress(dialog, looks.objectName, looks.title);
   QEventLoop loop;
   QObject::connect(&dialog, &QProgressDialog::canceled, &dialog, [&] { mailbox->Cancel(); });
   QTimer poll;
@@ -78,13 +83,34 @@ TSearchResult TSearchRunner::Run(QWidget* owner, const TGrid& from, const TGrid&
       loop.quit();
       return;
     }
-    dialog.setLabelText(ProgressText(mailbox->Latest()));
+    dialog.setLabelText(looks.label(mailbox->Latest()));
   });
   poll.start(kPollMilliseconds);
   dialog.show();
   if (!Ready(answer)) loop.exec();
   poll.stop();
-  // The loop also ends when the program quits: the search goes with it.
+  // The loop also ends when the program quits: the work goes with it.
   if (!Ready(answer)) mailbox->Cancel();
-  return answer.get();
+  answer.get();
+}
+
+TSearchResult TSearchRunner::Run(QWidget* owner, const TGrid& from, const TGrid& to, const TSearchLimits& limits) {
+  TSearchResult result;
+  // The terms the search met stay in `remains` until the work is let go of.
+  const auto remains = std::make_shared<TSearchRemains>();
+  RunWithProgress(owner, {QStringLiteral("FindStepsProgress"), QStringLiteral("Find Steps"), SearchProgressText},
+                  [&result, &from, &to, limits, remains](TSearchObserver& observer) {
+                    result = FindSteps(from, to, limits, observer, *remains);
+                  });
+  return result;
+}
+
+TSimplifyResult TSearchRunner::Simplify(QWidget* owner, const TGrid& term, TSimplifyOptions options) {
+  TSimplifyResult result;
+  RunWithProgress(owner, {QStringLiteral("SimplifyProgress"), QStringLiteral("Simplify Selection"), SimplifyProgressText},
+                  [&result, &term, options](TSearchObserver& observer) mutable {
+                    options.observer = &observer;
+                    result = ::Simplify(term, options);
+                  });
+  return result;
 }

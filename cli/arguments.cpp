@@ -67,6 +67,20 @@ std::optional<double> ParseDecimal(const std::string& text) {
   return value;
 }
 
+namespace {
+constexpr double kMostSeconds = 1e9;
+}  // namespace
+
+std::optional<double> ParseSecondsArgument(const std::string& text) {
+  const auto value = ParseDecimal(text);
+  if (!value || *value <= 0 || *value > kMostSeconds) return std::nullopt;
+  return value;
+}
+
+std::string BadSecondsReason(const std::string& text) {
+  return "bad --seconds \"" + text + "\" (expected a positive number up to 1e9)";
+}
+
 int Fail(const std::string& message, int exitCode) {
   std::cerr << "vantik2-cli: " << message << "\n";
   return exitCode;

@@ -24,6 +24,11 @@ std::string BadRegionReason(const std::string& text);
 std::optional<long> ParseWholeNumber(const std::string& text, long least, long most);
 // A finite decimal number, and nothing else.
 std::optional<double> ParseDecimal(const std::string& text);
+// A --seconds value: a positive decimal up to some 31 years, beyond which a
+// deadline would not fit the clock.
+std::optional<double> ParseSecondsArgument(const std::string& text);
+// Why a --seconds value was refused.
+std::string BadSecondsReason(const std::string& text);
 // Exit code 2 when an output would overwrite one of the inputs (the same
 // file through any link), else 0. "-" entries are breaks, not files.
 int RefuseOutputOverInput(const std::vector<std::string>& inputs, const std::string& output);

@@ -34,15 +34,6 @@ struct TSearchArguments {
   TSearchLimits limits;
 };
 
-// Beyond this the search's deadline would not fit the clock: some 31 years.
-constexpr double kMostSeconds = 1e9;
-
-std::optional<double> Seconds(const std::string& text) {
-  const auto value = ParseDecimal(text);
-  if (!value || *value <= 0 || *value > kMostSeconds) return std::nullopt;
-  return value;
-}
-
 // An argument that looks like an option and is no term: a term may start
 // with wires ("--x"), but it reads back as itself.
 bool UnknownOption(const std::string& arg) {
@@ -73,8 +64,8 @@ std::string ReadArguments(const std::vector<std::string>& args, TSearchArguments
     if (a == "-o") {
       out.output = value;
     } else if (a == "--seconds") {
-      const auto seconds = Seconds(value);
-      if (!seconds) return "bad --seconds \"" + value + "\" (expected a positive number up to 1e9)";
+      const auto seconds = ParseSecondsArgument(value);
+      if (!seconds) return BadSecondsReason(value);
       out.limits.seconds = *seconds;
     } else {
       const long most = a == "--memory" ? 1L << 30 : 1000;

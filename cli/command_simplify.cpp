@@ -17,6 +17,9 @@ namespace {
 // The exit code of an -o file that could not be written.
 constexpr int kOutputNotWritten = 3;
 
+// Without --seconds: a script waits no longer than this.
+constexpr double kDefaultSeconds = 60;
+
 struct TSimplifyArguments {
   std::string term, output;
   TSimplifyOptions options;
@@ -52,7 +55,7 @@ std::string ReadArguments(const std::vector<std::string>& args, TSimplifyArgumen
   std::vector<std::string> terms;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    const bool option = a == "--region" || a == "--rules" || a == "--max-steps" || a == "-o";
+    const bool option = a == "--region" || a == "--rules" || a == "--max-steps" || a == "--seconds" || a == "-o";
     if (!option) {
       // A term may start with wires, "--"; an option does not read back.
       if (a.starts_with("--") && !ReadsBack(a)) return "unknown option " + a;
@@ -67,6 +70,10 @@ std::string ReadArguments(const std::vector<std::string>& args, TSimplifyArgumen
       const auto region = ParseRegionArgument(value);
       if (!region) return BadRegionReason(value);
       out.options.region = region;
+    } else if (a == "--seconds") {
+      const auto seconds = ParseSecondsArgument(value);
+      if (!seconds) return BadSecondsReason(value);
+      out.options.seconds = *seconds;
     } else if (a == "--rules") {
       if (const std::string problem = ReadRules(value, out.options.rules); !problem.empty()) return problem;
     } else {
@@ -102,6 +109,14 @@ std::string EndText(const TSimplifyResult& result, const TSimplifyArguments& arg
              ", where a shrinking step still applies: " + sizes;
     case TEnd::kRegionGone:
       return "simplified in " + StepsText(result.steps.size()) + ", until no cell of the region was left: " + sizes;
+    case TEnd::kTimeLimit: {
+      std::ostringstream seconds;
+      seconds << *args.options.seconds;
+      return "stopped at --seconds " + seconds.str() + " after " + StepsText(result.steps.size()) +
+             ", where a shrinking step may still apply: " + sizes;
+    }
+    case TEnd::kCancelled:
+      return "cancelled after " + StepsText(result.steps.size()) + ": " + sizes;
     case TEnd::kCheckFailed:
       return "the step after these " + StepsText(result.steps.size()) + " did not re-derive and is left out: " + sizes;
     case TEnd::kNoStepShrinks:
@@ -117,6 +132,7 @@ std::string EndText(const TSimplifyResult& result, const TSimplifyArguments& arg
 
 int RunSimplify(const CommandContext& context) {
   TSimplifyArguments args;
+  args.options.seconds = kDefaultSeconds;
   if (const std::string problem = ReadArguments(context.args, args); !problem.empty()) return Fail(problem, 2);
   TGrid term;
   term.Parse(args.term);

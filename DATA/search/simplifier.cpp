@@ -1,6 +1,7 @@
 #include "search/simplifier.h"
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 
 #include "model/proof.h"
@@ -111,11 +112,44 @@ struct TShrinkingStep {
   TTermSize size;
 };
 
-std::optional<TShrinkingStep> SmallestStep(const TGrid& term, const TZone& zone, const TSimplifyOptions& options) {
+// Why a simplification stops before no step shrinks: the time is up, or
+// the observer asks it to.
+class TStopWatch {
+ public:
+  using TClock = std::chrono::steady_clock;
+  explicit TStopWatch(const TSimplifyOptions& options) : observer_(options.observer) {
+    if (options.seconds)
+      deadline_ = TClock::now() + std::chrono::duration_cast<TClock::duration>(std::chrono::duration<double>(*options.seconds));
+  }
+  std::optional<TSimplifyResult::End> Stop() const {
+    if (observer_ != nullptr && observer_->Cancelled()) return TSimplifyResult::End::kCancelled;
+    if (deadline_ && TClock::now() >= *deadline_) return TSimplifyResult::End::kTimeLimit;
+    return std::nullopt;
+  }
+  void StepsTaken(std::size_t steps) const {
+    if (observer_ == nullptr) return;
+    TSearchProgress progress;
+    progress.depth = static_cast<std::int32_t>(steps);
+    observer_->Progress(progress);
+  }
+
+ private:
+  TSearchObserver* observer_;
+  std::optional<TClock::time_point> deadline_;
+};
+
+// The smallest step, or why the search for it stopped: looked at before
+// each region, since one step on a wide term tries many.
+std::optional<TShrinkingStep> SmallestStep(const TGrid& term, const TZone& zone, const TSimplifyOptions& options,
+                                           const TStopWatch& watch, std::optional<TSimplifyResult::End>& stopped) {
   std::optional<TShrinkingStep> best;
   TTermSize bound = SizeOf(term);
   TGrid scratch;
-  for (const TRegion& region : DistinctCellRegions(term)) {
+  std::vector<TRegion> regions;
+  if (!DistinctCellRegions(term, regions, [&](std::uint64_t) { return !(stopped = watch.Stop()); }))
+    return std::nullopt;
+  for (const TRegion& region : regions) {
+    if ((stopped = watch.Stop())) return std::nullopt;
     const TSelectedRegion selected = TSelectedRegion::Of(term, region);
     if (!selected.traced || !ZoneHolds(zone, *selected.traced)) continue;
     TVec offered;
@@ -161,13 +195,19 @@ TSimplifyResult Simplify(const TGrid& term, const TSimplifyOptions& options) {
   }
   using TEnd = TSimplifyResult::End;
   result.end = TEnd::kNoStepShrinks;
+  const TStopWatch watch(options);
   while (true) {
     if (ZoneEmpty(zone)) {
       // Without a region it is the term that is gone, where nothing applies.
       result.end = options.region && !result.steps.empty() ? TEnd::kRegionGone : TEnd::kNoStepShrinks;
       break;
     }
-    std::optional<TShrinkingStep> next = SmallestStep(current, zone, options);
+    std::optional<TSimplifyResult::End> stopped;
+    std::optional<TShrinkingStep> next = SmallestStep(current, zone, options, watch, stopped);
+    if (stopped) {
+      result.end = *stopped;
+      break;
+    }
     if (!next) break;
     if (options.maxSteps && static_cast<std::int32_t>(result.steps.size()) >= *options.maxSteps) {
       result.end = TEnd::kStepLimit;
@@ -176,6 +216,7 @@ TSimplifyResult Simplify(const TGrid& term, const TSimplifyOptions& options) {
     zone = ZoneAfter(current, next->term, next->selection, zone);
     result.steps.push_back({next->step, next->term.ToText()});
     current = std::move(next->term);
+    watch.StepsTaken(result.steps.size());
   }
   const std::size_t held = StepsThatRederive(term, result.steps);
   if (held < result.steps.size()) {

@@ -10,6 +10,7 @@
 #include "model/region.h"
 #include "model/rule_number.h"
 #include "rules/rule_step.h"
+#include "search/search_observer.h"
 
 // The measure every step of a simplification lowers: the cells of the term,
 // then its columns, then its crosses, compared in that order. No chain of
@@ -32,6 +33,11 @@ struct TSimplifyOptions {
   std::vector<TRuleNumber> rules;
   // At most this many steps; none: until no step lowers the measure.
   std::optional<std::int32_t> maxSteps;
+  // At most this long, in seconds; none: no bound on the time.
+  std::optional<double> seconds;
+  // Told the steps taken so far (as the depth) after each step, and asked
+  // often whether to stop; none: never stopped from outside.
+  TSearchObserver* observer = nullptr;
 };
 
 // One step of a simplification: the rule, the region of the term before it,
@@ -47,6 +53,8 @@ struct TSimplifyResult {
     kStepLimit,      // maxSteps steps taken, and another would still shrink
     kRegionGone,     // the steps left no cell of the region
     kCheckFailed,    // a step did not re-derive: the chain stops before it
+    kTimeLimit,      // the seconds ran out: the chain found so far
+    kCancelled,      // the observer asked to stop: the chain found so far
   };
   End end = End::kNoStepShrinks;
   std::vector<TSimplifyStep> steps;

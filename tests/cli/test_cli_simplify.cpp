@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -9,6 +10,7 @@
 
 #include "tests/cli/cli_run.h"
 #include "tests/temp_folder.h"
+#include "tests/wide_terms.h"
 
 namespace {
 
@@ -153,6 +155,10 @@ TEST(CliSimplify, BadInputIsRefusedWithExitTwo) {
            {{"-", "--rules", "1"}, "rewrites nothing"},
            {{"-", "--rules", "5,"}, "bad --rules"},
            {{"-", "--max-steps", "0"}, "bad --max-steps"},
+           {{"-", "--seconds", "0"}, "bad --seconds \"0\" (expected a positive number up to 1e9)"},
+           {{"-", "--seconds", "1e10"}, "bad --seconds \"1e10\""},
+           {{"-", "--seconds", "soon"}, "bad --seconds \"soon\""},
+           {{"-", "--seconds"}, "--seconds needs a value"},
            {{"-", "-o"}, "-o needs a value"},
        }) {
     std::vector<std::string> args = {"simplify"};
@@ -165,4 +171,24 @@ TEST(CliSimplify, BadInputIsRefusedWithExitTwo) {
   }
   // A term may start with wires: "--" is a term, not an option.
   EXPECT_EQ(RunCli({"simplify", "--.--"}).out, "5\t0,1,0,1\t--\n");
+}
+
+// A wide term takes long: --seconds stops it with the chain so far, which
+// checks, and says so; exit as for --max-steps.
+TEST(CliSimplify, SecondsStopsAWideTermWithTheChainSoFar) {
+  TTempFolder folder("vantik-simplify");
+  const std::string out = folder.Path("partial.eq");
+  const std::string term = CycledColumns(400);
+  const auto start = std::chrono::steady_clock::now();
+  const CliRun run = RunCli({"simplify", term, "--seconds", "1", "-o", out});
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_NE(run.err.find("stopped at --seconds 1 after "), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(", where a shrinking step may still apply: "), std::string::npos) << run.err;
+  const std::vector<std::string> terms = ProofTerms(out);
+  ASSERT_FALSE(terms.empty());
+  EXPECT_EQ(terms.front(), term);
+  EXPECT_EQ(terms.size(), Lines(run.out).size() + 1);
+  const CliRun check = RunCli({"check", out});
+  EXPECT_EQ(check.code, 0) << check.out << check.err;
 }

@@ -14,6 +14,7 @@
 #include "search/chain_proof.h"
 #include "search/simplifier.h"
 #include "tests/data/random_terms.h"
+#include "tests/wide_terms.h"
 
 namespace {
 
@@ -67,6 +68,17 @@ std::string ShrinkingStepLeft(const TGrid& term) {
   }
   return {};
 }
+
+// Asks to stop once the simplification has taken `steps` steps.
+class TStopAfterSteps : public TSearchObserver {
+ public:
+  explicit TStopAfterSteps(std::int32_t steps) : steps_(steps) {}
+  void Progress(const TSearchProgress& progress) override { taken_ = progress.depth; }
+  bool Cancelled() const override { return taken_ >= steps_; }
+
+ private:
+  std::int32_t steps_, taken_ = 0;
+};
 
 }  // namespace
 
@@ -184,4 +196,29 @@ TEST(Simplifier, InsideARegionTheCellsBesideItStay) {
     EXPECT_EQ(result.end, c.end) << c.term;
     EXPECT_EQ(ChainFault(term, result), "") << c.term;
   }
+}
+
+// Stopped from outside or by the clock, it hands back the chain found so
+// far, checked, and says why it stopped.
+TEST(Simplifier, CancelAndTheTimeLimitStopWithTheChainSoFar) {
+  TGrid term;
+  term.Parse(CycledColumns(40));
+  for (const std::int32_t steps : {0, 1, 3}) {
+    TStopAfterSteps stop(steps);
+    TSimplifyOptions options;
+    options.observer = &stop;
+    const TSimplifyResult result = Simplify(term, options);
+    EXPECT_EQ(result.end, TEnd::kCancelled) << steps;
+    EXPECT_EQ(result.steps.size(), static_cast<std::size_t>(steps));
+    EXPECT_EQ(ChainFault(term, result), "") << steps;
+  }
+  TSimplifyOptions timed;
+  timed.seconds = 1e-9;
+  const TSimplifyResult result = Simplify(term, timed);
+  EXPECT_EQ(result.end, TEnd::kTimeLimit);
+  EXPECT_TRUE(result.steps.empty());
+  EXPECT_EQ(result.after, SizeOf(term));
+  // Given time, the same term goes on until nothing shrinks.
+  timed.seconds = 600;
+  EXPECT_EQ(Simplify(term, timed).end, TEnd::kNoStepShrinks);
 }

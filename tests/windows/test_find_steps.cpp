@@ -13,6 +13,7 @@
 
 #include "FMAIN/find_steps_dialog.h"
 #include "tests/windows/editor_fixture.h"
+#include "tests/windows/when_modal.h"
 #include "rules/proof_check.h"
 #include "tests/wide_terms.h"
 
@@ -38,22 +39,6 @@ TSearchLimits LongWideLimits() {
 }
 
 double SecondsSince(const QElapsedTimer& clock) { return static_cast<double>(clock.elapsed()) / 1000; }
-
-// Runs `act` on the modal widget of type W as soon as there is one, while
-// the returned timer lives.
-template <typename W>
-std::unique_ptr<QTimer> WhenModal(std::function<void(W&)> act) {
-  auto poll = std::make_unique<QTimer>();
-  QTimer* timer = poll.get();
-  QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
-    if (auto* widget = qobject_cast<W*>(QApplication::activeModalWidget())) {
-      timer->stop();
-      act(*widget);
-    }
-  });
-  timer->start(10);
-  return poll;
-}
 
 std::unique_ptr<QTimer> AnswerGoal(const QString& goal) {
   return WhenModal<TFindStepsDialog>([goal](TFindStepsDialog& dialog) {
