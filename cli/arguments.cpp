@@ -1,11 +1,13 @@
 #include "cli/arguments.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
 
 #include "files/same_file.h"
+#include "model/grid.h"
 
 namespace {
 // A 32-bit integer in decimal at p, which moves past it.
@@ -93,4 +95,12 @@ int RefuseOutputOverInput(const std::vector<std::string>& inputs, const std::str
   const std::string input = InputThatIsTheOutput(files, output);
   if (input.empty()) return 0;
   return Fail("the output " + output + " is the input " + input + "; it is not overwritten", 2);
+}
+
+bool UnknownOption(const std::string& arg) {
+  if (arg.size() < 3 || arg.compare(0, 2, "--") != 0 || !std::isalpha(static_cast<unsigned char>(arg[2])))
+    return false;
+  TGrid term;
+  term.Parse(arg);
+  return term.ToText() != arg;
 }

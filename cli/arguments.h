@@ -24,6 +24,9 @@ std::string BadRegionReason(const std::string& text);
 std::optional<long> ParseWholeNumber(const std::string& text, long least, long most);
 // A finite decimal number, and nothing else.
 std::optional<double> ParseDecimal(const std::string& text);
+// An argument that looks like an option and is no term: a term may start
+// with wires ("--x"), but it reads back as itself.
+bool UnknownOption(const std::string& arg);
 // A --seconds value: a positive decimal up to some 31 years, beyond which a
 // deadline would not fit the clock.
 std::optional<double> ParseSecondsArgument(const std::string& text);

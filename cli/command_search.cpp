@@ -34,16 +34,6 @@ struct TSearchArguments {
   TSearchLimits limits;
 };
 
-// An argument that looks like an option and is no term: a term may start
-// with wires ("--x"), but it reads back as itself.
-bool UnknownOption(const std::string& arg) {
-  if (arg.size() < 3 || arg.compare(0, 2, "--") != 0 || !std::isalpha(static_cast<unsigned char>(arg[2])))
-    return false;
-  TGrid term;
-  term.Parse(arg);
-  return term.ToText() != arg;
-}
-
 // An empty message when the arguments read.
 std::string ReadArguments(const std::vector<std::string>& args, TSearchArguments& out) {
   std::vector<std::string> terms;

@@ -44,12 +44,6 @@ std::string ReadRules(const std::string& list, std::vector<TRuleNumber>& rules) 
   return {};
 }
 
-bool ReadsBack(const std::string& text) {
-  TGrid term;
-  term.Parse(text);
-  return term.ToText() == text;
-}
-
 // An empty message when the arguments read.
 std::string ReadArguments(const std::vector<std::string>& args, TSimplifyArguments& out) {
   std::vector<std::string> terms;
@@ -57,8 +51,7 @@ std::string ReadArguments(const std::vector<std::string>& args, TSimplifyArgumen
     const std::string& a = args[i];
     const bool option = a == "--region" || a == "--rules" || a == "--max-steps" || a == "--seconds" || a == "-o";
     if (!option) {
-      // A term may start with wires, "--"; an option does not read back.
-      if (a.starts_with("--") && !ReadsBack(a)) return "unknown option " + a;
+      if (UnknownOption(a)) return "unknown option " + a;
       terms.push_back(a);
       continue;
     }
