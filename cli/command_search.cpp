@@ -71,11 +71,6 @@ std::string ReadArguments(const std::vector<std::string>& args, TSearchArguments
   return {};
 }
 
-std::string RegionText(const TRegion& r) {
-  return std::to_string(r.anchorEdge) + "," + std::to_string(r.farEdge) + "," + std::to_string(r.firstCell) + "," +
-         std::to_string(r.endCell);
-}
-
 // A line a second on a terminal: how far the search has come.
 class TTerminalProgress : public TSearchObserver {
  public:
@@ -129,7 +124,7 @@ TSearchLimits SearchOwnLimits(TSearchLimits limits) {
 std::vector<TRuleStep> PrintChain(const std::vector<TFoundStep>& chain) {
   std::vector<TRuleStep> steps;
   for (const TFoundStep& found : chain) {
-    std::cout << static_cast<int>(found.step.rule) << "\t" << RegionText(found.step.region) << "\t" << found.term
+    std::cout << static_cast<int>(found.step.rule) << "\t" << RegionArgumentText(found.step.region) << "\t" << found.term
               << "\n";
     steps.push_back(found.step);
   }
