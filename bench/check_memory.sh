@@ -3,6 +3,7 @@
 # SIZE_MB megabytes, as a multiple of the file's size, over RUNS runs.
 # Usage: bench/check_memory.sh [CLI] [SIZE_MB] [RUNS]
 set -eu
+. "$(dirname "$0")/ratios.sh"
 cli=${1:-build-bench/cli/vantik2-cli}
 size_mb=${2:-10}
 runs=${3:-5}
@@ -24,13 +25,9 @@ ratios=""
 i=0
 while [ "$i" -lt "$runs" ]; do
   kb=$(/usr/bin/time -f %M "$cli" check "$proof" 2>&1 >/dev/null | tail -n 1)
-  ratios="$ratios $(awk -v kb="$kb" -v b="$bytes" 'BEGIN { printf "%.2f", kb * 1024 / b }')"
+  ratios="$ratios $(ratio_of "$kb" "$bytes")"
   i=$((i + 1))
 done
-echo "$ratios" | tr ' ' '\n' | sed '/^$/d' | sort -n | awk -v b="$bytes" -v steps="$steps" '
-  { r[NR] = $1 }
-  END {
-    median = NR % 2 ? r[(NR + 1) / 2] : (r[NR / 2] + r[NR / 2 + 1]) / 2
-    printf "check peak RSS / file size on %d bytes (%d one-cell steps): min %.2fx, median %.2fx over %d runs\n",
-      b, steps, r[1], median, NR
-  }'
+set -- $(min_median "$ratios")
+printf 'check peak RSS / file size on %d bytes (%d one-cell steps): min %sx, median %sx over %d runs\n' \
+  "$bytes" "$steps" "$1" "$2" "$3"

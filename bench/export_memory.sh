@@ -4,6 +4,7 @@
 # its output to the atomic writer, so the multiple stays below 2.
 # Usage: bench/export_memory.sh [CLI] [RUNS]
 set -eu
+. "$(dirname "$0")/ratios.sh"
 cli=${1:-build-bench/cli/vantik2-cli}
 runs=${2:-3}
 [ -x "$cli" ] || { echo "export_memory: no program at $cli" >&2; exit 2; }
@@ -28,14 +29,10 @@ for format in svg tex; do
   while [ "$i" -lt "$runs" ]; do
     kb=$(/usr/bin/time -f %M "$cli" export "$proof" -o "$out" 2>&1 >/dev/null | tail -n 1)
     bytes=$(wc -c < "$out")
-    ratios="$ratios $(awk -v kb="$kb" -v b="$bytes" 'BEGIN { printf "%.2f", kb * 1024 / b }')"
+    ratios="$ratios $(ratio_of "$kb" "$bytes")"
     i=$((i + 1))
   done
-  echo "$ratios" | tr ' ' '\n' | sed '/^$/d' | sort -n | awk -v f="$format" -v b="$bytes" -v steps="$steps" '
-    { r[NR] = $1 }
-    END {
-      median = NR % 2 ? r[(NR + 1) / 2] : (r[NR / 2] + r[NR / 2 + 1]) / 2
-      printf "export .%s of %d steps (%d bytes): peak RSS / output size: %.2fx (median; min %.2fx over %d runs)\n",
-        f, steps, b, median, r[1], NR
-    }'
+  set -- $(min_median "$ratios")
+  printf 'export .%s of %d steps (%d bytes): peak RSS / output size: %sx (median; min %sx over %d runs)\n' \
+    "$format" "$steps" "$bytes" "$2" "$1" "$3"
 done

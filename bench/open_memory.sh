@@ -5,6 +5,7 @@
 # file's size, over RUNS runs.
 # Usage: bench/open_memory.sh [EDITOR] [STEPS] [RUNS]
 set -eu
+. "$(dirname "$0")/ratios.sh"
 editor=${1:-build-bench/vantik2}
 steps=${2:-100000}
 runs=${3:-3}
@@ -51,13 +52,9 @@ while [ "$i" -lt "$runs" ]; do
   kb=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status")
   kill "$pid"
   wait "$pid" 2>/dev/null || true
-  ratios="$ratios $(awk -v kb="$kb" -v b="$bytes" 'BEGIN { printf "%.2f", kb * 1024 / b }')"
+  ratios="$ratios $(ratio_of "$kb" "$bytes")"
   i=$((i + 1))
 done
-echo "$ratios" | tr ' ' '\n' | sed '/^$/d' | sort -n | awk -v b="$bytes" -v steps="$steps" '
-  { r[NR] = $1 }
-  END {
-    median = NR % 2 ? r[(NR + 1) / 2] : (r[NR / 2] + r[NR / 2 + 1]) / 2
-    printf "opening %d bytes (%d steps): min %.2fx, median %.2fx over %d runs\n", b, steps, r[1], median, NR
-    printf "peak RSS / file size: %.2fx\n", median
-  }'
+set -- $(min_median "$ratios")
+printf 'opening %d bytes (%d steps): min %sx, median %sx over %d runs\n' "$bytes" "$steps" "$1" "$2" "$3"
+printf 'peak RSS / file size: %sx\n' "$2"
