@@ -7,7 +7,6 @@
 #include <climits>
 #include <cmath>
 
-#include "model/utf8.h"
 #include "print/dropped_characters.h"
 
 namespace {
@@ -252,25 +251,10 @@ void TQtCanvas::DrawTextAt(const TRect& clip, std::int32_t x, std::int32_t y, st
   painter_->restore();
 }
 
-// The text without its control characters, each reported as left out.
-std::string TQtCanvas::Printable(std::string_view text) const {
-  std::string kept;
-  for (std::size_t i = 0; i < text.size();) {
-    const std::optional<TUtf8Char> decoded = DecodeUtf8At(text, i);
-    const std::size_t length = decoded ? decoded->length : 1;
-    if (decoded && IsControlCharacter(decoded->codePoint))
-      TDroppedCharacters::Report(decoded->codePoint);
-    else
-      kept.append(text.substr(i, length));
-    i += length;
-  }
-  return kept;
-}
-
 void TQtCanvas::BrushText(const TRect& clip, std::int32_t x, std::int32_t y, std::string_view text) {
   if (!painter_ || text.empty()) return;
   if (dropControls_)
-    DrawTextAt(clip, x, y, Printable(text), brush_);
+    DrawTextAt(clip, x, y, WithoutControlCharacters(text), brush_);
   else
     DrawTextAt(clip, x, y, text, brush_);
 }
@@ -280,7 +264,7 @@ void TQtCanvas::BoxedText(const TRect& rect, std::int32_t x, std::int32_t y, std
   FillRect(rect);
   if (text.empty()) return;
   if (dropControls_)
-    DrawTextAt(rect, x, y, Printable(text), fontColor_);
+    DrawTextAt(rect, x, y, WithoutControlCharacters(text), fontColor_);
   else
     DrawTextAt(rect, x, y, text, fontColor_);
 }

@@ -82,7 +82,6 @@ class TQtCanvas final : public TCanvas {
   enum class FontMeasure { kPoints, kCharacterHeight, kCellHeight };
 
   const QPaintDevice* Device() const;
-  std::string Printable(std::string_view text) const;
   int PixelSize();
   int CellHeightPixelSize(std::int32_t cellHeight);
   void FontChanged();

@@ -20,8 +20,10 @@ std::string Number(double value) {
   return text;
 }
 
-// Text as XML character data or an attribute's value.
-std::string XmlText(std::string_view text) {
+// Text as XML character data or an attribute's value, which cannot hold
+// control characters.
+std::string XmlText(std::string_view given) {
+  const std::string text = WithoutControlCharacters(given);
   std::string out;
   for (std::size_t i = 0; i < text.size();) {
     const std::optional<TUtf8Char> decoded = DecodeUtf8At(text, i);
@@ -31,9 +33,7 @@ std::string XmlText(std::string_view text) {
       continue;
     }
     const char32_t c = decoded->codePoint;
-    if (IsControlCharacter(c))
-      TDroppedCharacters::Report(c);
-    else if (c == '&')
+    if (c == '&')
       out += "&amp;";
     else if (c == '<')
       out += "&lt;";
@@ -42,7 +42,7 @@ std::string XmlText(std::string_view text) {
     else if (c == '"')
       out += "&quot;";
     else
-      out.append(text.substr(i, decoded->length));
+      out.append(text, i, decoded->length);
     i += decoded->length;
   }
   return out;

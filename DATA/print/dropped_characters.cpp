@@ -1,12 +1,29 @@
 #include "print/dropped_characters.h"
 
 #include <cstdio>
+#include <optional>
+
+#include "model/utf8.h"
 
 namespace {
 thread_local TDroppedCharacters* tListening = nullptr;
 }  // namespace
 
 bool IsControlCharacter(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+std::string WithoutControlCharacters(std::string_view text) {
+  std::string kept;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::optional<TUtf8Char> decoded = DecodeUtf8At(text, i);
+    const std::size_t length = decoded ? decoded->length : 1;
+    if (decoded && IsControlCharacter(decoded->codePoint))
+      TDroppedCharacters::Report(decoded->codePoint);
+    else
+      kept.append(text.substr(i, length));
+    i += length;
+  }
+  return kept;
+}
 
 TDroppedCharacters::TDroppedCharacters() : outer_(tListening) { tListening = this; }
 

@@ -3,12 +3,17 @@
 #include <cstddef>
 #include <set>
 #include <string>
+#include <string_view>
 
 // A label is one line of text, so every C0 character (tab and line feed
 // among them), DEL and every C1 character in it is a control character.
 // SVG documents and TeX have no place for them: those outputs leave them
 // out and report each one here.
 bool IsControlCharacter(char32_t c);
+
+// The text without its control characters, each reported as left out;
+// bytes that are no UTF-8 stay as they are.
+std::string WithoutControlCharacters(std::string_view text);
 
 // Hears of the control characters that outputs made on this thread leave
 // out, while it lives: a front end keeps one around the making of each
